@@ -1,0 +1,47 @@
+# The two set-up commands: `make run` builds and starts the program, `make test`
+# builds and runs every test. Both check the prerequisites first.
+JOBS ?= $(shell nproc)
+
+.PHONY: all prerequisites build run test debug asan asan-test bench format tidy install clean
+
+all: build
+
+prerequisites:
+	@scripts/prerequisites.sh
+
+build: prerequisites
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+run: build
+	@build/release/zephrolantimax
+
+test: build
+	@ctest --preset release
+
+debug: prerequisites
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug -j $(JOBS)
+
+asan: prerequisites
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+
+asan-test: asan
+	@ctest --preset asan
+
+bench: build
+	@for b in build/release/bench/*_bench; do "$$b"; done
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+tidy: prerequisites
+	@cmake --preset debug >/dev/null
+	@git ls-files 'src/*.cpp' | xargs clang-tidy -p build/debug --quiet
+
+install: build
+	@cmake --install build/release
+
+clean:
+	@rm -rf build

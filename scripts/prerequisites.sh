@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Checks what the build and the tests need. As root a missing Debian package is
+# installed with apt-get; otherwise the one command that installs them all is
+# printed and the check fails.
+set -euo pipefail
+
+packages=(cmake ninja-build g++ make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux)
+missing=()
+for pkg in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$pkg")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null; then
+  echo "Installing: ${missing[*]}" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq >/dev/null || true
+  apt-get install -y -qq "${missing[@]}" >/dev/null
+  exit 0
+fi
+
+echo "Missing packages: ${missing[*]}" >&2
+echo "Install them with: sudo apt-get install -y ${packages[*]}" >&2
+exit 1

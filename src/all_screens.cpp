@@ -1,0 +1,9 @@
+#include "all_screens.h"
+
+#include "shell/shell_screens.h"
+
+namespace zx {
+
+void RegisterAllScreens(Program& program) { RegisterShellScreens(program); }
+
+}  // namespace zx

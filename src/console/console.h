@@ -1,0 +1,38 @@
+#pragma once
+
+// The machine the program runs on: the screen it draws on, the keyboard, the
+// speaker, the clock and the printer. Two backends implement it: the terminal
+// (the real program) and the test console (scripted keys, a virtual clock).
+
+#include <optional>
+
+#include "console/printer.h"
+#include "console/screen.h"
+#include "console/tone.h"
+
+namespace zx {
+
+class Console {
+ public:
+  virtual ~Console() = default;
+
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+
+  // Shows the screen and waits for one key (see console/keys.h). A keyboard
+  // that has gone away ends the program; it is never read again.
+  virtual int ReadKey() = 0;
+  // Shows the screen and returns a key if one is waiting, without waiting.
+  virtual std::optional<int> PollKey() = 0;
+  virtual void Play(const Tone& tone) = 0;
+  // The console bell (control character 7 written to the screen).
+  virtual void Bell() = 0;
+  // Shows the screen and waits whole seconds; no key is read.
+  virtual void Pause(int seconds) = 0;
+  virtual Printer& printer() = 0;
+
+ private:
+  Screen screen_;
+};
+
+}  // namespace zx

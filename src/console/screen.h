@@ -1,0 +1,70 @@
+#pragma once
+
+// The one 80 x 25 text screen every part of the program draws on. It is plain
+// memory: the terminal backend mirrors it to the real terminal and tests read
+// its cells. Rows and columns count from 1, as the screens are laid out.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zx {
+
+// One character cell: a code page 437 character, a foreground 0-31 (16-31 is
+// colour - 16, blinking) and a background 0-15.
+struct Cell {
+  std::uint8_t ch = ' ';
+  std::uint8_t fg = 7;
+  std::uint8_t bg = 0;
+  bool operator==(const Cell&) const = default;
+};
+
+class Screen {
+ public:
+  static constexpr int kRows = 25;
+  static constexpr int kCols = 80;
+
+  Screen() { Clear(); }
+
+  // Blanks every cell in light grey on black and homes the cursor.
+  void Clear();
+  // Places the cursor; positions outside the screen are clamped onto it.
+  void MoveTo(int row, int col);
+  void SetColours(int fg, int bg);
+  // Writes code page 437 text at the cursor in the current colours and moves
+  // the cursor right. Nothing is written past column 80: the rest is dropped.
+  void Write(std::string_view text);
+  // Writes one character code at the cursor (clipped like Write).
+  void WriteChar(std::uint8_t ch);
+  // Writes the same character count times at the cursor.
+  void Repeat(std::uint8_t ch, int count);
+  // Moves the cursor to column 1 of the next row (it stays on row 25).
+  void NewLine();
+  // Blanks columns from..to of a row in the current colours.
+  void BlankRow(int row, int from = 1, int to = kCols);
+
+  const Cell& At(int row, int col) const;
+  int cursor_row() const { return cursor_row_; }
+  int cursor_col() const { return cursor_col_; }
+  int fg() const { return fg_; }
+  int bg() const { return bg_; }
+  // The terminal shows the cursor only while a reply is being typed.
+  bool cursor_visible() const { return cursor_visible_; }
+  void set_cursor_visible(bool visible) { cursor_visible_ = visible; }
+
+  // The characters of a row, or of count cells from a column, as text
+  // (code page 437 codes as bytes).
+  std::string RowText(int row) const;
+  std::string TextAt(int row, int col, int count) const;
+
+ private:
+  std::array<std::array<Cell, kCols>, kRows> cells_{};
+  int cursor_row_ = 1;
+  int cursor_col_ = 1;
+  int fg_ = 7;
+  int bg_ = 0;
+  bool cursor_visible_ = false;
+};
+
+}  // namespace zx

@@ -1,0 +1,7 @@
+#include "shell/shell_screens.h"
+
+namespace zx {
+
+void RegisterShellScreens(Program& /*program*/) {}
+
+}  // namespace zx
