@@ -42,8 +42,8 @@ void TestConsole::Pause(int seconds) {
 }
 
 int TestConsole::CountTones(std::string_view name) const {
-  return static_cast<int>(
-      std::count_if(tones_.begin(), tones_.end(), [&](const ToneEvent& t) { return t.name == name; }));
+  return static_cast<int>(std::count_if(tones_.begin(), tones_.end(),
+                                        [&](const ToneEvent& t) { return t.name == name; }));
 }
 
 }  // namespace zx

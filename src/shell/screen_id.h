@@ -6,7 +6,7 @@
 namespace zx {
 
 enum class ScreenId {
-  kExit,  // leave the program (after the quit screen)
+  kExit,   // leave the program (after the quit screen)
   kTitle,  // start-up from the trap's reinstalment on: Restart
   kMainMenu,
   kQuit,

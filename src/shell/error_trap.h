@@ -1,0 +1,27 @@
+#pragma once
+
+// The one error trap. A run-time fault anywhere ends the screen that raised it;
+// the trap reads only the screen context to choose its box, waits for one of
+// the box's two keys and names the screen to resume at.
+
+#include "shell/program.h"
+
+namespace zx {
+
+enum class TrapBox { kPrinter, kCalculation, kUnknown };
+
+struct TrapRoute {
+  TrapBox box;
+  ScreenId retry;  // the first key: the failed printout or input screen afresh
+  ScreenId exit;   // E: the menu of the analysis
+};
+
+// What the trap does for a screen context; any value outside 1 to 20 is
+// the unknown error, which restarts or quits.
+TrapRoute TrapRouteFor(int screen_context);
+
+// Plays AlarmTone, draws the box over the current screen, waits for its keys
+// and returns the screen to resume at.
+ScreenId ErrorTrap(Program& program);
+
+}  // namespace zx

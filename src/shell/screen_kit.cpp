@@ -1,0 +1,140 @@
+#include "shell/screen_kit.h"
+
+#include <cctype>
+
+#include "console/cp437.h"
+
+namespace zx {
+
+namespace {
+
+void Reset(Screen& screen) { screen.SetColours(role::kValue.fg, role::kValue.bg); }
+
+}  // namespace
+
+void WriteAt(Screen& screen, int row, int col, std::string_view text, Colours colours) {
+  screen.MoveTo(row, col);
+  screen.SetColours(colours.fg, colours.bg);
+  screen.Write(text);
+  Reset(screen);
+}
+
+void WriteSegments(Screen& screen, int row, int col, std::initializer_list<Segment> segments) {
+  screen.MoveTo(row, col);
+  for (const Segment& s : segments) {
+    screen.SetColours(s.colours.fg, s.colours.bg);
+    screen.Write(s.text);
+  }
+  Reset(screen);
+}
+
+void WriteHot(Screen& screen, int row, int col, std::string_view before, std::string_view hot,
+              std::string_view after) {
+  WriteSegments(screen, row, col,
+                {{before, role::kText}, {hot, role::kHotKey}, {after, role::kText}});
+}
+
+void WriteRule(Screen& screen, int row, int col, unsigned char ch, int count) {
+  screen.MoveTo(row, col);
+  screen.SetColours(role::kRule.fg, role::kRule.bg);
+  screen.Repeat(ch, count);
+  Reset(screen);
+}
+
+void NewScreen(Program& program) {
+  Reset(program.screen());
+  program.screen().Clear();
+  ClickTone(program);
+}
+
+void MenuTitleBar(Screen& screen, int left_run, std::string_view title, int right_run) {
+  WriteRule(screen, 2, 1, cp437::kDoubleHorizontal, left_run);
+  screen.SetColours(role::kMenuTitle.fg, role::kMenuTitle.bg);
+  screen.WriteChar(' ');
+  screen.Write(title);
+  screen.WriteChar(' ');
+  screen.SetColours(role::kRule.fg, role::kRule.bg);
+  screen.Repeat(cp437::kDoubleHorizontal, right_run);
+  Reset(screen);
+}
+
+void AnalysisTitleBar(Screen& screen, int left_run, std::string_view title, int right_run) {
+  WriteRule(screen, 2, 1, cp437::kSingleHorizontal, left_run);
+  screen.SetColours(role::kTitle.fg, role::kTitle.bg);
+  screen.WriteChar(' ');
+  screen.Write(title);
+  screen.WriteChar(' ');
+  screen.SetColours(role::kRule.fg, role::kRule.bg);
+  screen.Repeat(cp437::kSingleHorizontal, right_run);
+  Reset(screen);
+}
+
+void BottomSingleRule(Screen& screen) { WriteRule(screen, 25, 1, cp437::kSingleHorizontal, 79); }
+
+void BottomDoubleRule(Screen& screen) { WriteRule(screen, 25, 1, cp437::kDoubleHorizontal, 79); }
+
+void HintLine(Screen& screen) {
+  static constexpr char kEnterKey[] = {'<', static_cast<char>(cp437::kSingleHorizontal),
+                                       static_cast<char>(cp437::kSingleBottomRight), ' ', '\0'};
+  const std::string_view enter(kEnterKey);
+  WriteAt(screen, 25, 21, " Quibbex = ", role::kText);
+  WriteSegments(screen, 25, 32, {{"P ", role::kHotKey}, {enter, role::kHotKey}});
+  WriteAt(screen, 25, 45, " Exit = ", role::kText);
+  WriteSegments(screen, 25, 53, {{"E ", role::kHotKey}, {enter, role::kHotKey}});
+}
+
+void ActionBar(Screen& screen, int left_run, std::initializer_list<BarChoice> choices) {
+  WriteRule(screen, 25, 1, cp437::kSingleHorizontal, left_run);
+  std::size_t index = 0;
+  for (const BarChoice& choice : choices) {
+    screen.SetColours(role::kHotKey.fg, role::kHotKey.bg);
+    if (index == 0) screen.WriteChar(' ');
+    screen.Write(choice.hot);
+    screen.SetColours(role::kText.fg, role::kText.bg);
+    screen.Write(choice.rest);
+    screen.Write(++index == choices.size() ? " " : "  ");
+  }
+  const int rest = 80 - screen.cursor_col();
+  screen.SetColours(role::kRule.fg, role::kRule.bg);
+  screen.Repeat(cp437::kSingleHorizontal, rest);
+  Reset(screen);
+}
+
+void MessageBoxFrame(Screen& screen, int top, int bottom) {
+  screen.SetColours(role::kRule.fg, role::kRule.bg);
+  screen.MoveTo(top, 22);
+  screen.WriteChar(cp437::kDoubleTopLeft);
+  screen.Repeat(cp437::kDoubleHorizontal, 33);
+  screen.WriteChar(cp437::kDoubleTopRight);
+  for (int row = top + 1; row < bottom; ++row) {
+    screen.MoveTo(row, 22);
+    screen.SetColours(role::kRule.fg, role::kRule.bg);
+    screen.WriteChar(cp437::kDoubleVertical);
+    Reset(screen);
+    screen.Repeat(' ', 33);
+    screen.SetColours(role::kRule.fg, role::kRule.bg);
+    screen.WriteChar(cp437::kDoubleVertical);
+  }
+  screen.MoveTo(bottom, 22);
+  screen.WriteChar(cp437::kDoubleBottomLeft);
+  screen.Repeat(cp437::kDoubleHorizontal, 33);
+  screen.WriteChar(cp437::kDoubleBottomRight);
+  Reset(screen);
+}
+
+void ClickTone(Program& program) { program.console.Play(kClickTone); }
+void ErrorTone(Program& program) { program.console.Play(kErrorTone); }
+void AlarmTone(Program& program) { program.console.Play(kAlarmTone); }
+
+char KeyChoice(Program& program, std::string_view letters) {
+  for (;;) {
+    const int key = program.console.ReadKey();
+    if (key >= 0 && key < 128) {
+      const char upper = static_cast<char>(std::toupper(key));
+      if (std::isalpha(key) != 0 && letters.find(upper) != std::string_view::npos) return upper;
+    }
+    ErrorTone(program);
+  }
+}
+
+}  // namespace zx

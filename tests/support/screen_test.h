@@ -1,0 +1,51 @@
+#pragma once
+
+// A fixture for screen tests: a Program over the test console. Script keys
+// with console.Type / Press, run the screen loop from a screen until the
+// script is used up, then read rows and cells.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "console/cp437_text.h"
+#include "console/test_console.h"
+#include "shell/program.h"
+#include "shell/screen_loop.h"
+
+namespace zx::testing {
+
+class ScreenTest : public ::testing::Test {
+ protected:
+  // Runs screens from start until the key script runs dry (or the program
+  // exits). Returns true if the program reached its end.
+  bool Run(ScreenId start) {
+    try {
+      RunScreens(program, start);
+      return true;
+    } catch (const ScriptExhausted&) {
+      return false;
+    }
+  }
+
+  std::string Row(int row) const { return TrimRight(console.Row(row)); }
+  std::string Text(int row, int col, int count) const { return console.Text(row, col, count); }
+  int Fg(int row, int col) const { return console.Fg(row, col); }
+  int Bg(int row, int col) const { return console.Bg(row, col); }
+  int Tones(std::string_view name) const { return console.CountTones(name); }
+
+  static std::string TrimRight(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+  }
+
+  TestConsole console;
+  Program program{console};
+};
+
+// Tests write expected rows in UTF-8 with the box characters as they look:
+// U8("══ MAIN MENU ══") is the code page 437 text of a row.
+inline std::string U8(std::string_view utf8) { return cp437::FromUtf8(utf8); }
+
+}  // namespace zx::testing
