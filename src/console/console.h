@@ -29,6 +29,9 @@ class Console {
   virtual void Bell() = 0;
   // Shows the screen and waits whole seconds; no key is read.
   virtual void Pause(int seconds) = 0;
+  // Shows the screen now, for work that takes a while without reading a key
+  // (a printout, a reverse search).
+  virtual void Show() {}
   virtual Printer& printer() = 0;
 
  private:

@@ -1,5 +1,7 @@
 #include "shell/entry_field.h"
 
+#include <cmath>
+
 #include "console/keys.h"
 #include "shell/reply_value.h"
 #include "shell/screen_kit.h"
@@ -79,5 +81,8 @@ double PlainNumericField(Program& program, int row, std::string_view question,
 bool Positive(const EntryReply& reply) { return reply.value > 0; }
 bool Probability(const EntryReply& reply) { return reply.value > 0 && reply.value < 1; }
 bool Percentage(const EntryReply& reply) { return reply.value > 0 && reply.value <= 100; }
+bool WholePositive(const EntryReply& reply) {
+  return reply.value > 0 && std::floor(reply.value) == reply.value;
+}
 
 }  // namespace zx

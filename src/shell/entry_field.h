@@ -44,5 +44,7 @@ std::string ReadReply(Program& program);
 bool Positive(const EntryReply& reply);
 bool Probability(const EntryReply& reply);  // 0 < value < 1
 bool Percentage(const EntryReply& reply);   // 0 < value <= 100
+// A whole number above 0: a circuit count.
+bool WholePositive(const EntryReply& reply);
 
 }  // namespace zx

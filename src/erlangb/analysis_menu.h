@@ -1,0 +1,27 @@
+#pragma once
+
+// The menu of an analysis (Erlang B, Poisson, Erlang C): entry from calls,
+// Erlangs or CCS, the reverse calculation and the way back to the main menu.
+
+#include <string_view>
+
+#include "shell/program.h"
+
+namespace zx {
+
+struct AnalysisMenuSpec {
+  int left_run;            // ═ before the title
+  std::string_view title;  // "ERLANG B MENU"
+  int right_run;           // ═ after the title
+  std::string_view model;  // "LOST CALLS CLEARED ANALYSIS"
+  int model_col;
+  ScreenId from_calls;
+  ScreenId from_erlangs;
+  ScreenId from_ccs;
+  ScreenId reverse;
+};
+
+// Draws the menu and returns the screen its key chooses.
+ScreenId AnalysisMenu(Program& program, const AnalysisMenuSpec& spec);
+
+}  // namespace zx

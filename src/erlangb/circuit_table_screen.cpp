@@ -1,0 +1,109 @@
+#include "erlangb/circuit_table_screen.h"
+
+#include "erlangb/model/erlangb_table_walk.h"
+#include "erlangb/print_report.h"
+#include "erlangb/report_builder.h"
+#include "shell/number_text.h"
+#include "shell/screen_kit.h"
+
+namespace zx {
+
+namespace {
+
+constexpr PlacedText kHeading1[] = {
+    {15, "Load Offered"}, {30, "Load Carried"}, {45, "Total Load"}, {65, "Grade"}};
+constexpr PlacedText kHeading2[] = {
+    {5, "Circuit"}, {17, "to Circuit"}, {32, "by Circuit"}, {48, "Carried"}, {60, "of Service"}};
+
+struct RowItem {
+  int col;
+  std::string text;
+};
+
+std::vector<RowItem> RowItems(const ErlangBWalk& row) {
+  return {{7, PictureNumberText("####.", row.circuits)},
+          {16, PictureNumberText("#####.#####", row.offeredToCircuit)},
+          {31, PictureNumberText("#####.#####", row.carriedByCircuit)},
+          {44, PictureNumberText("#####.#####", row.carriedLoad)},
+          {59, PictureNumberText("#####.#####", row.blocking)}};
+}
+
+constexpr int kFirstTableRow = 12;
+
+}  // namespace
+
+ScreenId CircuitTableScreen(Program& program, const LostCallsAnalysis& analysis) {
+  NewScreen(program);
+  Screen& screen = program.screen();
+  LostCallsTitleBar(screen, analysis);
+  BottomSingleRule(screen);
+  const AnalysisValues& v = program.values;
+  LoadEcho(screen, v, 4, analysis.echo_style);
+  for (const PlacedText& h : kHeading1) WriteAt(screen, 9, h.col, h.text, role::kTitle);
+  for (const PlacedText& h : kHeading2) WriteAt(screen, 10, h.col, h.text, role::kTitle);
+
+  double page_limit = 10;
+  int row = kFirstTableRow;
+  ErlangBTableWalk table(v.load, v.gos);
+  while (table.Next()) {
+    for (const RowItem& item : RowItems(table.Row()))
+      WriteAt(screen, row, item.col, item.text, role::kValue);
+    ++row;
+    // The page test comes before the end test: a last row that fills the page
+    // still shows the Continue bar.
+    if (table.Row().circuits > page_limit) {
+      ActionBar(screen, 32, {{"C", "ontinue"}, {"E", "xit"}});
+      page_limit += 11;
+      if (KeyChoice(program, "CE") == 'E') return analysis.menu_id;
+      // 950 blanks from row 11: rows 11 to 21 and columns 1 to 70 of row 22.
+      for (int r = 11; r <= 21; ++r) screen.BlankRow(r);
+      screen.BlankRow(22, 1, 70);
+      row = kFirstTableRow;
+    }
+  }
+  WriteAt(screen, 23, 10, "The analysis has reached the Grade of Service limit selected.",
+          role::kTitle);
+  WriteSegments(screen, 25, 21,
+                {{" P", role::kHotKey},
+                 {"rint Table  ", role::kText},
+                 {"C", role::kHotKey},
+                 {"alculate Another  ", role::kText},
+                 {"E", role::kHotKey},
+                 {"xit ", role::kText}});
+  switch (KeyChoice(program, "PCE")) {
+    case 'P':
+      return analysis.table_print;
+    case 'C':
+      return EntryScreenId(analysis, v.entryKind);
+    default:
+      return analysis.menu_id;
+  }
+}
+
+std::vector<std::string> CircuitTableReport(const AnalysisValues& values) {
+  ReportBuilder report;
+  report.At(31, "Erlang B Analysis").End();
+  report.Empty(values.entryKind == EntryKind::kCalls ? 1 : 2);
+  report.Lines(LoadEchoPrinted(values));
+  report.Empty();
+  for (const PlacedText& h : kHeading1) report.At(h.col, h.text);
+  report.End();
+  for (const PlacedText& h : kHeading2) report.At(h.col, h.text);
+  report.End();
+  report.Empty();
+  ErlangBTableWalk table(values.load, values.gos);
+  while (table.Next()) {
+    for (const RowItem& item : RowItems(table.Row())) report.At(item.col, item.text);
+    report.End();
+  }
+  return report.Take();
+}
+
+ScreenId PrintCircuitTable(Program& program, const LostCallsAnalysis& analysis) {
+  const AnalysisValues& v = program.values;
+  return PrintReport(program, analysis.table_print_context, analysis.report_title,
+                     CircuitTableReport(v),
+                     {EntryScreenId(analysis, v.entryKind), analysis.menu_id});
+}
+
+}  // namespace zx

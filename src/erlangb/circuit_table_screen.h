@@ -1,0 +1,20 @@
+#pragma once
+
+// The Erlang B circuit table for a grade of service treated as a limit: on
+// screen in pages of eleven rows, and as a printed report without pages.
+
+#include <string>
+#include <vector>
+
+#include "erlangb/lost_calls_analysis.h"
+
+namespace zx {
+
+ScreenId CircuitTableScreen(Program& program, const LostCallsAnalysis& analysis);
+
+// The lines of the table printout for the analysis values.
+std::vector<std::string> CircuitTableReport(const AnalysisValues& values);
+
+ScreenId PrintCircuitTable(Program& program, const LostCallsAnalysis& analysis);
+
+}  // namespace zx

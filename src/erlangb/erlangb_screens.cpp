@@ -1,0 +1,88 @@
+#include "erlangb/erlangb_screens.h"
+
+#include "erlangb/circuit_table_screen.h"
+#include "erlangb/model/erlangb_circuits_needed.h"
+#include "erlangb/model/erlangb_reverse_search.h"
+
+namespace zx {
+
+namespace {
+
+ForwardResult CircuitsNeeded(double load, double gos) {
+  const ErlangBForwardResult r = ErlangBCircuitsNeeded(load, gos);
+  return {r.circuits, r.carriedLoad, r.blocking};
+}
+
+const LostCallsAnalysis kErlangB{
+    .title_left = 30,
+    .title = "Erlang B Analysis",
+    .title_right = 30,
+    .menu = {.left_run = 32,
+             .title = "ERLANG B MENU",
+             .right_run = 32,
+             .model = "LOST CALLS CLEARED ANALYSIS",
+             .model_col = 27,
+             .from_calls = ScreenId::kErlangBFromCalls,
+             .from_erlangs = ScreenId::kErlangBFromErlangs,
+             .from_ccs = ScreenId::kErlangBFromCcs,
+             .reverse = ScreenId::kErlangBReverse},
+    .menu_id = ScreenId::kErlangBMenu,
+    .calls_context = 1,
+    .ccs_context = 2,
+    .erlangs_context = 3,
+    .reverse_context = 6,
+    .forward_print_context = 4,
+    .table_print_context = 5,
+    .reverse_print_context = 7,
+    .forward_print = ScreenId::kErlangBPrintForward,
+    .table_print = ScreenId::kErlangBPrintTable,
+    .reverse_print = ScreenId::kErlangBPrintReverse,
+    .calls_subtitle_col = 30,
+    .ccs_subtitle_col = 31,
+    .erlangs_subtitle_col = 29,
+    .reverse_subtitle_col = 31,
+    .echo_top_calls = 6,
+    .echo_top_other = 6,
+    .echo_style = {},
+    .heading1 = {{33, "Total Load"}, {51, "Actual Grade"}},
+    .heading2 = {{16, "Circuits"}, {36, "Carried"}, {53, "of Service"}},
+    .circuits_label = "Number of Circuits =",
+    .circuits_needed = CircuitsNeeded,
+    .reverse_search = ErlangBReverseSearch,
+    .table_screen = CircuitTableScreen,
+    .report_title = "Erlang B Analysis",
+    .report_title_col = 31,
+};
+
+ScreenId Menu(Program& program) { return AnalysisMenu(program, kErlangB.menu); }
+ScreenId FromCalls(Program& program) {
+  return LostCallsEntryScreen(program, kErlangB, EntryKind::kCalls);
+}
+ScreenId FromErlangs(Program& program) {
+  return LostCallsEntryScreen(program, kErlangB, EntryKind::kErlangs);
+}
+ScreenId FromCcs(Program& program) {
+  return LostCallsEntryScreen(program, kErlangB, EntryKind::kCcs);
+}
+ScreenId PrintForward(Program& program) { return LostCallsPrintForward(program, kErlangB); }
+ScreenId PrintTable(Program& program) { return PrintCircuitTable(program, kErlangB); }
+ScreenId Reverse(Program& program) { return LostCallsReverseScreen(program, kErlangB); }
+ScreenId PrintReverse(Program& program) { return LostCallsPrintReverse(program, kErlangB); }
+
+}  // namespace
+
+const LostCallsAnalysis& ErlangBAnalysis() { return kErlangB; }
+
+void RegisterErlangBScreens(Program& program) {
+  ScreenTable& s = program.screens;
+  s.Add(ScreenId::kErlangBMenu, Menu);
+  s.Add(ScreenId::kErlangBFromCalls, FromCalls);
+  s.Add(ScreenId::kErlangBFromErlangs, FromErlangs);
+  s.Add(ScreenId::kErlangBFromCcs, FromCcs);
+  s.Add(ScreenId::kErlangBPrintForward, PrintForward);
+  s.Add(ScreenId::kErlangBPrintTable, PrintTable);
+  s.Add(ScreenId::kErlangBReverse, Reverse);
+  s.Add(ScreenId::kErlangBPrintReverse, PrintReverse);
+}
+
+}  // namespace zx

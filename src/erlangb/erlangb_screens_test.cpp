@@ -1,0 +1,298 @@
+#include "erlangb/erlangb_screens.h"
+
+#include <gtest/gtest.h>
+
+#include "erlangb/circuit_table_screen.h"
+#include "screen_test.h"
+#include "shell/shell_screens.h"
+
+namespace zx {
+namespace {
+
+using testing::U8;
+
+class ErlangBScreensTest : public testing::ScreenTest {
+ protected:
+  void SetUp() override {
+    RegisterShellScreens(program);
+    RegisterErlangBScreens(program);
+  }
+  // Field replies end in Enter; single-key answers do not.
+  void Reply(const std::string& text) { console.Type(text + "\r"); }
+  std::string Spaces(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+};
+
+TEST_F(ErlangBScreensTest, MenuTextsAndKeys) {
+  Run(ScreenId::kErlangBMenu);
+  EXPECT_EQ(Row(2),
+            U8("════════════════════════════════ ERLANG B MENU ════════════════════════════════"));
+  EXPECT_EQ(Row(5), Spaces(26) + "LOST CALLS CLEARED ANALYSIS");
+  EXPECT_EQ(Row(8), Spaces(30) + "Available Functions");
+  EXPECT_EQ(Row(11), Spaces(29) + "Calculate From Calls");
+  EXPECT_EQ(Row(13), Spaces(28) + "Calculate From Erlangs");
+  EXPECT_EQ(Row(15), Spaces(30) + "Calculate From CCS");
+  EXPECT_EQ(Row(17), Spaces(29) + "Reverse Calculation");
+  EXPECT_EQ(Row(20), Spaces(34) + "MAIN MENU");
+  EXPECT_EQ(Row(23), Spaces(27) + "Please Choose a Function");
+  EXPECT_EQ(Row(25), std::string(79, '\xCD'));
+  EXPECT_EQ(Fg(2, 33), 0);
+  EXPECT_EQ(Bg(2, 33), 7);
+  EXPECT_EQ(Fg(2, 48), 4);
+  EXPECT_EQ(Fg(11, 45), 15);  // C of Calls
+  EXPECT_EQ(Fg(11, 46), 2);
+  EXPECT_EQ(Fg(15, 48), 15);  // S of CCS
+  EXPECT_EQ(Fg(20, 40), 15);  // M of MENU
+  EXPECT_EQ(Fg(20, 39), 2);
+
+  struct Case {
+    char key;
+    std::string subtitle;
+  } cases[] = {{'c', "Calculated From Calls"},
+               {'E', "Calculated From Erlangs"},
+               {'s', "Calculated From CCS"},
+               {'R', "Reverse Calculation"}};
+  for (const Case& c : cases) {
+    TestConsole tc;
+    Program p{tc};
+    p.screens = program.screens;
+    tc.Type("x").Press(c.key);
+    try {
+      RunScreens(p, ScreenId::kErlangBMenu);
+    } catch (const ScriptExhausted&) {
+    }
+    EXPECT_NE(tc.Row(3).find(c.subtitle), std::string::npos) << c.key;
+    EXPECT_EQ(tc.CountTones("ErrorTone"), 1);
+  }
+}
+
+TEST_F(ErlangBScreensTest, EntryScreenFrame) {
+  Run(ScreenId::kErlangBFromErlangs);
+  EXPECT_EQ(Row(2),
+            U8("────────────────────────────── Erlang B Analysis ──────────────────────────────"));
+  EXPECT_EQ(Row(3), Spaces(28) + "Calculated From Erlangs");
+  EXPECT_EQ(Row(8), "What is the traffic load in Erlangs?");
+  EXPECT_EQ(program.screenContext, 3);
+  EXPECT_EQ(Fg(2, 31), 15);
+  EXPECT_EQ(Fg(3, 29), 15);
+  EXPECT_EQ(Text(25, 21, 11), " Quibbex = ");
+}
+
+TEST_F(ErlangBScreensTest, ContextsOfTheEntryScreens) {
+  struct Case {
+    ScreenId screen;
+    int context;
+    std::string subtitle;
+    int col;
+  } cases[] = {{ScreenId::kErlangBFromCalls, 1, "Calculated From Calls", 30},
+               {ScreenId::kErlangBFromCcs, 2, "Calculated From CCS", 31},
+               {ScreenId::kErlangBFromErlangs, 3, "Calculated From Erlangs", 29},
+               {ScreenId::kErlangBReverse, 6, "Reverse Calculation", 31}};
+  for (const Case& c : cases) {
+    TestConsole tc;
+    Program p{tc};
+    p.screens = program.screens;
+    try {
+      RunScreens(p, c.screen);
+    } catch (const ScriptExhausted&) {
+    }
+    EXPECT_EQ(p.screenContext, c.context);
+    EXPECT_EQ(TrimRight(tc.Row(3)), Spaces(c.col - 1) + c.subtitle);
+  }
+}
+
+TEST_F(ErlangBScreensTest, SpecificResultForFiveErlangs) {
+  Reply("5");
+  console.Type("s");
+  Reply("0.01");
+  Run(ScreenId::kErlangBFromErlangs);
+  EXPECT_EQ(Row(6), "GOS limit = p.0100000");
+  EXPECT_EQ(Row(7), "Traffic load in Erlangs =   5.000");
+  EXPECT_EQ(Row(8), "Traffic load in CCS =   180.000");
+  EXPECT_EQ(Row(11), Spaces(32) + "Total Load" + Spaces(8) + "Actual Grade");
+  EXPECT_EQ(Row(12), Spaces(15) + "Circuits" + Spaces(12) + "Carried" + Spaces(10) + "of Service");
+  EXPECT_EQ(Row(14), Spaces(18) + "  11." + Spaces(8) + "    4.95856" + Spaces(9) + "    0.00829");
+  EXPECT_EQ(Row(17), "You will need 11 circuits for this traffic load.");
+  EXPECT_EQ(Row(25),
+            U8("──────────────────────── Print  Calculate Another  Exit ───────────────────────"));
+  EXPECT_EQ(Fg(6, 1), 2);
+  EXPECT_EQ(Fg(6, 13), 7);  // the p
+  EXPECT_EQ(Fg(14, 21), 7);
+  EXPECT_EQ(Fg(17, 15), 15);
+  EXPECT_EQ(Fg(17, 1), 2);
+  EXPECT_EQ(Fg(25, 26), 15);
+  EXPECT_EQ(Fg(25, 27), 2);
+  EXPECT_EQ(Fg(11, 33), 15);
+}
+
+TEST_F(ErlangBScreensTest, AnExactTieMeetsTheGradeOfService) {
+  Reply("1");
+  console.Type("S");
+  Reply(".5");
+  Run(ScreenId::kErlangBFromErlangs);
+  EXPECT_EQ(Row(14), Spaces(18) + "   1." + Spaces(8) + "    0.50000" + Spaces(9) + "    0.50000");
+}
+
+TEST_F(ErlangBScreensTest, EchoBlocks) {
+  struct Case {
+    std::string keys;
+    std::vector<std::string> rows;  // rows 6 to 9
+  } cases[] = {
+      {"1000\r5\r10\rm3\rs.01\r",
+       {"# of Calls =  1000" + Spaces(23) + "GOS limit = p.0100000",
+        "Days in Period =    5" + Spaces(20) + "Traffic load in Erlangs =   1.000",
+        "% of Calls in Busy Hour =  10" + Spaces(12) + "Traffic load in CCS =    36.000",
+        "Holding Time in Minutes =   3.00"}},
+      {"1000\r5\r10\rs180\rs.01\r",
+       {"# of Calls =  1000" + Spaces(23) + "GOS limit = p.0100000",
+        "Days in Period =    5" + Spaces(20) + "Traffic load in Erlangs =   1.000",
+        "% of Calls in Busy Hour =  10" + Spaces(12) + "Traffic load in CCS =    36.000",
+        "Holding Time in Seconds =   180"}},
+      {"600\r30\r12\rS150\rS.01\r",
+       {"# of Calls =  600" + Spaces(24) + "GOS limit = p.0100000",
+        "Days in Period =   30" + Spaces(20) + "Traffic load in Erlangs =   0.100",
+        "% of Calls in Busy Hour =  12" + Spaces(12) + "Traffic load in CCS =     3.600",
+        "Holding Time in Seconds =   150"}},
+      {"1000\r7.5\r100\rM3\rS.01\r",
+       {"# of Calls =  1000" + Spaces(23) + "GOS limit = p.0100000",
+        "Days in Period =    8" + Spaces(20) + "Traffic load in Erlangs =   6.667",
+        "% of Calls in Busy Hour =  100" + Spaces(11) + "Traffic load in CCS =   240.000",
+        "Holding Time in Minutes =   3.00"}},
+  };
+  for (const Case& c : cases) {
+    TestConsole tc;
+    Program p{tc};
+    p.screens = program.screens;
+    tc.Type(c.keys);
+    try {
+      RunScreens(p, ScreenId::kErlangBFromCalls);
+    } catch (const ScriptExhausted&) {
+    }
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(TrimRight(tc.Row(6 + i)), c.rows[i]) << c.keys;
+    EXPECT_EQ(tc.Fg(6, 42), 2);
+    EXPECT_EQ(tc.Fg(6, 54), 7);
+  }
+  // CCS entry: the load is CCS / 36; the CCS line shows 36 x load.
+  Reply("100");
+  console.Type("s");
+  Reply(".01");
+  Run(ScreenId::kErlangBFromCcs);
+  EXPECT_EQ(Row(7), "Traffic load in Erlangs =   2.778");
+  EXPECT_EQ(Row(8), "Traffic load in CCS =   100.000");
+}
+
+TEST_F(ErlangBScreensTest, CallsEntryQuestionsAndRefusals) {
+  Reply("0");     // refused
+  Reply("1000");  // calls
+  Reply("5");
+  Reply("100.5");  // refused
+  Reply("100");
+  console.Type("x");  // refused key
+  Run(ScreenId::kErlangBFromCalls);
+  EXPECT_EQ(Row(6), "What are the total number of calls per period? 1000");
+  EXPECT_EQ(Row(8), "How many days are there per period? 5");
+  EXPECT_EQ(Row(10), "What percentage of calls occur during the busy hour? 100");
+  EXPECT_EQ(Row(12), "Will call holding time be entered in Seconds or Minutes?");
+  EXPECT_EQ(Fg(12, 38), 15);
+  EXPECT_EQ(Fg(12, 49), 15);
+  EXPECT_EQ(Row(25), std::string(79, '\xC4'));  // the bare rule while the key is awaited
+  EXPECT_EQ(Tones("ErrorTone"), 3);
+  console.Type("m");
+  Reply("3");
+  console.Type("L");
+  Run(ScreenId::kExit);
+}
+
+TEST_F(ErlangBScreensTest, LimitQuestionAndGosCapitalisation) {
+  Reply("5");
+  Run(ScreenId::kErlangBFromErlangs);
+  EXPECT_EQ(Row(10), "Should Grade of Service be treated as a Limit or a Specific probability?");
+  EXPECT_EQ(Fg(10, 41), 15);
+  EXPECT_EQ(Fg(10, 52), 15);
+  TestConsole tc;
+  Program p{tc};
+  p.screens = program.screens;
+  tc.Type("5\rl");
+  try {
+    RunScreens(p, ScreenId::kErlangBFromErlangs);
+  } catch (const ScriptExhausted&) {
+  }
+  EXPECT_EQ(TrimRight(tc.Row(10)), "What is the desired grade of Service?");
+  EXPECT_EQ(tc.Text(25, 21, 11), " Quibbex = ");
+}
+
+TEST_F(ErlangBScreensTest, RepliesEAndPInFields) {
+  Reply("5");
+  console.Type("s");
+  Reply("e");
+  Run(ScreenId::kErlangBFromErlangs);
+  EXPECT_EQ(Row(2),
+            U8("════════════════════════════════ ERLANG B MENU ════════════════════════════════"));
+  int opened = 0;
+  program.popupCalculator = [&opened](Program&) { ++opened; };
+  Reply("P");
+  Reply("5");
+  Run(ScreenId::kErlangBFromErlangs);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(Tones("ErrorTone"), 0);
+}
+
+// Table pages: the rows shown on each page and what ends the table.
+TEST_F(ErlangBScreensTest, TwoErlangTableOnOnePage) {
+  Reply("2");
+  console.Type("L");
+  Reply(".01");
+  Run(ScreenId::kErlangBFromErlangs);
+  EXPECT_EQ(Row(4), "GOS limit = p.0100000");
+  EXPECT_EQ(Row(9), Spaces(14) + "Load Offered   Load Carried   Total Load          Grade");
+  EXPECT_EQ(Row(10),
+            Spaces(4) + "Circuit     to Circuit     by Circuit      Carried     of Service");
+  // Circuits at column 7, the loads at 16, 31 and 44, the blocking at 59.
+  EXPECT_EQ(Row(12), "         1.        2.00000        0.66667      0.66667        0.66667");
+  EXPECT_EQ(Row(18), "         7.        0.02417        0.01729      1.99312        0.00344");
+  EXPECT_EQ(Row(19), "");
+  EXPECT_EQ(Row(23), Spaces(9) + "The analysis has reached the Grade of Service limit selected.");
+  EXPECT_EQ(Row(25),
+            U8("──────────────────── Print Table  Calculate Another  Exit ─────────────────────"));
+  EXPECT_EQ(Fg(23, 10), 15);
+  EXPECT_EQ(Fg(12, 10), 7);
+  EXPECT_EQ(program.screenContext, 3);
+}
+
+TEST_F(ErlangBScreensTest, PagesOfElevenRows) {
+  struct Case {
+    std::string load;
+    std::string gos;
+    int pages;            // Continue bars shown
+    double last_circuit;  // on the last page's row 12 ...
+    int last_rows;        // ... and the number of rows on the last page
+  } cases[] = {
+      {"5", ".01", 1, 0, 0},    // the eleventh row ends the table: an emptied page
+      {"5", ".005", 1, 12, 1},  // twelve rows: the second page shows circuit 12
+      {"12", ".005", 2, 0, 0},  // twenty-two rows fill two pages
+  };
+  for (const Case& c : cases) {
+    TestConsole tc;
+    Program p{tc};
+    p.screens = program.screens;
+    tc.Type(c.load + "\rL" + c.gos + "\r");
+    for (int i = 0; i < c.pages; ++i) tc.Type("c");
+    try {
+      RunScreens(p, ScreenId::kErlangBFromErlangs);
+    } catch (const ScriptExhausted&) {
+    }
+    SCOPED_TRACE(c.load);
+    EXPECT_EQ(TrimRight(tc.Row(23)),
+              Spaces(9) + "The analysis has reached the Grade of Service limit selected.");
+    int rows = 0;
+    for (int r = 12; r <= 22; ++r) rows += TrimRight(tc.Row(r)).empty() ? 0 : 1;
+    EXPECT_EQ(rows, c.last_rows);
+    if (c.last_rows > 0) {
+      EXPECT_EQ(tc.Text(12, 7, 5), "  " + std::to_string(static_cast<int>(c.last_circuit)) + ".");
+    }
+    EXPECT_EQ(TrimRight(tc.Row(11)), "");
+    EXPECT_EQ(TrimRight(tc.Row(9)).empty(), false);  // headings stay
+  }
+}
+
+}  // namespace
+}  // namespace zx

@@ -1,0 +1,89 @@
+#pragma once
+
+// What the Erlang B and Poisson analyses (the two lost-calls models) differ in
+// besides their circuit tables: titles, rows, headings, screen contexts, the
+// model and the report texts. The entry screens, the forward result screen and
+// the reverse calculation screen are written once over this description.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "erlangb/analysis_menu.h"
+#include "erlangb/load_echo.h"
+#include "shell/program.h"
+
+namespace zx {
+
+struct ForwardResult {
+  double circuits = 0;
+  double carriedLoad = 0;
+  double blocking = 0;
+};
+
+struct PlacedText {
+  int col;
+  std::string_view text;
+};
+
+struct LostCallsAnalysis {
+  // The title bar of every analysis screen: a ─ run, " title ", a ─ run.
+  int title_left;
+  std::string_view title;
+  int title_right;
+  AnalysisMenuSpec menu;
+  ScreenId menu_id;
+
+  // Contexts of the entry screens (calls, CCS, Erlangs), the reverse screen
+  // and the three printouts (forward, table, reverse).
+  int calls_context, ccs_context, erlangs_context, reverse_context;
+  int forward_print_context, table_print_context, reverse_print_context;
+  ScreenId forward_print, table_print, reverse_print;
+
+  // Subtitle columns of the entry screens (calls, CCS, Erlangs) and the
+  // reverse calculation screen.
+  int calls_subtitle_col, ccs_subtitle_col, erlangs_subtitle_col, reverse_subtitle_col;
+
+  // The forward result: where the echo block starts after calls entry and
+  // after Erlangs or CCS entry, and the two heading rows.
+  int echo_top_calls, echo_top_other;
+  LoadEchoStyle echo_style;
+  std::vector<PlacedText> heading1, heading2;
+
+  // The reverse result's label for the circuit count on screen.
+  std::string_view circuits_label;
+
+  ForwardResult (*circuits_needed)(double load, double gos);
+  double (*reverse_search)(double gos, double circuits);
+  // The circuit table shown for a grade of service treated as a limit.
+  ScreenId (*table_screen)(Program& program, const LostCallsAnalysis& analysis);
+
+  // The report title and its column.
+  std::string_view report_title;
+  int report_title_col;
+};
+
+// The entry screen of an analysis for a way of entry.
+ScreenId EntryScreenId(const LostCallsAnalysis& analysis, EntryKind kind);
+
+// The entry screen: frame, entry, then the forward result or the table.
+ScreenId LostCallsEntryScreen(Program& program, const LostCallsAnalysis& analysis, EntryKind kind);
+
+// The lines of the forward result report for the analysis values and result.
+std::vector<std::string> LostCallsForwardReport(const LostCallsAnalysis& analysis,
+                                                const AnalysisValues& values,
+                                                const ForwardResult& result);
+// Prints the forward result of the analysis values.
+ScreenId LostCallsPrintForward(Program& program, const LostCallsAnalysis& analysis);
+
+// The reverse calculation screen: two fields, the staged search, the result.
+ScreenId LostCallsReverseScreen(Program& program, const LostCallsAnalysis& analysis);
+// The lines of the reverse result report.
+std::vector<std::string> LostCallsReverseReport(const LostCallsAnalysis& analysis,
+                                                const ReverseValues& reverse);
+ScreenId LostCallsPrintReverse(Program& program, const LostCallsAnalysis& analysis);
+
+// Draws the title bar of the analysis on row 2.
+void LostCallsTitleBar(Screen& screen, const LostCallsAnalysis& analysis);
+
+}  // namespace zx
