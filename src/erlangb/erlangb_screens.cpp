@@ -73,6 +73,15 @@ ScreenId PrintReverse(Program& program) { return LostCallsPrintReverse(program, 
 
 const LostCallsAnalysis& ErlangBAnalysis() { return kErlangB; }
 
+std::vector<std::string> ForwardResultReport(const AnalysisValues& values,
+                                             const ForwardResult& result) {
+  return LostCallsForwardReport(kErlangB, values, result);
+}
+
+std::vector<std::string> ReverseResultReport(const ReverseValues& reverse) {
+  return LostCallsReverseReport(kErlangB, reverse);
+}
+
 void RegisterErlangBScreens(Program& program) {
   ScreenTable& s = program.screens;
   s.Add(ScreenId::kErlangBMenu, Menu);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "erlangb/circuit_table_screen.h"
+#include "erlangb/print_report.h"
 #include "screen_test.h"
 #include "shell/shell_screens.h"
 
@@ -292,6 +293,213 @@ TEST_F(ErlangBScreensTest, PagesOfElevenRows) {
     EXPECT_EQ(TrimRight(tc.Row(11)), "");
     EXPECT_EQ(TrimRight(tc.Row(9)).empty(), false);  // headings stay
   }
+}
+
+}  // namespace
+}  // namespace zx
+
+namespace zx {
+namespace {
+
+class ErlangBFlowTest : public testing::ScreenTest {
+ protected:
+  void SetUp() override {
+    RegisterShellScreens(program);
+    RegisterErlangBScreens(program);
+  }
+  std::string Spaces(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+  static constexpr std::string_view kMenuRow =
+      "════════════════════════════════ ERLANG B MENU ════════════════════════════════";
+};
+
+TEST_F(ErlangBFlowTest, ReverseAnswerOnScreen) {
+  console.Type(".01\r10\r");
+  Run(ScreenId::kErlangBReverse);
+  EXPECT_EQ(Row(3), Spaces(30) + "Reverse Calculation");
+  EXPECT_EQ(Row(6), "GOS = p.0100000");
+  EXPECT_EQ(Row(7), "Number of Circuits = 10");
+  EXPECT_EQ(Row(12), "      The number of Erlangs carried under these assumptions is" + Spaces(1) +
+                         "  4.461");
+  EXPECT_EQ(Row(14),
+            "      The number of CCS carried under these assumptions is" + Spaces(1) + "  160.596");
+  EXPECT_EQ(Fg(12, 66), 15);
+  EXPECT_EQ(Fg(12, 7), 2);
+  EXPECT_EQ(Fg(7, 21), 7);
+  EXPECT_EQ(Row(25),
+            U8("──────────────────────── Print  Calculate Another  Exit ───────────────────────"));
+  EXPECT_EQ(program.screenContext, 6);
+  EXPECT_EQ(program.values.gos, 0.01);
+}
+
+TEST_F(ErlangBFlowTest, ReverseRefusesACountThatIsNotWhole) {
+  console.Type(".01\r2.5\r0\r");
+  Run(ScreenId::kErlangBReverse);
+  EXPECT_EQ(Tones("ErrorTone"), 2);
+  EXPECT_EQ(Row(12), "How many circuits are there?");
+  EXPECT_EQ(Text(25, 21, 11), " Quibbex = ");
+}
+
+// The blinking WAIT marks are on the screen while the search runs.
+struct ShowRecorder : TestConsole {
+  std::vector<Screen> shown;
+  void Show() override { shown.push_back(screen()); }
+};
+
+TEST(ErlangBReverseWait, WaitMarksBlinkWhileTheSearchRuns) {
+  ShowRecorder console;
+  Program program{console};
+  RegisterErlangBScreens(program);
+  console.Type(".01\r5\r");
+  try {
+    RunScreens(program, ScreenId::kErlangBReverse);
+  } catch (const ScriptExhausted&) {
+  }
+  ASSERT_EQ(console.shown.size(), 1u);
+  const Screen& s = console.shown[0];
+  EXPECT_EQ(s.TextAt(12, 64, 6), " WAIT ");
+  EXPECT_EQ(s.TextAt(14, 60, 6), " WAIT ");
+  EXPECT_EQ(s.At(12, 65).fg, 16);
+  EXPECT_EQ(s.At(12, 65).bg, 7);
+  EXPECT_EQ(console.Text(12, 64, 7), "  1.360");
+  EXPECT_EQ(console.Text(14, 60, 9), "   48.960");
+}
+
+TEST_F(ErlangBFlowTest, KeysOfEveryBar) {
+  struct Case {
+    std::string keys;
+    std::string row2;  // the screen reached: its title bar
+    std::string row3;
+  } cases[] = {
+      // forward result: C the same entry screen, E the menu
+      {"5\rs.01\rxc", "Erlang B Analysis", "Calculated From Erlangs"},
+      {"5\rs.01\re", "ERLANG B MENU", ""},
+      // table: Continue bar E, final bar C and E
+      {"5\rl.01\re", "ERLANG B MENU", ""},
+      {"2\rl.01\rC", "Erlang B Analysis", "Calculated From Erlangs"},
+      {"2\rl.01\rqE", "ERLANG B MENU", ""},
+  };
+  for (const Case& c : cases) {
+    TestConsole tc;
+    Program p{tc};
+    p.screens = program.screens;
+    tc.Type(c.keys);
+    try {
+      RunScreens(p, ScreenId::kErlangBFromErlangs);
+    } catch (const ScriptExhausted&) {
+    }
+    EXPECT_NE(tc.Row(2).find(c.row2), std::string::npos) << c.keys;
+    EXPECT_NE(tc.Row(3).find(c.row3), std::string::npos) << c.keys;
+  }
+  // After a CCS analysis, C returns to the CCS entry screen.
+  console.Type("100\rs.01\rc");
+  Run(ScreenId::kErlangBFromCcs);
+  EXPECT_NE(console.Row(3).find("Calculated From CCS"), std::string::npos);
+  EXPECT_EQ(Row(8), "What is the traffic load in CCS?");
+}
+
+TEST_F(ErlangBFlowTest, OverflowShowsTheCalculationBoxOverTheEntryScreen) {
+  console.Type("800\rs.01\r");
+  Run(ScreenId::kErlangBFromErlangs);
+  EXPECT_EQ(Tones("AlarmTone"), 1);
+  EXPECT_NE(Row(9).find("CALCULATION NOT POSSIBLE"), std::string::npos);
+  EXPECT_EQ(Row(3), Spaces(28) + "Calculated From Erlangs");  // still the entry screen
+}
+
+TEST_F(ErlangBFlowTest, OverflowTryAgainAndExit) {
+  struct Case {
+    ScreenId screen;
+    std::string keys;
+    std::string row3;
+  } cases[] = {
+      {ScreenId::kErlangBFromErlangs, "800\rs.01\rT", "Calculated From Erlangs"},
+      {ScreenId::kErlangBFromErlangs, "800\rs.01\re", ""},
+      {ScreenId::kErlangBReverse, ".01\r728\rt", "Reverse Calculation"},
+  };
+  for (const Case& c : cases) {
+    TestConsole tc;
+    Program p{tc};
+    p.screens = program.screens;
+    tc.Type(c.keys);
+    try {
+      RunScreens(p, c.screen);
+    } catch (const ScriptExhausted&) {
+    }
+    EXPECT_EQ(tc.CountTones("AlarmTone"), 1) << c.keys;
+    if (c.row3.empty()) {
+      EXPECT_EQ(TrimRight(tc.Row(2)), U8(kMenuRow)) << c.keys;
+    } else {
+      EXPECT_NE(tc.Row(3).find(c.row3), std::string::npos) << c.keys;
+      EXPECT_EQ(tc.Row(9).find("CALCULATION"), std::string::npos) << c.keys;  // drawn afresh
+    }
+  }
+}
+
+TEST_F(ErlangBFlowTest, PrintingTheForwardResult) {
+  console.Type("5\rs.01\rp");
+  Run(ScreenId::kErlangBFromErlangs);
+  ASSERT_EQ(console.memory_printer().jobs().size(), 1u);
+  EXPECT_EQ(program.screenContext, 4);
+  const std::vector<std::string>& lines = console.memory_printer().jobs()[0].lines;
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines.front(), "");
+  EXPECT_EQ(lines.back(), "\f");
+  EXPECT_EQ(Text(10, 22, 35), U8("║     OUTPUT HAS BEEN SPOOLED     ║"));
+  EXPECT_EQ(Text(11, 22, 35), U8("║           OR PRINTED            ║"));
+  EXPECT_EQ(Text(14, 22, 35), U8("║     Calculate Another  Exit     ║"));
+  EXPECT_EQ(Fg(10, 28), 14);
+  EXPECT_EQ(Fg(14, 28), 15);
+  EXPECT_EQ(Fg(14, 29), 2);
+  EXPECT_EQ(Tones("ClickTone"), 4);  // entry, result, printing starts, printing ends
+}
+
+// The printing notice while the lines are sent.
+struct PrintWatcher : TestConsole {
+  Screen during;
+  void Show() override { during = screen(); }
+};
+
+TEST(ErlangBPrinting, NoticeWhilePrintingAndKeysAfterwards) {
+  PrintWatcher console;
+  Program program{console};
+  RegisterErlangBScreens(program);
+  console.Type("5\rs.01\rpxc");
+  try {
+    RunScreens(program, ScreenId::kErlangBFromErlangs);
+  } catch (const ScriptExhausted&) {
+  }
+  EXPECT_EQ(console.during.RowText(11).substr(21, 35), U8("║     PRINTING IS IN PROGRESS     ║"));
+  EXPECT_EQ(console.during.At(11, 28).fg, 14);
+  EXPECT_EQ(console.CountTones("ErrorTone"), 1);  // x on the finished notice
+  EXPECT_NE(console.Row(3).find("Calculated From Erlangs"), std::string::npos);
+}
+
+TEST_F(ErlangBFlowTest, PrinterFaultShowsThePrinterBox) {
+  console.memory_printer().FailNext(1);
+  console.Type("5\rl.01\rcp");  // the table of 5 E takes a Continue, then Print Table
+  Run(ScreenId::kErlangBFromErlangs);
+  EXPECT_EQ(program.screenContext, 5);
+  EXPECT_NE(Row(9).find("PRINTER NOT READY"), std::string::npos);
+  EXPECT_EQ(Tones("AlarmTone"), 1);
+  EXPECT_EQ(console.memory_printer().jobs().size(), 0u);
+}
+
+TEST_F(ErlangBFlowTest, PrintAgainSendsTheWholeReport) {
+  console.memory_printer().FailNext(1);
+  console.Type("5\rl.01\rcpp");
+  Run(ScreenId::kErlangBFromErlangs);
+  ASSERT_EQ(console.memory_printer().jobs().size(), 1u);
+  EXPECT_EQ(console.memory_printer().jobs()[0].lines,
+            FramedReport(CircuitTableReport(program.values)));
+  EXPECT_NE(Row(10).find("OUTPUT HAS BEEN SPOOLED"), std::string::npos);
+}
+
+TEST_F(ErlangBFlowTest, PrinterFaultExitGoesToTheMenu) {
+  console.memory_printer().FailNext(1);
+  console.Type(".01\r10\rp");
+  console.Type("E");
+  Run(ScreenId::kErlangBReverse);
+  EXPECT_EQ(console.memory_printer().failed_jobs(), 1);
+  EXPECT_EQ(Row(2), U8(kMenuRow));
 }
 
 }  // namespace

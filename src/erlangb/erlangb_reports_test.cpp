@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "erlangb/circuit_table_screen.h"
+#include "erlangb/erlangb_screens.h"
+#include "erlangb/print_report.h"
+
+namespace zx {
+namespace {
+
+std::string Pad(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+AnalysisValues ErlangsEntry(double load, double gos) {
+  AnalysisValues v;
+  v.entryKind = EntryKind::kErlangs;
+  v.load = load;
+  v.gos = gos;
+  return v;
+}
+
+AnalysisValues CallsEntry() {
+  AnalysisValues v;
+  v.entryKind = EntryKind::kCalls;
+  v.calls = 1000;
+  v.days = 5;
+  v.busyPercent = 10;
+  v.holdingMinutes = 3;
+  v.load = 1;
+  v.gos = 0.01;
+  return v;
+}
+
+const std::vector<std::string> kCallsEcho = {
+    "# of Calls =  1000" + Pad(23) + "GOS limit = p.0100000",
+    "Days in Period =    5" + Pad(20) + "Traffic load in Erlangs =   1.000",
+    "% of Calls in Busy Hour =  10" + Pad(12) + "Traffic load in CCS =    36.000",
+    "Holding Time in Minutes =   3.00",
+};
+
+const std::vector<std::string> kForwardTail = {
+    "",
+    "",
+    Pad(32) + "Total Load" + Pad(8) + "Actual Grade",
+    Pad(15) + "Circuits" + Pad(12) + "Carried" + Pad(10) + "of Service",
+    "",
+};
+
+TEST(ErlangBReports, ForwardResultAfterErlangsEntry) {
+  const std::vector<std::string> expected = {
+      Pad(30) + "Erlang B Analysis",
+      "",
+      "GOS limit = p.0100000",
+      "Traffic load in Erlangs =   5.000",
+      "Traffic load in CCS =   180.000",
+      "",
+      "",
+      Pad(32) + "Total Load" + Pad(8) + "Actual Grade",
+      Pad(15) + "Circuits" + Pad(12) + "Carried" + Pad(10) + "of Service",
+      "",
+      Pad(18) + "  11." + Pad(8) + "    4.95856" + Pad(9) + "    0.00829",
+      "",
+      "",
+      "You will need 11 circuits for this traffic load.",
+  };
+  EXPECT_EQ(ForwardResultReport(ErlangsEntry(5, 0.01), {11, 4.9585632, 0.0082874}), expected);
+}
+
+TEST(ErlangBReports, ForwardResultAfterCallsEntry) {
+  std::vector<std::string> expected = {Pad(30) + "Erlang B Analysis", ""};
+  expected.insert(expected.end(), kCallsEcho.begin(), kCallsEcho.end());
+  expected.insert(expected.end(), kForwardTail.begin(), kForwardTail.end());
+  expected.push_back(Pad(18) + "   5." + Pad(8) + "    0.99634" + Pad(9) + "    0.00366");
+  expected.insert(expected.end(), {"", "", "You will need 5 circuits for this traffic load."});
+  EXPECT_EQ(ForwardResultReport(CallsEntry(), {5, 0.99634, 0.00366}), expected);
+}
+
+TEST(ErlangBReports, CircuitTableHasTwoEmptyLinesAfterTheTitleForErlangsAndOneForCalls) {
+  const std::vector<std::string> erlangs = CircuitTableReport(ErlangsEntry(2, 0.01));
+  const std::vector<std::string> expected = {
+      Pad(30) + "Erlang B Analysis",
+      "",
+      "",
+      "GOS limit = p.0100000",
+      "Traffic load in Erlangs =   2.000",
+      "Traffic load in CCS =    72.000",
+      "",
+      Pad(14) + "Load Offered   Load Carried   Total Load          Grade",
+      Pad(4) + "Circuit     to Circuit     by Circuit      Carried     of Service",
+      "",
+      "         1.        2.00000        0.66667      0.66667        0.66667",
+      "         2.        1.33333        0.53333      1.20000        0.40000",
+      "         3.        0.80000        0.37895      1.57895        0.21053",
+      "         4.        0.42105        0.23058      1.80952        0.09524",
+      "         5.        0.19048        0.11708      1.92661        0.03670",
+      "         6.        0.07339        0.04923      1.97583        0.01208",
+      "         7.        0.02417        0.01729      1.99312        0.00344",
+  };
+  EXPECT_EQ(erlangs, expected);
+
+  const std::vector<std::string> calls = CircuitTableReport(CallsEntry());
+  ASSERT_GE(calls.size(), 7u);
+  EXPECT_EQ(calls[1], "");
+  EXPECT_EQ(std::vector<std::string>(calls.begin() + 2, calls.begin() + 6), kCallsEcho);
+  EXPECT_EQ(calls[6], "");
+}
+
+TEST(ErlangBReports, ReverseResult) {
+  ReverseValues r;
+  r.gos = 0.01;
+  r.circuits = 10;
+  r.load = 4.461;
+  const std::vector<std::string> expected = {
+      Pad(30) + "Erlang B Analysis",
+      Pad(29) + "Reverse Calculation",
+      "",
+      "",
+      "",
+      "GOS = p.0100000",
+      "Number of Circuits = 10 ",
+      "",
+      "",
+      "",
+      "",
+      "The number of Erlangs carried under these assumptions is   4.461",
+      "",
+      "The number of CCS carried under these assumptions is   160.596",
+  };
+  EXPECT_EQ(ReverseResultReport(r), expected);
+}
+
+TEST(ErlangBReports, TheFrameOpensWithAnEmptyLineAndEndsWithAFormFeed) {
+  const std::vector<std::string> framed = FramedReport({"a", "b"});
+  EXPECT_EQ(framed, (std::vector<std::string>{"", "a", "b", "\f"}));
+}
+
+TEST(ErlangBReports, LongLeftItemsPushTheRightItemOntoANewLine) {
+  AnalysisValues v = CallsEntry();
+  v.busyPercent = 100.0 / 3;  // its line runs past column 42
+  const std::vector<std::string> lines = CircuitTableReport(v);
+  EXPECT_EQ(lines[4], "% of Calls in Busy Hour =  33.33333333333334 ");
+  EXPECT_EQ(lines[5], Pad(41) + "Traffic load in CCS =    36.000");
+  EXPECT_EQ(lines[6], "Holding Time in Minutes =   3.00");
+}
+
+}  // namespace
+}  // namespace zx
