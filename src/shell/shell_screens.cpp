@@ -2,13 +2,12 @@
 
 #include "console/cp437.h"
 #include "shell/banner.h"
+#include "shell/maker.h"
 #include "shell/screen_kit.h"
 
 namespace zx {
 
 namespace {
-
-constexpr std::string_view kMakerName = "Orlavine Teletraffic Engineering Systems";
 
 // Start-up from the installing of the error trap on (Restart begins here).
 // Caps Lock and Num Lock cannot be set from a terminal, so that step is left out.
@@ -73,9 +72,9 @@ ScreenId QuitScreen(Program& program) {
     WriteAt(screen, 9 + static_cast<int>(i), 20, BannerRow(banner[i]), role::kBanner);
   }
   WriteAt(screen, 20, 21, kMakerName, role::kTitle);
-  WriteAt(screen, 21, 32, "118 Crossbar Lane", role::kValue);
-  WriteAt(screen, 22, 27, "Strowger Park, Exchange County", role::kValue);
-  WriteAt(screen, 23, 31, "Telephone 555 0142", role::kValue);
+  WriteAt(screen, 21, 32, kMakerAddress[0], role::kValue);
+  WriteAt(screen, 22, 27, kMakerAddress[1], role::kValue);
+  WriteAt(screen, 23, 31, kMakerAddress[2], role::kValue);
   program.console.Pause(4);
   screen.Clear();
   return ScreenId::kExit;
