@@ -83,7 +83,7 @@ void HintLine(Screen& screen) {
   WriteSegments(screen, 25, 53, {{"E ", role::kHotKey}, {enter, role::kHotKey}});
 }
 
-void ActionBar(Screen& screen, int left_run, std::initializer_list<BarChoice> choices) {
+void ActionBar(Screen& screen, int left_run, std::span<const BarChoice> choices) {
   WriteRule(screen, 25, 1, cp437::kSingleHorizontal, left_run);
   std::size_t index = 0;
   for (const BarChoice& choice : choices) {
@@ -98,6 +98,10 @@ void ActionBar(Screen& screen, int left_run, std::initializer_list<BarChoice> ch
   screen.SetColours(role::kRule.fg, role::kRule.bg);
   screen.Repeat(cp437::kSingleHorizontal, rest);
   Reset(screen);
+}
+
+void ActionBar(Screen& screen, int left_run, std::initializer_list<BarChoice> choices) {
+  ActionBar(screen, left_run, std::span<const BarChoice>(choices.begin(), choices.size()));
 }
 
 void MessageBoxFrame(Screen& screen, int top, int bottom) {

@@ -5,6 +5,7 @@
 // hint line, and the three tones.
 
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "shell/colours.h"
@@ -49,6 +50,7 @@ struct BarChoice {
 };
 // Row 25: a run of left_run ─, the choices (a blank before the first, two
 // blanks after each but the last, one after it), then ─ to column 79.
+void ActionBar(Screen& screen, int left_run, std::span<const BarChoice> choices);
 void ActionBar(Screen& screen, int left_run, std::initializer_list<BarChoice> choices);
 
 // The red double frame of a message box, 35 columns from column 22, rows top

@@ -120,14 +120,14 @@ constexpr std::array<std::span<const PageText>, kOverviewPageCount> kPages = {
     kPage1, kPage2, kPage3, kPage4, kPage5,
 };
 
-constexpr BarKey kNext{"N", "ext Page"};
-constexpr BarKey kPrevious{"P", "revious Page"};
-constexpr BarKey kExit{"E", "xit"};
+constexpr BarChoice kNext{"N", "ext Page"};
+constexpr BarChoice kPrevious{"P", "revious Page"};
+constexpr BarChoice kExit{"E", "xit"};
 
-constexpr BarKey kFirstPageKeys[] = {kNext, kExit};
-constexpr BarKey kMiddlePageKeys[] = {kNext, kPrevious, kExit};
-constexpr BarKey kLastPageKeys[] = {kPrevious, kExit};
-constexpr BarKey kExitKeys[] = {kExit};
+constexpr BarChoice kFirstPageKeys[] = {kNext, kExit};
+constexpr BarChoice kMiddlePageKeys[] = {kNext, kPrevious, kExit};
+constexpr BarChoice kLastPageKeys[] = {kPrevious, kExit};
+constexpr BarChoice kExitKeys[] = {kExit};
 
 constexpr std::array<PageBar, kOverviewPageCount> kPageBars = {{
     {32, kFirstPageKeys, "NE"},

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/screen_kit.h"
+
 namespace zx {
 
 // One run of text in one colour: a line of a page, or one part of a line (a
@@ -31,23 +33,20 @@ struct HotItem {
   std::string_view after;
 };
 
-// One choice of an action bar: the hot letter and the rest of its word.
-struct BarKey {
-  std::string_view hot;   // "N"
-  std::string_view rest;  // "ext Page"
-};
-
 // An action bar on row 25: left_run single rules, the choices, single rules
-// to column 79. letters are the keys it accepts, for KeyChoice.
+// to column 79 (as ActionBar draws it). letters are the keys it accepts, for
+// KeyChoice.
 struct PageBar {
   int left_run;
-  std::span<const BarKey> keys;
+  std::span<const BarChoice> keys;
   std::string_view letters;
 };
 
 // --- Tutorial menu --------------------------------------------------------
 
-inline constexpr std::string_view kTutorialMenuTitle = " TUTORIAL MENU ";
+// The menu title in the double rule of row 2; the title bar adds a blank each
+// side.
+inline constexpr std::string_view kTutorialMenuTitle = "TUTORIAL MENU";
 inline constexpr int kTutorialMenuLeftRun = 32;   // double rules before the title
 inline constexpr int kTutorialMenuRightRun = 32;  // and after it
 // "Available Functions" and "Please Choose a Function", both bright white.
@@ -79,8 +78,9 @@ const PageBar& OverviewPageBar(int page);
 
 // --- Version page ---------------------------------------------------------
 
-// The title set into the single rule of row 2, bright white.
-inline constexpr std::string_view kVersionTitle = " Zephrolantimax ";
+// The title set into the single rule of row 2, bright white; the title bar
+// adds a blank each side.
+inline constexpr std::string_view kVersionTitle = "Zephrolantimax";
 inline constexpr int kVersionTitleLeftRun = 32;
 inline constexpr int kVersionTitleRightRun = 31;
 // The version line in bright white: "Version " and the program's version, the

@@ -204,7 +204,7 @@ TEST(OverviewPages, BarsOfferOnlyThePagesThereAre) {
     EXPECT_EQ(BarText(bar), c.text);
     EXPECT_EQ(bar.letters, c.letters);
     std::string hot;
-    for (const BarKey& key : bar.keys) hot += key.hot;
+    for (const BarChoice& key : bar.keys) hot += key.hot;
     EXPECT_EQ(hot, bar.letters) << "the keys accepted are the hot letters shown";
   }
 }
@@ -233,10 +233,10 @@ TEST(TitleBars, FillTheRuleOfSeventyNineColumns) {
     std::string_view name;
     int width;
   } cases[] = {
-      {"tutorial menu",
-       kTutorialMenuLeftRun + static_cast<int>(kTutorialMenuTitle.size()) + kTutorialMenuRightRun},
-      {"version page",
-       kVersionTitleLeftRun + static_cast<int>(kVersionTitle.size()) + kVersionTitleRightRun},
+      {"tutorial menu", kTutorialMenuLeftRun + 1 + static_cast<int>(kTutorialMenuTitle.size()) + 1 +
+                            kTutorialMenuRightRun},
+      {"version page", kVersionTitleLeftRun + 1 + static_cast<int>(kVersionTitle.size()) + 1 +
+                           kVersionTitleRightRun},
   };
   for (const Case& c : cases) EXPECT_EQ(c.width, 79) << c.name;
   EXPECT_LE(kOverviewTitleColumn + static_cast<int>(kOverviewTitle.size()) - 1, 79);

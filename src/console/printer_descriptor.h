@@ -1,0 +1,61 @@
+#pragma once
+
+// Writing a print job to a file descriptor without ever blocking for good:
+// the descriptor is non-blocking, every write is checked, and a destination
+// that accepts no byte for the not-ready time is a printer that is not ready.
+// Every failure is thrown as PrinterFault.
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace zx {
+
+// A printer that accepts nothing for this long is not ready.
+inline constexpr std::chrono::milliseconds kPrinterNotReadyAfter{10'000};
+
+// Throws PrinterFault "<what>: <text of errno_value>".
+[[noreturn]] void ThrowPrinterFault(std::string_view what, int errno_value);
+
+// One descriptor, closed when the owner goes; Close() closes it early and
+// reports a failed close (a deferred write error) as PrinterFault.
+class OwnedFd {
+ public:
+  OwnedFd() = default;
+  explicit OwnedFd(int fd) : fd_(fd) {}
+  OwnedFd(const OwnedFd&) = delete;
+  OwnedFd& operator=(const OwnedFd&) = delete;
+  OwnedFd(OwnedFd&& other) noexcept : fd_(other.Release()) {}
+  OwnedFd& operator=(OwnedFd&& other) noexcept;
+  ~OwnedFd();
+
+  int get() const { return fd_; }
+  bool is_open() const { return fd_ >= 0; }
+  int Release();
+  void Close(std::string_view what);
+
+ private:
+  int fd_ = -1;
+};
+
+// What a child process writes on its message pipe while it is fed: read as
+// it comes so the child never stalls on a full pipe, the first bytes kept
+// for the fault message.
+struct MessageDrain {
+  int fd = -1;
+  std::string text;
+  bool at_end = false;
+};
+
+// Reads whatever the drain has now without waiting; marks its end of file.
+void ReadMessages(MessageDrain& drain);
+
+// Writes all of `bytes` to the non-blocking `fd`, waiting for it to become
+// writable; reads `drain` (may be null) while waiting. Throws PrinterFault
+// naming `what` on a write error or when no byte is accepted for
+// `not_ready_after`. A reader that has gone gives EPIPE, so SIGPIPE must be
+// blocked or ignored by the caller (see printer_sigpipe.h).
+void SendBytes(int fd, std::string_view bytes, std::chrono::milliseconds not_ready_after,
+               MessageDrain* drain, std::string_view what);
+
+}  // namespace zx

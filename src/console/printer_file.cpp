@@ -1,0 +1,36 @@
+#include "console/printer_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "console/printer_bytes.h"
+#include "console/printer_sigpipe.h"
+
+namespace zx {
+
+FilePrinter::FilePrinter(std::string path, std::chrono::milliseconds not_ready_after)
+    : path_(std::move(path)), not_ready_after_(not_ready_after) {}
+
+void FilePrinter::Print(const PrintJob& job) {
+  const std::string what = "printer " + path_;
+  // O_NONBLOCK: opening a serial port does not wait for the carrier, a FIFO
+  // with no reader fails at once (ENXIO), and a full device returns EAGAIN
+  // rather than hanging. O_NOCTTY: a terminal given as printer is not taken
+  // as the controlling terminal.
+  OwnedFd out(::open(path_.c_str(),
+                     O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644));
+  if (!out.is_open()) ThrowPrinterFault(what, errno);
+  struct stat info {};
+  if (::fstat(out.get(), &info) != 0) ThrowPrinterFault(what, errno);
+  const std::string bytes = PrintJobBytes(job, PrinterLineEnd(S_ISCHR(info.st_mode)));
+  {
+    const SigpipeBlocked sigpipe;  // a FIFO whose reader has gone
+    SendBytes(out.get(), bytes, not_ready_after_, nullptr, what);
+  }
+  out.Close(what);
+}
+
+}  // namespace zx

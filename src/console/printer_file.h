@@ -1,0 +1,32 @@
+#pragma once
+
+// The printer that appends each job to a file or device: a report file, a
+// line printer's device (/dev/usb/lp0, /dev/lp0, a serial port) or a FIFO.
+// The path is opened afresh for every job, for appending, so a job printed
+// again after a fault adds the whole report once more and nothing printed
+// earlier is truncated or overwritten; a missing file is created with mode
+// 0644 (less the umask). A character device gets CR LF line ends, anything
+// else LF. The descriptor is non-blocking: a device or FIFO that accepts no
+// byte for the not-ready time, or one nobody reads, is not ready.
+
+#include <chrono>
+#include <string>
+
+#include "console/printer.h"
+#include "console/printer_descriptor.h"
+
+namespace zx {
+
+class FilePrinter : public Printer {
+ public:
+  explicit FilePrinter(std::string path,
+                       std::chrono::milliseconds not_ready_after = kPrinterNotReadyAfter);
+  void Print(const PrintJob& job) override;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  std::chrono::milliseconds not_ready_after_;
+};
+
+}  // namespace zx

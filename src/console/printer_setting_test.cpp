@@ -1,0 +1,52 @@
+#include "console/printer_setting.h"
+
+#include <gtest/gtest.h>
+
+#include "console/printer_file.h"
+#include "console/printer_lp.h"
+
+namespace zx {
+namespace {
+
+using Kind = PrinterSetting::Kind;
+
+TEST(PrinterSettingTest, ValueChoosesFileOrLp) {
+  struct Case {
+    const char* setting;
+    Kind kind;
+    std::string target;
+  } cases[] = {
+      {nullptr, Kind::kFile, "zephrolantimax.prn"},
+      {"", Kind::kFile, "zephrolantimax.prn"},
+      {"lp", Kind::kLp, ""},
+      {"lp:", Kind::kLp, ""},
+      {"lp:office", Kind::kLp, "office"},
+      {"lp:-x", Kind::kLp, "-x"},  // kept here, refused when printing
+      {"/dev/usb/lp0", Kind::kFile, "/dev/usb/lp0"},
+      {"./lp", Kind::kFile, "./lp"},
+      {"lpr", Kind::kFile, "lpr"},
+      {"LP", Kind::kFile, "LP"},
+      {"reports/lp:1", Kind::kFile, "reports/lp:1"},
+  };
+  for (const Case& c : cases) {
+    const PrinterSetting parsed = ParsePrinterSetting(c.setting);
+    const std::string shown = c.setting == nullptr ? "(unset)" : c.setting;
+    EXPECT_EQ(parsed.kind, c.kind) << shown;
+    EXPECT_EQ(parsed.target, c.target) << shown;
+  }
+}
+
+TEST(PrinterSettingTest, MakesThePrinterItNames) {
+  const auto file = MakePrinterFromSetting(nullptr);
+  const auto* file_printer = dynamic_cast<const FilePrinter*>(file.get());
+  ASSERT_NE(file_printer, nullptr);
+  EXPECT_EQ(file_printer->path(), "zephrolantimax.prn");
+
+  const auto lp = MakePrinterFromSetting("lp:office");
+  const auto* lp_printer = dynamic_cast<const LpPrinter*>(lp.get());
+  ASSERT_NE(lp_printer, nullptr);
+  EXPECT_EQ(lp_printer->queue(), "office");
+}
+
+}  // namespace
+}  // namespace zx
