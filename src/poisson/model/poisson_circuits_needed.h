@@ -1,0 +1,21 @@
+#pragma once
+
+// The forward Poisson answer: the smallest number of circuits whose blocking
+// meets a grade of service.
+
+namespace zx {
+
+struct PoissonForwardResult {
+  double circuits = 0;     // a whole number, at least 1
+  double carriedLoad = 0;  // the total load the circuits carry, Erlangs
+  double blocking = 0;     // the grade of service they give
+};
+
+// Walks up from 0 circuits until the blocking is at most gos; a blocking equal
+// to the grade of service meets it. Requires load > 0 and 0 < gos < 1
+// (std::invalid_argument otherwise). Throws ArithmeticFault when e^load
+// overflows (loads above about 709.78 Erlangs) and when the blocking gets stuck
+// at a rounding residue above gos, which it can never leave.
+PoissonForwardResult PoissonCircuitsNeeded(double load, double gos);
+
+}  // namespace zx

@@ -1,0 +1,33 @@
+#include "poisson/model/poisson_table_walk.h"
+
+#include <stdexcept>
+
+#include "fault/run_time_fault.h"
+
+namespace zx {
+
+PoissonWalk PoissonCheckedStart(double load, double gos) {
+  if (!(load > 0)) throw std::invalid_argument("the offered load must be above 0");
+  if (!(gos > 0 && gos < 1))
+    throw std::invalid_argument("the grade of service must lie between 0 and 1");
+  return PoissonWalkStart(load);
+}
+
+void ThrowPoissonWalkStuck() {
+  throw ArithmeticFault("the blocking is stuck above the grade of service");
+}
+
+PoissonTableWalk::PoissonTableWalk(double load, double gos)
+    : walk_(PoissonCheckedStart(load, gos)), gos_(gos) {}
+
+bool PoissonTableWalk::Next() {
+  if (started_) {
+    if (PoissonTableComplete(walk_, gos_)) return false;
+    PoissonWalkAdvance(walk_);
+  }
+  started_ = true;
+  PoissonWalkEvaluate(walk_);
+  return true;
+}
+
+}  // namespace zx

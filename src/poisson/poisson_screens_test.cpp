@@ -1,0 +1,382 @@
+#include "poisson/poisson_screens.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "erlangb/print_report.h"
+#include "poisson/model/poisson_circuits_needed.h"
+#include "poisson/poisson_table_screen.h"
+#include "screen_test.h"
+#include "shell/shell_screens.h"
+
+namespace zx {
+namespace {
+
+using testing::U8;
+
+constexpr std::string_view kMenuRow =
+    "════════════════════════════════ POISSON MENU ════════════════════════════════";
+constexpr std::string_view kTitleRow =
+    "────────────────────────────── Poisson Analysis ───────────────────────────────";
+constexpr std::string_view kActionBar =
+    "──────────────────────── Print  Calculate Another  Exit ───────────────────────";
+
+std::string Spaces(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+class PoissonScreensTest : public testing::ScreenTest {
+ protected:
+  void SetUp() override {
+    RegisterShellScreens(program);
+    RegisterPoissonScreens(program);
+  }
+  // A fresh program over a fresh console with the same screens, run from
+  // start with keys until they run dry.
+  struct FreshRun {
+    TestConsole console;
+    Program program{console};
+  };
+  std::unique_ptr<FreshRun> RunFresh(ScreenId start, const std::string& keys,
+                                     int printer_failures = 0) {
+    auto r = std::make_unique<FreshRun>();
+    r->program.screens = program.screens;
+    r->console.memory_printer().FailNext(printer_failures);
+    r->console.Type(keys);
+    try {
+      RunScreens(r->program, start);
+    } catch (const ScriptExhausted&) {
+    }
+    return r;
+  }
+};
+
+TEST_F(PoissonScreensTest, MainMenuPOpensThePoissonMenu) {
+  console.Type("p");
+  Run(ScreenId::kMainMenu);
+  EXPECT_EQ(Row(2), U8(kMenuRow));
+  EXPECT_EQ(Row(5), Spaces(27) + "LOST CALLS HELD ANALYSIS");
+  EXPECT_EQ(Row(8), Spaces(30) + "Available Functions");
+  EXPECT_EQ(Row(11), Spaces(29) + "Calculate From Calls");
+  EXPECT_EQ(Row(13), Spaces(28) + "Calculate From Erlangs");
+  EXPECT_EQ(Row(15), Spaces(30) + "Calculate From CCS");
+  EXPECT_EQ(Row(17), Spaces(29) + "Reverse Calculation");
+  EXPECT_EQ(Row(20), Spaces(34) + "MAIN MENU");
+  EXPECT_EQ(Row(23), Spaces(27) + "Please Choose a Function");
+  EXPECT_EQ(Row(25), std::string(79, '\xCD'));
+  EXPECT_EQ(Fg(2, 32), 4);
+  EXPECT_EQ(Fg(2, 33), 0);
+  EXPECT_EQ(Bg(2, 33), 7);
+  EXPECT_EQ(Bg(2, 46), 7);
+  EXPECT_EQ(Fg(2, 47), 4);
+  EXPECT_EQ(Fg(5, 28), 15);
+}
+
+TEST_F(PoissonScreensTest, MenuKeysAndTheFramesTheyOpen) {
+  struct Case {
+    char key;
+    int context;
+    std::string row3;  // the subtitle at its column
+  } cases[] = {
+      {'c', 8, Spaces(29) + "Calculated From Calls"},
+      {'S', 9, Spaces(29) + "Calculated From CCS"},
+      {'e', 10, Spaces(28) + "Calculated From Erlangs"},
+      {'r', 13, Spaces(29) + "Reverse Calculation"},
+  };
+  for (const Case& c : cases) {
+    auto r = RunFresh(ScreenId::kPoissonMenu, std::string("x") + c.key);
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(r->console.CountTones("ErrorTone"), 1);
+    EXPECT_EQ(TrimRight(r->console.Row(2)), U8(kTitleRow));
+    EXPECT_EQ(TrimRight(r->console.Row(3)), c.row3);
+    EXPECT_EQ(r->program.screenContext, c.context);
+    EXPECT_EQ(r->console.Text(25, 21, 11), " Quibbex = ");
+    EXPECT_EQ(r->console.Fg(2, 30), 4);
+    EXPECT_EQ(r->console.Fg(2, 31), 15);
+    EXPECT_EQ(r->console.Fg(2, 49), 4);
+  }
+  auto m = RunFresh(ScreenId::kPoissonMenu, "m");
+  EXPECT_NE(m->console.Row(2).find("MAIN MENU"), std::string::npos);
+}
+
+TEST_F(PoissonScreensTest, SpecificResultForOneErlang) {
+  console.Type("1\rs.01\r");
+  Run(ScreenId::kPoissonFromErlangs);
+  EXPECT_EQ(Row(2), U8(kTitleRow));
+  EXPECT_EQ(Row(3), "");
+  EXPECT_EQ(Row(6), "GOS limit = p.0100000");
+  EXPECT_EQ(Row(7), "Traffic load in Erlangs =   1.000");
+  EXPECT_EQ(Row(8), "Traffic load in CCS =    36.000");
+  EXPECT_EQ(Row(11), Spaces(32) + "Total Load" + Spaces(9) + "Trunk Group");
+  EXPECT_EQ(Row(12),
+            Spaces(15) + "Circuits" + Spaces(12) + "Carried" + Spaces(4) + "Grade of Service");
+  EXPECT_EQ(Row(14), Spaces(18) + "   5." + Spaces(8) + "    0.99634" + Spaces(9) + "    0.00366");
+  EXPECT_EQ(Row(17), "You will need 5 circuits for this traffic load.");
+  EXPECT_EQ(Row(25), U8(kActionBar));
+  EXPECT_EQ(Fg(6, 11), 2);  // "GOS limit =" in green,
+  EXPECT_EQ(Fg(6, 12), 7);  // the blank before the p in light grey
+  EXPECT_EQ(Fg(11, 52), 15);
+  EXPECT_EQ(Fg(14, 22), 7);
+  EXPECT_EQ(Fg(17, 1), 2);
+  EXPECT_EQ(Fg(17, 15), 15);
+  EXPECT_EQ(Fg(17, 17), 2);
+  EXPECT_EQ(program.screenContext, 10);
+}
+
+TEST_F(PoissonScreensTest, CallsEntryPutsTheEchoOnRowFour) {
+  console.Type("1000\r5\r10\rm3\rs.01\r");
+  Run(ScreenId::kPoissonFromCalls);
+  EXPECT_EQ(Row(4), "# of Calls =  1000" + Spaces(23) + "GOS limit = p.0100000");
+  EXPECT_EQ(Row(5), "Days in Period =    5" + Spaces(20) + "Traffic load in Erlangs =   1.000");
+  EXPECT_EQ(Row(6),
+            "% of Calls in Busy Hour =  10" + Spaces(12) + "Traffic load in CCS =    36.000");
+  EXPECT_EQ(Row(7), "Holding Time in Minutes =   3.00");
+  EXPECT_EQ(Row(8), "");
+  EXPECT_EQ(Row(10), Spaces(32) + "Total Load" + Spaces(9) + "Trunk Group");
+  EXPECT_EQ(Row(13), Spaces(18) + "   5." + Spaces(8) + "    0.99634" + Spaces(9) + "    0.00366");
+  EXPECT_EQ(Row(16), "You will need 5 circuits for this traffic load.");
+  EXPECT_EQ(program.values.load, 1);
+  EXPECT_EQ(program.screenContext, 8);
+}
+
+TEST_F(PoissonScreensTest, CalculateAnotherReturnsToTheScreenOfTheEntry) {
+  struct Case {
+    ScreenId start;
+    std::string keys;
+    std::string subtitle;
+    int field_row;
+    std::string question;
+  } cases[] = {
+      {ScreenId::kPoissonFromCcs, "36\rs.01\rc", "Calculated From CCS", 8,
+       "What is the traffic load in CCS?"},
+      {ScreenId::kPoissonFromCcs, "36\rl.01\rxc", "Calculated From CCS", 8,
+       "What is the traffic load in CCS?"},  // the table's final bar
+      {ScreenId::kPoissonFromErlangs, "1\rl.01\rC", "Calculated From Erlangs", 8,
+       "What is the traffic load in Erlangs?"},
+      {ScreenId::kPoissonFromCalls, "1000\r5\r10\rs180\rs.01\rc", "Calculated From Calls", 6,
+       "What are the total number of calls per period?"},
+  };
+  for (const Case& c : cases) {
+    auto r = RunFresh(c.start, c.keys);
+    SCOPED_TRACE(c.keys);
+    EXPECT_NE(r->console.Row(3).find(c.subtitle), std::string::npos);
+    EXPECT_EQ(TrimRight(r->console.Row(c.field_row)), c.question);
+    EXPECT_EQ(r->console.Text(25, 21, 11), " Quibbex = ");
+  }
+}
+
+TEST_F(PoissonScreensTest, ExitKeysLeadToThePoissonMenu) {
+  const std::string cases[] = {
+      "1\rs.01\re",    // forward result
+      "10\rl.001\rE",  // the table's Continue bar
+      "1\rl.01\re",    // the table's final bar
+      "1\rSe\r",       // E typed into a field
+  };
+  for (const std::string& keys : cases) {
+    auto r = RunFresh(ScreenId::kPoissonFromErlangs, keys);
+    EXPECT_EQ(TrimRight(r->console.Row(2)), U8(kMenuRow)) << keys;
+  }
+}
+
+TEST_F(PoissonScreensTest, LoadsTheWalkCannotTakeShowTheCalculationBox) {
+  struct Case {
+    std::string keys;
+    bool fails;
+  } cases[] = {
+      {"709.79\rs.01\r", true},
+      {"709.79\rl.5\r", true},
+      {"709.79\rs.99\r", true},
+      {"709.78\rs.001\r", false},
+      // a grade of service below the residue the blocking settles at
+      {"0.5\rs.00000000000000000001\r", true},
+      {"0.5\rl.00000000000000000001\rc", true},
+  };
+  for (const Case& c : cases) {
+    auto r = RunFresh(ScreenId::kPoissonFromErlangs, c.keys);
+    SCOPED_TRACE(c.keys);
+    EXPECT_EQ(r->console.CountTones("AlarmTone"), c.fails ? 1 : 0);
+    EXPECT_EQ(r->console.Row(9).find("CALCULATION NOT POSSIBLE") != std::string::npos, c.fails);
+  }
+  // After a forward calculation fails the entry screen is still under the box.
+  console.Type("709.79\rs.01\r");
+  Run(ScreenId::kPoissonFromErlangs);
+  EXPECT_EQ(Row(3), Spaces(28) + "Calculated From Erlangs");
+}
+
+TEST_F(PoissonScreensTest, TryAgainAndExitOfTheCalculationBox) {
+  struct Case {
+    ScreenId start;
+    std::string keys;
+    std::string row3;  // empty: the Poisson menu
+  } cases[] = {
+      {ScreenId::kPoissonFromErlangs, "709.79\rs.01\rxT", "Calculated From Erlangs"},
+      {ScreenId::kPoissonFromCcs, "30000\rl.01\rt", "Calculated From CCS"},
+      {ScreenId::kPoissonFromCalls, "100000\r1\r100\rm500\rs.01\rT", "Calculated From Calls"},
+      {ScreenId::kPoissonFromErlangs, "709.79\rs.01\re", ""},
+      {ScreenId::kPoissonReverse, ".01\r763\rt", "Reverse Calculation"},
+      {ScreenId::kPoissonReverse, ".01\r763\rE", ""},
+  };
+  for (const Case& c : cases) {
+    auto r = RunFresh(c.start, c.keys);
+    SCOPED_TRACE(c.keys);
+    EXPECT_EQ(r->console.CountTones("AlarmTone"), 1);
+    if (c.row3.empty()) {
+      EXPECT_EQ(TrimRight(r->console.Row(2)), U8(kMenuRow));
+    } else {
+      EXPECT_NE(r->console.Row(3).find(c.row3), std::string::npos);
+      EXPECT_EQ(r->console.Row(9).find("CALCULATION"), std::string::npos);  // drawn afresh
+      EXPECT_EQ(r->console.Text(25, 21, 11), " Quibbex = ");
+    }
+  }
+}
+
+TEST_F(PoissonScreensTest, ReverseAnswers) {
+  struct Case {
+    std::string keys;
+    std::string gos_row;
+    std::string circuits_row;
+    std::string erlangs;  // at row 12, column 64
+    std::string ccs;      // at row 14, column 60
+  } cases[] = {
+      {".01\r5\r", "GOS = p.0100000", "Number of Circuits =  5", "  1.279", "   46.044"},
+      {".0001\r1\r", "GOS = p.0001000", "Number of Circuits =  1", "  0.000", "    0.000"},
+      {".05\r1\r", "GOS = p.0500000", "Number of Circuits =  1", "  0.051", "    1.836"},
+  };
+  for (const Case& c : cases) {
+    auto r = RunFresh(ScreenId::kPoissonReverse, c.keys);
+    SCOPED_TRACE(c.keys);
+    const TestConsole& tc = r->console;
+    EXPECT_EQ(TrimRight(tc.Row(2)), U8(kTitleRow));
+    EXPECT_EQ(TrimRight(tc.Row(3)), Spaces(29) + "Reverse Calculation");
+    EXPECT_EQ(TrimRight(tc.Row(6)), c.gos_row);
+    EXPECT_EQ(TrimRight(tc.Row(7)), c.circuits_row);
+    EXPECT_EQ(TrimRight(tc.Row(12)),
+              "      The number of Erlangs carried under these assumptions is " + c.erlangs);
+    EXPECT_EQ(TrimRight(tc.Row(14)),
+              "      The number of CCS carried under these assumptions is " + c.ccs);
+    EXPECT_EQ(tc.Text(12, 64, 7), c.erlangs);
+    EXPECT_EQ(tc.Text(14, 60, 9), c.ccs);
+    EXPECT_EQ(TrimRight(tc.Row(25)), U8(kActionBar));
+    EXPECT_EQ(tc.Fg(7, 21), 2);  // the label's trailing blank
+    EXPECT_EQ(tc.Fg(7, 23), 7);
+    EXPECT_EQ(tc.Fg(12, 70), 15);
+    EXPECT_EQ(r->program.screenContext, 13);
+  }
+}
+
+TEST_F(PoissonScreensTest, ReverseRefusesACountThatIsNotWhole) {
+  console.Type(".01\r2.5\r0\r");
+  Run(ScreenId::kPoissonReverse);
+  EXPECT_EQ(Tones("ErrorTone"), 2);
+  EXPECT_EQ(Row(12), "How many circuits are there?");
+  EXPECT_EQ(Text(25, 21, 11), " Quibbex = ");
+  auto r = RunFresh(ScreenId::kPoissonReverse, ".01\r2.5\r3\rc");
+  EXPECT_EQ(r->program.reverse.circuits, 3);
+  EXPECT_EQ(TrimRight(r->console.Row(10)), "What is the Grade of Service?");  // C: afresh
+}
+
+// The blinking WAIT marks are on the screen while the search runs.
+struct ShowRecorder : TestConsole {
+  std::vector<Screen> shown;
+  void Show() override { shown.push_back(screen()); }
+};
+
+TEST(PoissonReverseWait, WaitMarksBlinkWhileTheSearchRuns) {
+  ShowRecorder console;
+  Program program{console};
+  RegisterPoissonScreens(program);
+  console.Type(".01\r10\r");
+  try {
+    RunScreens(program, ScreenId::kPoissonReverse);
+  } catch (const ScriptExhausted&) {
+  }
+  ASSERT_EQ(console.shown.size(), 1u);
+  const Screen& s = console.shown[0];
+  EXPECT_EQ(s.TextAt(12, 64, 6), " WAIT ");
+  EXPECT_EQ(s.TextAt(14, 60, 6), " WAIT ");
+  EXPECT_EQ(s.At(12, 64).fg, 16);
+  EXPECT_EQ(s.At(14, 65).bg, 7);
+  EXPECT_EQ(console.Text(12, 64, 7), "  4.130");
+}
+
+// The three printouts: what reaches the printer, the context stored, and the
+// printer box with its two ways out.
+class PoissonPrintingTest : public PoissonScreensTest {
+ protected:
+  struct Printout {
+    ScreenId start;
+    std::string keys;  // up to and including P
+    int context;
+    std::string again_row3;  // the screen C on the finished notice opens
+  };
+  static std::vector<Printout> Printouts() {
+    return {
+        {ScreenId::kPoissonFromErlangs, "1\rs.01\rp", 11, "Calculated From Erlangs"},
+        {ScreenId::kPoissonFromCcs, "360\rl.001\rccp", 12, "Calculated From CCS"},
+        {ScreenId::kPoissonReverse, ".01\r5\rp", 14, "Reverse Calculation"},
+    };
+  }
+  static std::vector<std::string> Expected(const Program& p, int context) {
+    switch (context) {
+      case 11: {
+        const PoissonForwardResult r = PoissonCircuitsNeeded(p.values.load, p.values.gos);
+        return FramedReport(PoissonResultReport(p.values, {r.circuits, r.carriedLoad, r.blocking}));
+      }
+      case 12:
+        return FramedReport(PoissonTableReport(p.values));
+      default:
+        return FramedReport(PoissonReverseReport(p.reverse));
+    }
+  }
+};
+
+TEST_F(PoissonPrintingTest, EachReportIsSentWholeAndCReturnsToItsScreen) {
+  for (const Printout& c : Printouts()) {
+    SCOPED_TRACE(c.context);
+    auto r = RunFresh(c.start, c.keys + "x");
+    const std::vector<PrintJob>& jobs = r->console.memory_printer().jobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].lines, Expected(r->program, c.context));
+    EXPECT_EQ(r->program.screenContext, c.context);
+    EXPECT_EQ(r->console.CountTones("ErrorTone"), 1);  // x on the finished notice
+    EXPECT_NE(r->console.Row(10).find("OUTPUT HAS BEEN SPOOLED"), std::string::npos);
+
+    auto again = RunFresh(c.start, c.keys + "c");
+    EXPECT_NE(again->console.Row(3).find(c.again_row3), std::string::npos);
+    EXPECT_EQ(again->console.Text(25, 21, 11), " Quibbex = ");
+  }
+  // The forward report holds the values of the result screen.
+  auto r = RunFresh(ScreenId::kPoissonFromErlangs, "5\rs.01\rp");
+  ASSERT_EQ(r->console.memory_printer().jobs().size(), 1u);
+  const std::vector<std::string>& lines = r->console.memory_printer().jobs()[0].lines;
+  EXPECT_EQ(lines[11],
+            Spaces(18) + "  12." + Spaces(8) + "    4.97273" + Spaces(9) + "    0.00545");
+}
+
+TEST_F(PoissonPrintingTest, PrinterFaultPrintAgainAndExit) {
+  for (const Printout& c : Printouts()) {
+    SCOPED_TRACE(c.context);
+    auto box = RunFresh(c.start, c.keys, 1);
+    EXPECT_NE(box->console.Row(9).find("PRINTER NOT READY"), std::string::npos);
+    EXPECT_EQ(box->console.CountTones("AlarmTone"), 1);
+    EXPECT_EQ(box->program.screenContext, c.context);
+
+    // P sends the whole report again, its opening empty line included.
+    auto again = RunFresh(c.start, c.keys + "xp", 1);
+    const MemoryPrinter& printer = again->console.memory_printer();
+    EXPECT_EQ(printer.failed_jobs(), 1);
+    EXPECT_EQ(again->console.CountTones("ErrorTone"), 1);  // x in the printer box
+    ASSERT_EQ(printer.jobs().size(), 1u);
+    EXPECT_EQ(printer.jobs()[0].lines, Expected(again->program, c.context));
+    EXPECT_NE(again->console.Row(10).find("OUTPUT HAS BEEN SPOOLED"), std::string::npos);
+
+    // E goes to the Poisson menu.
+    auto exit = RunFresh(c.start, c.keys + "e", 1);
+    EXPECT_EQ(exit->console.memory_printer().jobs().size(), 0u);
+    EXPECT_EQ(TrimRight(exit->console.Row(2)), U8(kMenuRow));
+  }
+}
+
+}  // namespace
+}  // namespace zx

@@ -1,0 +1,111 @@
+#include "poisson/poisson_table_screen.h"
+
+#include "erlangb/print_report.h"
+#include "erlangb/report_builder.h"
+#include "poisson/model/poisson_table_walk.h"
+#include "poisson/poisson_screens.h"
+#include "shell/number_text.h"
+#include "shell/screen_kit.h"
+
+namespace zx {
+
+namespace {
+
+constexpr PlacedText kHeading1[] = {{33, "Total Load"}, {52, "Trunk Group"}};
+constexpr PlacedText kHeading2[] = {{18, "Circuit"}, {36, "Carried"}, {47, "Grade of Service"}};
+
+struct RowItem {
+  int col;
+  std::string text;
+};
+
+std::vector<RowItem> RowItems(const PoissonWalk& row) {
+  return {{20, PictureNumberText("####.", row.circuits)},
+          {32, PictureNumberText("#####.#####", row.carriedLoad)},
+          {52, PictureNumberText("#####.#####", row.blocking)}};
+}
+
+constexpr int kFirstTableRow = 12;
+constexpr int kRowsPerPage = 11;
+
+}  // namespace
+
+ScreenId PoissonTableScreen(Program& program, const LostCallsAnalysis& analysis) {
+  NewScreen(program);
+  Screen& screen = program.screen();
+  LostCallsTitleBar(screen, analysis);
+  BottomSingleRule(screen);
+  const AnalysisValues& v = program.values;
+  LoadEcho(screen, v, 4, analysis.echo_style);
+  for (const PlacedText& h : kHeading1) WriteAt(screen, 9, h.col, h.text, role::kTitle);
+  for (const PlacedText& h : kHeading2) WriteAt(screen, 10, h.col, h.text, role::kTitle);
+
+  double page_limit = kRowsPerPage - 1;
+  int row = kFirstTableRow;
+  PoissonTableWalk table(v.load, v.gos);
+  // Next() gives a further row only when the row before did not meet the
+  // grade of service, so a page breaks only when another row is due.
+  while (table.Next()) {
+    if (table.Row().circuits > page_limit) {
+      WriteSegments(screen, 25, 32,
+                    {{" C", role::kHotKey},
+                     {"ontinue  ", role::kText},
+                     {"E", role::kHotKey},
+                     {"xit ", role::kText}});
+      page_limit += kRowsPerPage;
+      if (KeyChoice(program, "CE") == 'E') return analysis.menu_id;
+      for (int r = 11; r <= 22; ++r) screen.BlankRow(r);
+      row = kFirstTableRow;
+    }
+    for (const RowItem& item : RowItems(table.Row()))
+      WriteAt(screen, row, item.col, item.text, role::kValue);
+    ++row;
+  }
+  WriteAt(screen, 23, 10, "The analysis has reached the Grade of Service limit selected.",
+          role::kTitle);
+  WriteSegments(screen, 25, 21,
+                {{" P", role::kHotKey},
+                 {"rint Table  ", role::kText},
+                 {"C", role::kHotKey},
+                 {"alculate Another  ", role::kText},
+                 {"E", role::kHotKey},
+                 {"xit ", role::kText}});
+  switch (KeyChoice(program, "PCE")) {
+    case 'P':
+      return analysis.table_print;
+    case 'C':
+      return EntryScreenId(analysis, v.entryKind);
+    default:
+      return analysis.menu_id;
+  }
+}
+
+std::vector<std::string> PoissonTableReport(const AnalysisValues& values) {
+  const LostCallsAnalysis& a = PoissonAnalysis();
+  ReportBuilder report;
+  report.At(a.report_title_col, a.report_title).Empty();
+  report.Lines(LoadEchoPrinted(values));
+  report.Empty();
+  for (const PlacedText& h : kHeading1) report.At(h.col, h.text);
+  report.End();
+  for (const PlacedText& h : kHeading2) report.At(h.col, h.text);
+  report.End();
+  report.Empty();
+  PoissonTableWalk table(values.load, values.gos);
+  while (table.Next()) {
+    for (const RowItem& item : RowItems(table.Row())) report.At(item.col, item.text);
+    report.End();
+  }
+  return report.Take();
+}
+
+ScreenId PrintPoissonTable(Program& program, const LostCallsAnalysis& analysis) {
+  const AnalysisValues& v = program.values;
+  // The context is stored before the table is walked again for the report.
+  program.screenContext = analysis.table_print_context;
+  return PrintReport(program, analysis.table_print_context, analysis.report_title,
+                     PoissonTableReport(v),
+                     {EntryScreenId(analysis, v.entryKind), analysis.menu_id});
+}
+
+}  // namespace zx

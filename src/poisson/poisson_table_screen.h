@@ -1,0 +1,22 @@
+#pragma once
+
+// The Poisson circuit table for a grade of service treated as a limit: one row
+// per circuit count from 0 up to the first count that meets it, on screen in
+// pages of eleven rows and as a printed report without pages.
+
+#include <string>
+#include <vector>
+
+#include "erlangb/lost_calls_analysis.h"
+
+namespace zx {
+
+ScreenId PoissonTableScreen(Program& program, const LostCallsAnalysis& analysis);
+
+// The lines of the table printout (between the frame's opening empty line and
+// its form feed); the table is walked afresh from 0 circuits.
+std::vector<std::string> PoissonTableReport(const AnalysisValues& values);
+
+ScreenId PrintPoissonTable(Program& program, const LostCallsAnalysis& analysis);
+
+}  // namespace zx
