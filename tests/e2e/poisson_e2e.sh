@@ -54,7 +54,7 @@ expected_report() {
                      21.           9.98412             0.00159
                      22.           9.99300             0.00070
 ROWS
-  # The form feed ends the last line and the page by itself.
+  # The form feed and its line end close the report.
   printf '\f\n'
 }
 
