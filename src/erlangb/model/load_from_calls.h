@@ -1,0 +1,15 @@
+#pragma once
+
+// The offered load of a count of calls: calls per day, times the share of them
+// in the busy hour, times the holding time in minutes, gives the call-minutes
+// of the busy hour; divided by 60 they give Erlangs
+// (1 Erlang = 36 CCS = 60 call-minutes = 3600 call-seconds per hour).
+
+namespace zx {
+
+// calls in a period of `days` days, busyPercent of them in the busy hour, each
+// held holdingMinutes on average (seconds / 60 when given in seconds). Every
+// step is one double operation; throws ArithmeticFault when one is not finite.
+double LoadFromCalls(double calls, double days, double busyPercent, double holdingMinutes);
+
+}  // namespace zx
