@@ -4,6 +4,7 @@
 #include "erlangb/load_entry.h"
 #include "erlangb/print_report.h"
 #include "erlangb/report_builder.h"
+#include "erlangb/reverse_texts.h"
 #include "shell/entry_field.h"
 #include "shell/number_text.h"
 #include "shell/screen_kit.h"
@@ -11,11 +12,6 @@
 namespace zx {
 
 namespace {
-
-constexpr std::string_view kReverseSubtitle = "Reverse Calculation";
-constexpr std::string_view kErlangsSentence =
-    "The number of Erlangs carried under these assumptions is";
-constexpr std::string_view kCcsSentence = "The number of CCS carried under these assumptions is";
 
 void Headings(Screen& screen, int row, const std::vector<PlacedText>& headings) {
   for (const PlacedText& h : headings) WriteAt(screen, row, h.col, h.text, role::kTitle);
@@ -170,9 +166,9 @@ ScreenId LostCallsReverseScreen(Program& program, const LostCallsAnalysis& a) {
   WriteSegments(screen, 7, 1,
                 {{a.circuits_label, role::kText}, {PlainNumberText(r.circuits), role::kValue}});
   constexpr Colours kWait{colour::kBlack + colour::kBlink, colour::kLightGrey};
-  WriteAt(screen, 12, 7, kErlangsSentence, role::kText);
+  WriteAt(screen, 12, 7, kErlangsCarriedSentence, role::kText);
   WriteAt(screen, 12, 64, " WAIT ", kWait);
-  WriteAt(screen, 14, 7, kCcsSentence, role::kText);
+  WriteAt(screen, 14, 7, kCcsCarriedSentence, role::kText);
   WriteAt(screen, 14, 60, " WAIT ", kWait);
   program.console.Show();
   r.load = a.reverse_search(r.gos, r.circuits);
@@ -198,9 +194,10 @@ std::vector<std::string> LostCallsReverseReport(const LostCallsAnalysis& a,
   report.Add("GOS = p" + PictureNumberText(".#######", r.gos)).End();
   report.Add("Number of Circuits =" + PlainNumberText(r.circuits)).End();
   report.Empty(4);
-  report.Add(std::string(kErlangsSentence) + " " + PictureNumberText("###.###", r.load)).End();
+  report.Add(std::string(kErlangsCarriedSentence) + " " + PictureNumberText("###.###", r.load))
+      .End();
   report.Empty();
-  report.Add(std::string(kCcsSentence) + " " + PictureNumberText("#####.###", 36 * r.load));
+  report.Add(std::string(kCcsCarriedSentence) + " " + PictureNumberText("#####.###", 36 * r.load));
   return report.Take();
 }
 

@@ -1,0 +1,46 @@
+#include "erlangc/delay_table_report.h"
+
+#include "erlangb/print_report.h"
+#include "erlangb/report_builder.h"
+#include "erlangc/delay_echo.h"
+#include "erlangc/delay_table_text.h"
+#include "erlangc/erlangc_frame.h"
+#include "erlangc/model/erlangc_table_walk.h"
+
+namespace zx {
+
+namespace {
+
+constexpr int kPrintTableContext = 18;
+
+}  // namespace
+
+std::vector<std::string> DelayTableReport(const AnalysisValues& values, const TValues& thresholds) {
+  ReportBuilder report;
+  report.At(31, kErlangCTitle).Empty();
+  report.Lines(DelayEchoPrinted(values)).Empty();
+  for (const PlacedText& h : kDelayHeading1) report.At(h.col, h.text);
+  report.End();
+  for (const PlacedText& h : kDelayHeading2) report.At(h.col, h.text);
+  report.At(kThresholdRuleCol, ThresholdRule(false)).End();
+  const std::vector<PlacedString> items = ThresholdItems(thresholds);
+  for (const PlacedString& item : items) report.At(item.col, item.text);
+  report.End();
+  // A threshold line of all seven is followed by an empty line.
+  if (items.size() == TValues::kMax) report.Empty();
+  ErlangCTableWalk table(values.load, thresholds);
+  while (table.Next()) report.Add(DelayRowText(table.Row())).End();
+  return report.Take();
+}
+
+ScreenId PrintDelayTable(Program& program) {
+  // The table is computed under the printing context, like every step of it.
+  program.screenContext = kPrintTableContext;
+  const ScreenId next = PrintReport(
+      program, kPrintTableContext, kErlangCTitle, DelayTableReport(program.values, program.tValues),
+      {ErlangCEntryScreenId(program.values.entryKind), ScreenId::kErlangCMenu});
+  program.tValues.Reset();
+  return next;
+}
+
+}  // namespace zx

@@ -1,0 +1,87 @@
+#include "erlangc/delay_table_screen.h"
+
+#include "erlangc/delay_echo.h"
+#include "erlangc/delay_table_text.h"
+#include "erlangc/erlangc_frame.h"
+#include "erlangc/model/erlangc_table_walk.h"
+#include "shell/screen_kit.h"
+
+namespace zx {
+
+namespace {
+
+constexpr int kThresholdRow = 9;
+constexpr int kFirstTableRow = 10;
+constexpr int kLastTableRow = 22;
+constexpr double kCountsPerPage = 13;
+
+void Headings(Screen& screen) {
+  for (const PlacedText& h : kDelayHeading1) WriteAt(screen, 7, h.col, h.text, role::kTitle);
+  for (const PlacedText& h : kDelayHeading2) WriteAt(screen, 8, h.col, h.text, role::kTitle);
+  WriteAt(screen, 8, kThresholdRuleCol, ThresholdRule(true), role::kTitle);
+}
+
+void ThresholdRow(Screen& screen, const TValues& thresholds) {
+  for (const PlacedString& item : ThresholdItems(thresholds)) {
+    WriteAt(screen, kThresholdRow, item.col, item.text, role::kTitle);
+  }
+}
+
+// Leaving the result for a new entry or the menu: the thresholds of this
+// analysis must not come back in the next one.
+ScreenId Leave(Program& program, ScreenId next) {
+  program.tValues.Reset();
+  return next;
+}
+
+}  // namespace
+
+ScreenId DelayTableScreen(Program& program) {
+  NewScreen(program);
+  Screen& screen = program.screen();
+  ErlangCTitleBar(screen, 1);
+  BottomSingleRule(screen);
+  const AnalysisValues& v = program.values;
+  DelayEcho(screen, v);
+  Headings(screen);
+  ThresholdRow(screen, program.tValues);
+
+  // Page k shows the counts N with load + 13 (k - 1) < N <= load + 13 k.
+  double page = 1;
+  int row = kFirstTableRow;
+  ErlangCTableWalk table(v.load, program.tValues);
+  while (table.Next()) {
+    if (table.Row().circuits > v.load + kCountsPerPage * page) {
+      WriteSegments(screen, 25, 32,
+                    {{" C", role::kHotKey},
+                     {"ontinue  ", role::kText},
+                     {"E", role::kHotKey},
+                     {"xit ", role::kText}});
+      if (KeyChoice(program, "CE") == 'E') return Leave(program, ScreenId::kErlangCMenu);
+      for (int r = kThresholdRow; r <= kLastTableRow; ++r) screen.BlankRow(r);
+      ThresholdRow(screen, program.tValues);
+      row = kFirstTableRow;
+      ++page;
+    }
+    WriteAt(screen, row++, 1, DelayRowText(table.Row()), role::kValue);
+  }
+
+  WriteAt(screen, 23, 22, " The analysis has reached its limit. ", role::kTitle);
+  WriteSegments(screen, 25, 21,
+                {{" P", role::kHotKey},
+                 {"rint Table  ", role::kText},
+                 {"C", role::kHotKey},
+                 {"alculate Another  ", role::kText},
+                 {"E", role::kHotKey},
+                 {"xit ", role::kText}});
+  switch (KeyChoice(program, "PCE")) {
+    case 'P':
+      return ScreenId::kErlangCPrintTable;
+    case 'C':
+      return Leave(program, ErlangCEntryScreenId(v.entryKind));
+    default:
+      return Leave(program, ScreenId::kErlangCMenu);
+  }
+}
+
+}  // namespace zx

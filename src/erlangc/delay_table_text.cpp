@@ -1,0 +1,48 @@
+#include "erlangc/delay_table_text.h"
+
+#include "console/cp437.h"
+#include "shell/number_text.h"
+
+namespace zx {
+
+namespace {
+
+constexpr int kFirstThresholdCol = 30;
+constexpr int kThresholdColStep = 7;
+// A probability of a longer delay below this is not shown.
+constexpr double kSmallestShownBeyond = 0.001;
+
+}  // namespace
+
+std::string ThresholdRule(bool box_characters) {
+  const char left = box_characters ? static_cast<char>(cp437::kSingleTopLeft) : '|';
+  const char right = box_characters ? static_cast<char>(cp437::kSingleTopRight) : '|';
+  const char run = box_characters ? static_cast<char>(cp437::kSingleHorizontal) : '-';
+  return left + std::string(22, run) + " t= " + std::string(21, run) + right;
+}
+
+std::vector<PlacedString> ThresholdItems(const TValues& thresholds) {
+  std::vector<PlacedString> items;
+  for (int k = 0; k < TValues::kMax; ++k) {
+    const double t = thresholds.t[static_cast<std::size_t>(k)];
+    if (k > 0 && !(t > 0)) break;
+    items.push_back({kFirstThresholdCol + kThresholdColStep * k, PictureNumberText("#.###", t)});
+  }
+  return items;
+}
+
+std::string DelayRowText(const ErlangCRow& row) {
+  std::string text = PictureNumberText("###", row.circuits);
+  text += PictureNumberText("###.####", row.delayProbability);
+  text += PictureNumberText("###.####", row.allCallsDelay);
+  text += PictureNumberText("###.####", row.delayedCallsDelay);
+  // The values fall from left to right: the first one too small to show ends
+  // the row, and so does a threshold that was not entered (its value is 0).
+  for (const double beyond : row.delayBeyond) {
+    if (beyond < kSmallestShownBeyond) break;
+    text += PictureNumberText("###.###", beyond);
+  }
+  return text;
+}
+
+}  // namespace zx

@@ -1,0 +1,104 @@
+#include "erlangc/erlangc_reverse_screen.h"
+
+#include "erlangb/print_report.h"
+#include "erlangb/report_builder.h"
+#include "erlangb/reverse_texts.h"
+#include "erlangc/erlangc_frame.h"
+#include "erlangc/model/erlangc_reverse_search.h"
+#include "erlangc/threshold_reply.h"
+#include "shell/entry_field.h"
+#include "shell/number_text.h"
+#include "shell/screen_kit.h"
+
+namespace zx {
+
+namespace {
+
+constexpr int kReverseContext = 19;
+constexpr int kPrintReverseContext = 20;
+
+void Frame(Screen& screen) {
+  ErlangCTitleBar(screen, 2);
+  WriteAt(screen, 3, 30, kReverseSubtitle, role::kTitle);
+  BottomSingleRule(screen);
+}
+
+std::string MultipleText(double t) { return PictureNumberText("#.###", t); }
+std::string TargetText(double target) { return PictureNumberText(".####", target); }
+std::string LoadText(double load) { return PictureNumberText("###.###", load); }
+std::string CcsText(double load) { return PictureNumberText("#####.###", 36 * load); }
+
+}  // namespace
+
+ScreenId ErlangCReverseScreen(Program& program) {
+  NewScreen(program);
+  Screen& screen = program.screen();
+  Frame(screen);
+  program.screenContext = kReverseContext;
+  HintLine(screen);
+  ReverseValues& r = program.reverse;
+  r.tValue = EntryField(program,
+                        {10, "What is the multiple of the call holding time = t? ",
+                         [](const EntryReply& reply) { return AcceptReverseMultiple(reply.text); },
+                         ScreenId::kErlangCMenu})
+                 .value;
+  r.target =
+      EntryField(program, {12, "What is the Probability of Delay > t? ",
+                           [](const EntryReply& reply) { return AcceptReverseTarget(reply.text); },
+                           ScreenId::kErlangCMenu})
+          .value;
+  // Only a whole number of circuits has a load it can carry.
+  r.circuits = EntryField(program, {14, "How many circuits are there? ", WholePositive,
+                                    ScreenId::kErlangCMenu})
+                   .value;
+
+  NewScreen(program);
+  Frame(screen);
+  WriteSegments(screen, 6, 1, {{"t = ", role::kText}, {MultipleText(r.tValue), role::kValue}});
+  WriteSegments(screen, 7, 1,
+                {{"Delay > t = ", role::kText}, {TargetText(r.target), role::kValue}});
+  WriteSegments(
+      screen, 8, 1,
+      {{"Number of Circuits = ", role::kText}, {PlainNumberText(r.circuits), role::kValue}});
+  constexpr Colours kWait{colour::kBlack + colour::kBlink, colour::kLightGrey};
+  WriteAt(screen, 12, 7, kErlangsCarriedSentence, role::kText);
+  WriteAt(screen, 12, 64, " WAIT ", kWait);
+  WriteAt(screen, 14, 7, kCcsCarriedSentence, role::kText);
+  WriteAt(screen, 14, 60, " WAIT ", kWait);
+  program.console.Show();
+  r.load = ErlangCReverseSearch(r.tValue, r.target, r.circuits);
+  WriteAt(screen, 12, 64, LoadText(r.load), role::kHotKey);
+  WriteAt(screen, 14, 60, CcsText(r.load), role::kHotKey);
+  ActionBar(screen, 24, {{"P", "rint"}, {"C", "alculate Another"}, {"E", "xit"}});
+  switch (KeyChoice(program, "PCE")) {
+    case 'P':
+      return ScreenId::kErlangCPrintReverse;
+    case 'C':
+      return ScreenId::kErlangCReverse;
+    default:
+      return ScreenId::kErlangCMenu;
+  }
+}
+
+std::vector<std::string> ErlangCReverseReport(const ReverseValues& r) {
+  ReportBuilder report;
+  report.At(31, kErlangCTitle).End();
+  report.At(30, kReverseSubtitle).End();
+  report.Empty(3);
+  report.Add("t = " + MultipleText(r.tValue)).End();
+  report.Add("Delay > t = " + TargetText(r.target)).End();
+  report.Add("Number of Circuits =" + PlainNumberText(r.circuits)).End();
+  report.Empty(4);
+  report.Add(std::string(kErlangsCarriedSentence) + " " + LoadText(r.load)).End();
+  report.Empty();
+  report.Add(std::string(kCcsCarriedSentence) + " " + CcsText(r.load));
+  return report.Take();
+}
+
+ScreenId PrintErlangCReverse(Program& program) {
+  return PrintReport(program, kPrintReverseContext, kErlangCTitle,
+                     ErlangCReverseReport(program.reverse),
+                     {ScreenId::kErlangCReverse, ScreenId::kErlangCMenu});
+}
+
+}  // namespace zx

@@ -1,0 +1,44 @@
+#include "erlangc/erlangc_screens.h"
+
+#include "erlangb/analysis_menu.h"
+#include "erlangc/delay_table_report.h"
+#include "erlangc/erlangc_entry_screen.h"
+#include "erlangc/erlangc_reverse_screen.h"
+
+namespace zx {
+
+namespace {
+
+constexpr AnalysisMenuSpec kMenu{.left_run = 32,
+                                 .title = "ERLANG C MENU",
+                                 .right_run = 32,
+                                 .model = "LOST CALLS DELAYED ANALYSIS",
+                                 .model_col = 27,
+                                 .from_calls = ScreenId::kErlangCFromCalls,
+                                 .from_erlangs = ScreenId::kErlangCFromErlangs,
+                                 .from_ccs = ScreenId::kErlangCFromCcs,
+                                 .reverse = ScreenId::kErlangCReverse};
+
+ScreenId Menu(Program& program) {
+  // Every way into the menu forgets the thresholds of the last analysis.
+  program.tValues.Reset();
+  return AnalysisMenu(program, kMenu);
+}
+ScreenId FromCalls(Program& program) { return ErlangCEntryScreen(program, EntryKind::kCalls); }
+ScreenId FromErlangs(Program& program) { return ErlangCEntryScreen(program, EntryKind::kErlangs); }
+ScreenId FromCcs(Program& program) { return ErlangCEntryScreen(program, EntryKind::kCcs); }
+
+}  // namespace
+
+void RegisterErlangCScreens(Program& program) {
+  ScreenTable& s = program.screens;
+  s.Add(ScreenId::kErlangCMenu, Menu);
+  s.Add(ScreenId::kErlangCFromCalls, FromCalls);
+  s.Add(ScreenId::kErlangCFromErlangs, FromErlangs);
+  s.Add(ScreenId::kErlangCFromCcs, FromCcs);
+  s.Add(ScreenId::kErlangCPrintTable, PrintDelayTable);
+  s.Add(ScreenId::kErlangCReverse, ErlangCReverseScreen);
+  s.Add(ScreenId::kErlangCPrintReverse, PrintErlangCReverse);
+}
+
+}  // namespace zx
