@@ -50,24 +50,10 @@ const LostCallsAnalysis kErlangB{
     .circuits_needed = CircuitsNeeded,
     .reverse_search = ErlangBReverseSearch,
     .table_screen = CircuitTableScreen,
+    .print_table = PrintCircuitTable,
     .report_title = "Erlang B Analysis",
     .report_title_col = 31,
 };
-
-ScreenId Menu(Program& program) { return AnalysisMenu(program, kErlangB.menu); }
-ScreenId FromCalls(Program& program) {
-  return LostCallsEntryScreen(program, kErlangB, EntryKind::kCalls);
-}
-ScreenId FromErlangs(Program& program) {
-  return LostCallsEntryScreen(program, kErlangB, EntryKind::kErlangs);
-}
-ScreenId FromCcs(Program& program) {
-  return LostCallsEntryScreen(program, kErlangB, EntryKind::kCcs);
-}
-ScreenId PrintForward(Program& program) { return LostCallsPrintForward(program, kErlangB); }
-ScreenId PrintTable(Program& program) { return PrintCircuitTable(program, kErlangB); }
-ScreenId Reverse(Program& program) { return LostCallsReverseScreen(program, kErlangB); }
-ScreenId PrintReverse(Program& program) { return LostCallsPrintReverse(program, kErlangB); }
 
 }  // namespace
 
@@ -83,15 +69,7 @@ std::vector<std::string> ReverseResultReport(const ReverseValues& reverse) {
 }
 
 void RegisterErlangBScreens(Program& program) {
-  ScreenTable& s = program.screens;
-  s.Add(ScreenId::kErlangBMenu, Menu);
-  s.Add(ScreenId::kErlangBFromCalls, FromCalls);
-  s.Add(ScreenId::kErlangBFromErlangs, FromErlangs);
-  s.Add(ScreenId::kErlangBFromCcs, FromCcs);
-  s.Add(ScreenId::kErlangBPrintForward, PrintForward);
-  s.Add(ScreenId::kErlangBPrintTable, PrintTable);
-  s.Add(ScreenId::kErlangBReverse, Reverse);
-  s.Add(ScreenId::kErlangBPrintReverse, PrintReverse);
+  RegisterLostCallsScreens<ErlangBAnalysis>(program);
 }
 
 }  // namespace zx

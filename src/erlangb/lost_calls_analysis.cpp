@@ -75,6 +75,27 @@ void LostCallsTitleBar(Screen& screen, const LostCallsAnalysis& a) {
   AnalysisTitleBar(screen, a.title_left, a.title, a.title_right);
 }
 
+ScreenId LostCallsTableEnd(Program& program, const LostCallsAnalysis& a) {
+  Screen& screen = program.screen();
+  WriteAt(screen, 23, 10, "The analysis has reached the Grade of Service limit selected.",
+          role::kTitle);
+  WriteSegments(screen, 25, 21,
+                {{" P", role::kHotKey},
+                 {"rint Table  ", role::kText},
+                 {"C", role::kHotKey},
+                 {"alculate Another  ", role::kText},
+                 {"E", role::kHotKey},
+                 {"xit ", role::kText}});
+  switch (KeyChoice(program, "PCE")) {
+    case 'P':
+      return a.table_print;
+    case 'C':
+      return EntryScreenId(a, program.values.entryKind);
+    default:
+      return a.menu_id;
+  }
+}
+
 ScreenId EntryScreenId(const LostCallsAnalysis& a, EntryKind kind) {
   switch (kind) {
     case EntryKind::kCalls:

@@ -55,8 +55,10 @@ struct LostCallsAnalysis {
 
   ForwardResult (*circuits_needed)(double load, double gos);
   double (*reverse_search)(double gos, double circuits);
-  // The circuit table shown for a grade of service treated as a limit.
+  // The circuit table shown for a grade of service treated as a limit, and
+  // its printout.
   ScreenId (*table_screen)(Program& program, const LostCallsAnalysis& analysis);
+  ScreenId (*print_table)(Program& program, const LostCallsAnalysis& analysis);
 
   // The report title and its column.
   std::string_view report_title;
@@ -85,5 +87,28 @@ ScreenId LostCallsPrintReverse(Program& program, const LostCallsAnalysis& analys
 
 // Draws the title bar of the analysis on row 2.
 void LostCallsTitleBar(Screen& screen, const LostCallsAnalysis& analysis);
+
+// The end of a circuit table: the limit message, the Print Table bar and its
+// keys.
+ScreenId LostCallsTableEnd(Program& program, const LostCallsAnalysis& analysis);
+
+// Registers the menu, entry, reverse and printing screens of the analysis
+// that Analysis() returns.
+template <const LostCallsAnalysis& (*Analysis)()>
+void RegisterLostCallsScreens(Program& program) {
+  const LostCallsAnalysis& a = Analysis();
+  ScreenTable& s = program.screens;
+  s.Add(a.menu_id, [](Program& p) { return AnalysisMenu(p, Analysis().menu); });
+  s.Add(a.menu.from_calls,
+        [](Program& p) { return LostCallsEntryScreen(p, Analysis(), EntryKind::kCalls); });
+  s.Add(a.menu.from_erlangs,
+        [](Program& p) { return LostCallsEntryScreen(p, Analysis(), EntryKind::kErlangs); });
+  s.Add(a.menu.from_ccs,
+        [](Program& p) { return LostCallsEntryScreen(p, Analysis(), EntryKind::kCcs); });
+  s.Add(a.menu.reverse, [](Program& p) { return LostCallsReverseScreen(p, Analysis()); });
+  s.Add(a.forward_print, [](Program& p) { return LostCallsPrintForward(p, Analysis()); });
+  s.Add(a.table_print, [](Program& p) { return Analysis().print_table(p, Analysis()); });
+  s.Add(a.reverse_print, [](Program& p) { return LostCallsPrintReverse(p, Analysis()); });
+}
 
 }  // namespace zx

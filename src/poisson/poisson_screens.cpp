@@ -51,24 +51,10 @@ const LostCallsAnalysis kPoisson{
     .circuits_needed = CircuitsNeeded,
     .reverse_search = PoissonReverseSearch,
     .table_screen = PoissonTableScreen,
+    .print_table = PrintPoissonTable,
     .report_title = "Poisson Analysis",
     .report_title_col = 32,
 };
-
-ScreenId Menu(Program& program) { return AnalysisMenu(program, kPoisson.menu); }
-ScreenId FromCalls(Program& program) {
-  return LostCallsEntryScreen(program, kPoisson, EntryKind::kCalls);
-}
-ScreenId FromErlangs(Program& program) {
-  return LostCallsEntryScreen(program, kPoisson, EntryKind::kErlangs);
-}
-ScreenId FromCcs(Program& program) {
-  return LostCallsEntryScreen(program, kPoisson, EntryKind::kCcs);
-}
-ScreenId PrintForward(Program& program) { return LostCallsPrintForward(program, kPoisson); }
-ScreenId PrintTable(Program& program) { return PrintPoissonTable(program, kPoisson); }
-ScreenId Reverse(Program& program) { return LostCallsReverseScreen(program, kPoisson); }
-ScreenId PrintReverse(Program& program) { return LostCallsPrintReverse(program, kPoisson); }
 
 }  // namespace
 
@@ -84,15 +70,7 @@ std::vector<std::string> PoissonReverseReport(const ReverseValues& reverse) {
 }
 
 void RegisterPoissonScreens(Program& program) {
-  ScreenTable& s = program.screens;
-  s.Add(ScreenId::kPoissonMenu, Menu);
-  s.Add(ScreenId::kPoissonFromCalls, FromCalls);
-  s.Add(ScreenId::kPoissonFromErlangs, FromErlangs);
-  s.Add(ScreenId::kPoissonFromCcs, FromCcs);
-  s.Add(ScreenId::kPoissonPrintForward, PrintForward);
-  s.Add(ScreenId::kPoissonPrintTable, PrintTable);
-  s.Add(ScreenId::kPoissonReverse, Reverse);
-  s.Add(ScreenId::kPoissonPrintReverse, PrintReverse);
+  RegisterLostCallsScreens<PoissonAnalysis>(program);
 }
 
 }  // namespace zx

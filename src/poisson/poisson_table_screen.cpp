@@ -61,23 +61,7 @@ ScreenId PoissonTableScreen(Program& program, const LostCallsAnalysis& analysis)
       WriteAt(screen, row, item.col, item.text, role::kValue);
     ++row;
   }
-  WriteAt(screen, 23, 10, "The analysis has reached the Grade of Service limit selected.",
-          role::kTitle);
-  WriteSegments(screen, 25, 21,
-                {{" P", role::kHotKey},
-                 {"rint Table  ", role::kText},
-                 {"C", role::kHotKey},
-                 {"alculate Another  ", role::kText},
-                 {"E", role::kHotKey},
-                 {"xit ", role::kText}});
-  switch (KeyChoice(program, "PCE")) {
-    case 'P':
-      return analysis.table_print;
-    case 'C':
-      return EntryScreenId(analysis, v.entryKind);
-    default:
-      return analysis.menu_id;
-  }
+  return LostCallsTableEnd(program, analysis);
 }
 
 std::vector<std::string> PoissonTableReport(const AnalysisValues& values) {
