@@ -85,6 +85,8 @@ std::vector<std::string> CircuitTableReport(const AnalysisValues& values) {
 
 ScreenId PrintCircuitTable(Program& program, const LostCallsAnalysis& analysis) {
   const AnalysisValues& v = program.values;
+  // The context is stored before the table is walked again for the report.
+  program.screenContext = analysis.table_print_context;
   return PrintReport(program, analysis.table_print_context, analysis.report_title,
                      CircuitTableReport(v),
                      {EntryScreenId(analysis, v.entryKind), analysis.menu_id});

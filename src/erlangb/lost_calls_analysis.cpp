@@ -79,13 +79,7 @@ ScreenId LostCallsTableEnd(Program& program, const LostCallsAnalysis& a) {
   Screen& screen = program.screen();
   WriteAt(screen, 23, 10, "The analysis has reached the Grade of Service limit selected.",
           role::kTitle);
-  WriteSegments(screen, 25, 21,
-                {{" P", role::kHotKey},
-                 {"rint Table  ", role::kText},
-                 {"C", role::kHotKey},
-                 {"alculate Another  ", role::kText},
-                 {"E", role::kHotKey},
-                 {"xit ", role::kText}});
+  BarChoices(screen, 21, {{"P", "rint Table"}, {"C", "alculate Another"}, {"E", "xit"}});
   switch (KeyChoice(program, "PCE")) {
     case 'P':
       return a.table_print;

@@ -52,11 +52,7 @@ ScreenId DelayTableScreen(Program& program) {
   ErlangCTableWalk table(v.load, program.tValues);
   while (table.Next()) {
     if (table.Row().circuits > v.load + kCountsPerPage * page) {
-      WriteSegments(screen, 25, 32,
-                    {{" C", role::kHotKey},
-                     {"ontinue  ", role::kText},
-                     {"E", role::kHotKey},
-                     {"xit ", role::kText}});
+      BarChoices(screen, 32, {{"C", "ontinue"}, {"E", "xit"}});
       if (KeyChoice(program, "CE") == 'E') return Leave(program, ScreenId::kErlangCMenu);
       for (int r = kThresholdRow; r <= kLastTableRow; ++r) screen.BlankRow(r);
       ThresholdRow(screen, program.tValues);
@@ -67,13 +63,7 @@ ScreenId DelayTableScreen(Program& program) {
   }
 
   WriteAt(screen, 23, 22, " The analysis has reached its limit. ", role::kTitle);
-  WriteSegments(screen, 25, 21,
-                {{" P", role::kHotKey},
-                 {"rint Table  ", role::kText},
-                 {"C", role::kHotKey},
-                 {"alculate Another  ", role::kText},
-                 {"E", role::kHotKey},
-                 {"xit ", role::kText}});
+  BarChoices(screen, 21, {{"P", "rint Table"}, {"C", "alculate Another"}, {"E", "xit"}});
   switch (KeyChoice(program, "PCE")) {
     case 'P':
       return ScreenId::kErlangCPrintTable;

@@ -47,11 +47,7 @@ ScreenId PoissonTableScreen(Program& program, const LostCallsAnalysis& analysis)
   // grade of service, so a page breaks only when another row is due.
   while (table.Next()) {
     if (table.Row().circuits > page_limit) {
-      WriteSegments(screen, 25, 32,
-                    {{" C", role::kHotKey},
-                     {"ontinue  ", role::kText},
-                     {"E", role::kHotKey},
-                     {"xit ", role::kText}});
+      BarChoices(screen, 32, {{"C", "ontinue"}, {"E", "xit"}});
       page_limit += kRowsPerPage;
       if (KeyChoice(program, "CE") == 'E') return analysis.menu_id;
       for (int r = 11; r <= 22; ++r) screen.BlankRow(r);

@@ -83,8 +83,8 @@ void HintLine(Screen& screen) {
   WriteSegments(screen, 25, 53, {{"E ", role::kHotKey}, {enter, role::kHotKey}});
 }
 
-void ActionBar(Screen& screen, int left_run, std::span<const BarChoice> choices) {
-  WriteRule(screen, 25, 1, cp437::kSingleHorizontal, left_run);
+void BarChoices(Screen& screen, int col, std::span<const BarChoice> choices) {
+  screen.MoveTo(25, col);
   std::size_t index = 0;
   for (const BarChoice& choice : choices) {
     screen.SetColours(role::kHotKey.fg, role::kHotKey.bg);
@@ -94,10 +94,17 @@ void ActionBar(Screen& screen, int left_run, std::span<const BarChoice> choices)
     screen.Write(choice.rest);
     screen.Write(++index == choices.size() ? " " : "  ");
   }
-  const int rest = 80 - screen.cursor_col();
-  screen.SetColours(role::kRule.fg, role::kRule.bg);
-  screen.Repeat(cp437::kSingleHorizontal, rest);
   Reset(screen);
+}
+
+void BarChoices(Screen& screen, int col, std::initializer_list<BarChoice> choices) {
+  BarChoices(screen, col, std::span<const BarChoice>(choices.begin(), choices.size()));
+}
+
+void ActionBar(Screen& screen, int left_run, std::span<const BarChoice> choices) {
+  WriteRule(screen, 25, 1, cp437::kSingleHorizontal, left_run);
+  BarChoices(screen, left_run + 1, choices);
+  WriteRule(screen, 25, screen.cursor_col(), cp437::kSingleHorizontal, 80 - screen.cursor_col());
 }
 
 void ActionBar(Screen& screen, int left_run, std::initializer_list<BarChoice> choices) {

@@ -51,6 +51,9 @@ struct BarChoice {
 // Row 25: a run of left_run ─, the choices (a blank before the first, two
 // blanks after each but the last, one after it), then ─ to column 79.
 void ActionBar(Screen& screen, int left_run, std::span<const BarChoice> choices);
+// The choices alone from column col of row 25, over whatever the row shows.
+void BarChoices(Screen& screen, int col, std::span<const BarChoice> choices);
+void BarChoices(Screen& screen, int col, std::initializer_list<BarChoice> choices);
 void ActionBar(Screen& screen, int left_run, std::initializer_list<BarChoice> choices);
 
 // The red double frame of a message box, 35 columns from column 22, rows top
