@@ -1,0 +1,28 @@
+#include "console/terminal/terminal_check.h"
+
+#include <curses.h>
+#include <term.h>
+#include <unistd.h>
+
+#include "console/terminal/capabilities.h"
+
+namespace zx::terminal {
+
+std::string TerminalProblem(bool input_is_terminal, bool output_is_terminal, const char* term) {
+  if (!input_is_terminal) return "standard input is not a terminal";
+  if (!output_is_terminal) return "standard output is not a terminal";
+  if (term == nullptr || *term == '\0') return "TERM is not set, so the terminal type is unknown";
+  const std::string name = term;
+  int status = 0;
+  // With a status to fill in, setupterm reports instead of printing.
+  if (setupterm(term, STDOUT_FILENO, &status) != OK) {
+    if (status == -1) return "no terminal descriptions (terminfo) are installed";
+    return "the terminal type \"" + name + "\" is unknown";
+  }
+  const bool can_move = Capability("cup") != nullptr;
+  del_curterm(cur_term);
+  if (!can_move) return "the terminal type \"" + name + "\" cannot move the cursor";
+  return {};
+}
+
+}  // namespace zx::terminal

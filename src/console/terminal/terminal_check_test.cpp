@@ -1,0 +1,29 @@
+#include "console/terminal/terminal_check.h"
+
+#include <gtest/gtest.h>
+
+namespace zx::terminal {
+namespace {
+
+TEST(TerminalCheckTest, RefusesWhatCannotRunFullScreen) {
+  struct Case {
+    bool input_tty, output_tty;
+    const char* term;
+    const char* reason;  // empty: usable
+  } cases[] = {
+      {true, true, "xterm", ""},
+      {true, true, "linux", ""},
+      {false, true, "xterm", "standard input is not a terminal"},
+      {true, false, "xterm", "standard output is not a terminal"},
+      {true, true, nullptr, "TERM is not set, so the terminal type is unknown"},
+      {true, true, "", "TERM is not set, so the terminal type is unknown"},
+      {true, true, "dumb", "the terminal type \"dumb\" cannot move the cursor"},
+      {true, true, "no-such-terminal-zx", "the terminal type \"no-such-terminal-zx\" is unknown"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TerminalProblem(c.input_tty, c.output_tty, c.term), c.reason)
+        << (c.term != nullptr ? c.term : "(unset)");
+}
+
+}  // namespace
+}  // namespace zx::terminal

@@ -1,0 +1,161 @@
+#include "console/terminal/terminal_guard.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace zx::terminal {
+namespace {
+
+constexpr std::array<int, 4> kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr std::array<int, 5> kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr std::array<int, 3> kEventSignals = {SIGWINCH, SIGTSTP, SIGCONT};
+constexpr int kSignalLimit = 65;
+
+// Everything the handlers use is set up before they are installed and only
+// read inside them.
+char restore_bytes[512];
+std::size_t restore_length = 0;
+termios shell_mode{};
+int terminal_fd = -1;
+volatile sig_atomic_t armed = 0;
+int event_pipe[2] = {-1, -1};
+
+struct sigaction original[kSignalLimit];
+bool original_noted[kSignalLimit] = {};
+
+void WriteAll(int fd, const char* bytes, std::size_t length) {
+  while (length > 0) {
+    const ssize_t written = write(fd, bytes, length);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;  // the terminal is gone: nothing more to do
+    bytes += written;
+    length -= static_cast<std::size_t>(written);
+  }
+}
+
+extern "C" void OnEndingSignal(int sig) {
+  RestoreTerminalNow();
+  _exit(128 + sig);
+}
+
+extern "C" void OnFatalSignal(int sig) {
+  RestoreTerminalNow();
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  sigaction(sig, &fallback, nullptr);
+  // Delivered, with the default action, as soon as this handler returns (or
+  // again by the faulting instruction).
+  raise(sig);
+}
+
+extern "C" void OnEventSignal(int sig) {
+  const int saved_errno = errno;
+  const char event = sig == SIGWINCH ? kResized : sig == SIGTSTP ? kSuspend : kContinued;
+  if (event_pipe[1] >= 0) (void)!write(event_pipe[1], &event, 1);
+  errno = saved_errno;
+}
+
+void Install(int sig, void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigfillset(&action.sa_mask);  // one handler at a time
+  action.sa_flags = flags;
+  sigaction(sig, &action, nullptr);
+}
+
+void Restore(int sig) {
+  if (original_noted[sig]) sigaction(sig, &original[sig], nullptr);
+}
+
+sigset_t HandledSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int sig : kEndingSignals) sigaddset(&set, sig);
+  for (const int sig : kEventSignals) sigaddset(&set, sig);
+  return set;
+}
+
+}  // namespace
+
+void NoteOriginalDispositions() {
+  auto note = [](int sig) { original_noted[sig] = sigaction(sig, nullptr, &original[sig]) == 0; };
+  for (const int sig : kEndingSignals) note(sig);
+  for (const int sig : kFatalSignals) note(sig);
+  for (const int sig : kEventSignals) note(sig);
+}
+
+bool ArmGuard(int fd, const termios& mode, std::string_view bytes) {
+  if (event_pipe[0] < 0 && pipe2(event_pipe, O_NONBLOCK | O_CLOEXEC) != 0) return false;
+  restore_length = std::min(bytes.size(), sizeof restore_bytes);
+  std::memcpy(restore_bytes, bytes.data(), restore_length);
+  shell_mode = mode;
+  terminal_fd = fd;
+  armed = 1;
+  for (const int sig : kEndingSignals) {
+    // Started with SIGHUP ignored (nohup): it stays ignored.
+    if (sig == SIGHUP && original_noted[sig] && original[sig].sa_handler == SIG_IGN) continue;
+    Install(sig, OnEndingSignal, 0);
+  }
+  for (const int sig : kFatalSignals) Install(sig, OnFatalSignal, 0);
+  for (const int sig : kEventSignals) Install(sig, OnEventSignal, SA_RESTART);
+  return true;
+}
+
+void DisarmGuard() {
+  armed = 0;
+  for (const int sig : kEndingSignals) Restore(sig);
+  for (const int sig : kFatalSignals) Restore(sig);
+  for (const int sig : kEventSignals) Restore(sig);
+  TakeGuardEvents();
+}
+
+void RestoreTerminalNow() {
+  if (armed == 0) return;
+  const int saved_errno = errno;
+  WriteAll(terminal_fd, restore_bytes, restore_length);
+  tcsetattr(terminal_fd, TCSANOW, &shell_mode);
+  errno = saved_errno;
+}
+
+int GuardEventFd() { return event_pipe[0]; }
+
+unsigned TakeGuardEvents() {
+  unsigned events = 0;
+  if (event_pipe[0] < 0) return events;
+  char buffer[64];
+  ssize_t got = 0;
+  while ((got = read(event_pipe[0], buffer, sizeof buffer)) > 0)
+    for (ssize_t i = 0; i < got; ++i) events |= static_cast<unsigned char>(buffer[i]);
+  return events;
+}
+
+void StopAsSuspended() {
+  struct sigaction stop {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTSTP, &stop, nullptr);
+  sigset_t tstp;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  sigset_t previous;
+  sigprocmask(SIG_UNBLOCK, &tstp, &previous);
+  raise(SIGTSTP);  // stops here until continued (unless no shell can continue it)
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
+  Install(SIGTSTP, OnEventSignal, SA_RESTART);
+}
+
+SignalsHeldBack::SignalsHeldBack() {
+  const sigset_t set = HandledSignals();
+  sigprocmask(SIG_BLOCK, &set, &previous_);
+}
+
+SignalsHeldBack::~SignalsHeldBack() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+
+}  // namespace zx::terminal

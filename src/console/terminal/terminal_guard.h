@@ -1,0 +1,65 @@
+#pragma once
+
+// Keeps the user's terminal usable whatever ends the program. While armed it
+// holds, worked out in advance, the bytes that take the terminal out of full-
+// screen mode and the terminal modes the shell had, and its signal handlers
+// put both back before the program ends:
+//  - SIGINT, SIGTERM, SIGHUP, SIGQUIT: restore, then exit with 128 + signal;
+//  - SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT: restore, then die of the same
+//    signal as if it had not been caught.
+// A SIGHUP that was ignored when the program started stays ignored.
+// Window size changes, Ctrl-Z (SIGTSTP) and SIGCONT are only noted in the
+// handler and reported as events, for the key read to deal with outside it.
+// Handlers do only async-signal-safe work: write(), tcsetattr(), _exit().
+
+#include <signal.h>
+#include <termios.h>
+
+#include <string_view>
+
+namespace zx::terminal {
+
+enum GuardEvent : unsigned {
+  kResized = 1,    // SIGWINCH
+  kSuspend = 2,    // SIGTSTP: give the terminal back and stop
+  kContinued = 4,  // SIGCONT: the terminal may have been changed meanwhile
+};
+
+// Notes the signal dispositions as they are now, before the terminal library
+// sets its own, so that disarming returns to them.
+void NoteOriginalDispositions();
+
+// restore_bytes: what to write to terminal_fd to leave full-screen mode;
+// shell_mode: the terminal modes to set back. Returns false (with errno) if
+// the event pipe cannot be made.
+bool ArmGuard(int terminal_fd, const termios& shell_mode, std::string_view restore_bytes);
+// Back to the noted dispositions; the restore bytes are no longer written.
+void DisarmGuard();
+
+// Writes the restore bytes and sets the shell's modes back, now. Safe inside
+// a signal handler.
+void RestoreTerminalNow();
+
+// Becomes readable when an event is pending.
+int GuardEventFd();
+// The events since the last call (GuardEvent bits), clearing them.
+unsigned TakeGuardEvents();
+
+// Stops the process as Ctrl-Z would have, with the terminal already given
+// back; returns once the process is continued.
+void StopAsSuspended();
+
+// Holds back the signals the guard handles while the terminal is written to,
+// so that a handler never cuts an escape sequence in two.
+class SignalsHeldBack {
+ public:
+  SignalsHeldBack();
+  ~SignalsHeldBack();
+  SignalsHeldBack(const SignalsHeldBack&) = delete;
+  SignalsHeldBack& operator=(const SignalsHeldBack&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
+}  // namespace zx::terminal
