@@ -102,6 +102,9 @@ std::string ScaledDigits(const DecimalDigits& decimal, int decimals) {
   return first == std::string::npos ? "0" : scaled.substr(first);
 }
 
+// "%" and the plain form without its blanks: a value too wide for its picture.
+std::string OverflowForm(double value) { return "%" + PlainBody(value); }
+
 }  // namespace
 
 std::string PlainNumberText(double value) {
@@ -110,7 +113,7 @@ std::string PlainNumberText(double value) {
 }
 
 std::string PictureNumberText(std::string_view picture, double value) {
-  if (!std::isfinite(value)) return "%" + PlainBody(value);
+  if (!std::isfinite(value)) return OverflowForm(value);
   const Picture format = ReadPicture(picture);
   const DecimalDigits decimal = ToDecimalDigits(value);
   const auto decimals = static_cast<std::size_t>(format.decimalPositions);
@@ -126,7 +129,7 @@ std::string PictureNumberText(std::string_view picture, double value) {
   if (decimal.negative && !roundsToZero) integerText.insert(0, 1, '-');
 
   const auto positions = static_cast<std::size_t>(format.integerPositions);
-  if (integerText.size() > positions) return "%" + PlainBody(value);
+  if (integerText.size() > positions) return OverflowForm(value);
   std::string text(positions - integerText.size(), ' ');
   text += integerText;
   if (format.hasPoint) text += '.';
