@@ -29,7 +29,7 @@ class PrinterChild {
   ~PrinterChild();
 
   // Writes all of `bytes` to the child's input and closes it. The caller
-  // holds SigpipeBlocked. Throws PrinterFault if the child stops taking input
+  // holds WriteSignalsBlocked. Throws PrinterFault if the child stops taking input
   // (EPIPE when it has ended) or takes nothing for `not_ready_after`.
   void Feed(std::string_view bytes, std::chrono::milliseconds not_ready_after);
 

@@ -54,7 +54,7 @@ void ReadMessages(MessageDrain& drain);
 // writable; reads `drain` (may be null) while waiting. Throws PrinterFault
 // naming `what` on a write error or when no byte is accepted for
 // `not_ready_after`. A reader that has gone gives EPIPE, so SIGPIPE must be
-// blocked or ignored by the caller (see printer_sigpipe.h).
+// blocked or ignored by the caller (see printer_write_signals.h).
 void SendBytes(int fd, std::string_view bytes, std::chrono::milliseconds not_ready_after,
                MessageDrain* drain, std::string_view what);
 

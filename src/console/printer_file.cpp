@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "console/printer_bytes.h"
-#include "console/printer_sigpipe.h"
+#include "console/printer_write_signals.h"
 
 namespace zx {
 
@@ -27,7 +27,8 @@ void FilePrinter::Print(const PrintJob& job) {
   if (::fstat(out.get(), &info) != 0) ThrowPrinterFault(what, errno);
   const std::string bytes = PrintJobBytes(job, PrinterLineEnd(S_ISCHR(info.st_mode)));
   {
-    const SigpipeBlocked sigpipe;  // a FIFO whose reader has gone
+    // A FIFO whose reader has gone; a file at the file size limit.
+    const WriteSignalsBlocked signals;
     SendBytes(out.get(), bytes, not_ready_after_, nullptr, what);
   }
   out.Close(what);

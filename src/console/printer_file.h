@@ -7,7 +7,9 @@
 // earlier is truncated or overwritten; a missing file is created with mode
 // 0644 (less the umask). A character device gets CR LF line ends, anything
 // else LF. The descriptor is non-blocking: a device or FIFO that accepts no
-// byte for the not-ready time, or one nobody reads, is not ready.
+// byte for the not-ready time, or one nobody reads, is not ready; so is a
+// file the disk or the file size limit lets grow no further (what reached it
+// stays).
 
 #include <chrono>
 #include <string>

@@ -1,11 +1,14 @@
 #include "console/printer_file.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -80,20 +83,131 @@ TEST_F(FilePrinterTest, DestinationThatCannotTakeTheReportIsNotReady) {
   }
 }
 
-TEST_F(FilePrinterTest, PrintAgainAfterTheFaultAppendsTheWholeReport) {
-  // The printer is "switched off" by moving its directory away and back.
-  std::filesystem::create_directory(Path("spool"));
-  const std::string path = Path("spool/report.prn");
+// The printer's path is a link, pointed first at a destination that cannot
+// take the report and then, the cause fixed, back at the report file: P
+// after the fault then appends the whole report, and every report printed
+// before stays as it was.
+TEST_F(FilePrinterTest, PrintAgainAfterTheCauseIsFixedAppendsTheWholeReport) {
+  ASSERT_EQ(::mkfifo(Path("unread.fifo").c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo(Path("full.fifo").c_str(), 0644), 0);
+  // A FIFO held open by someone who never reads, filled to the brim.
+  const int holder = ::open(Path("full.fifo").c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(holder, 0);
+  const std::string block(4096, 'x');
+  while (::write(holder, block.data(), block.size()) > 0) {
+  }
+  WriteAll(Path("plain"), "a regular file\n");
+  const std::string causes[] = {
+      "/dev/full",                 // no space left
+      Path("unread.fifo"),         // a FIFO nobody has open
+      Path("full.fifo"),           // a FIFO that takes nothing more
+      Path("missing/report.prn"),  // no such directory
+      dir_.string(),               // a directory
+      Path("plain/report.prn"),    // a path through a regular file
+  };
+  const std::string report = Path("report.prn");
+  const std::string printer_path = Path("printer");
+  for (const std::string& cause : causes) {
+    SCOPED_TRACE(cause);
+    WriteAll(report, "earlier report\n");
+    std::filesystem::remove(printer_path);
+    std::filesystem::create_symlink(report, printer_path);
+    FilePrinter printer(printer_path, kShortWait);
+    printer.Print(kReport);
+
+    std::filesystem::remove(printer_path);
+    std::filesystem::create_symlink(cause, printer_path);
+    EXPECT_THROW(printer.Print(kReport), PrinterFault);
+
+    std::filesystem::remove(printer_path);
+    std::filesystem::create_symlink(report, printer_path);
+    printer.Print(kReport);
+    EXPECT_EQ(ReadAll(report), std::string("earlier report\n") + kReportBytes + kReportBytes);
+  }
+  ::close(holder);
+}
+
+// A report file that reaches the file size limit (ulimit -f) mid-report: the
+// write fails instead of SIGXFSZ ending the program, what reached the file
+// stays, and once the limit is raised the whole report follows it. Run in a
+// child, whose limit alone is lowered; it exits 0 if all went so.
+TEST_F(FilePrinterTest, FileAtTheSizeLimitIsNotReadyAndSigxfszDoesNotKill) {
+  const std::string path = Path("limited.prn");
   WriteAll(path, "earlier report\n");
-  FilePrinter printer(path);
-  printer.Print(kReport);
+  const PrintJob job = LongReport();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit lowered{100'000, limit.rlim_max};
+    if (::setrlimit(RLIMIT_FSIZE, &lowered) != 0) ::_exit(10);
+    FilePrinter printer(path, kShortWait);
+    try {
+      printer.Print(job);
+      ::_exit(11);  // printed beyond the limit
+    } catch (const PrinterFault&) {
+    }
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(12);
+    try {
+      printer.Print(job);
+    } catch (const PrinterFault&) {
+      ::_exit(13);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  const std::string whole = PrintJobBytes(job, "\n");
+  const std::string printed = ReadAll(path);
+  EXPECT_EQ(printed.size(), 100'000u + whole.size());
+  EXPECT_EQ(printed.substr(0, 15), "earlier report\n");
+  EXPECT_EQ(printed.substr(100'000), whole);
+}
 
-  std::filesystem::rename(Path("spool"), Path("away"));
-  EXPECT_THROW(printer.Print(kReport), PrinterFault);
-  std::filesystem::rename(Path("away"), Path("spool"));
-  printer.Print(kReport);
+// No permission to write: a file or directory the user may not write to (the
+// tests run as root, who may write anywhere, so a child gives up root first),
+// and a path through a regular file.
+TEST_F(FilePrinterTest, PathWithoutPermissionIsNotReady) {
+  EXPECT_THROW(FilePrinter(Path("report.prn/x"), kShortWait).Print(kReport), PrinterFault);
 
-  EXPECT_EQ(ReadAll(path), std::string("earlier report\n") + kReportBytes + kReportBytes);
+  std::filesystem::permissions(dir_, std::filesystem::perms(0755));
+  WriteAll(Path("read-only.prn"), "earlier report\n", 0444);
+  std::filesystem::create_directory(Path("read-only-dir"));
+  std::filesystem::permissions(Path("read-only-dir"), std::filesystem::perms(0555));
+  const std::string paths[] = {Path("read-only.prn"), Path("read-only-dir/report.prn")};
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+      ::_exit(10);
+    }
+    int code = 0;
+    for (const std::string& path : paths) {
+      ++code;
+      try {
+        FilePrinter(path, kShortWait).Print(kReport);
+        ::_exit(20 + code);  // printed without permission
+      } catch (const PrinterFault& fault) {
+        if (std::string(fault.what()).find("Permission denied") == std::string::npos) {
+          ::_exit(30 + code);
+        }
+      }
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadAll(Path("read-only.prn")), "earlier report\n");
+  EXPECT_FALSE(std::filesystem::exists(Path("read-only-dir/report.prn")));
 }
 
 TEST_F(FilePrinterTest, FifoWhoseReaderLeavesIsNotReadyAndSigpipeDoesNotKill) {

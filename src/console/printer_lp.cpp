@@ -7,7 +7,7 @@
 
 #include "console/printer_bytes.h"
 #include "console/printer_child.h"
-#include "console/printer_sigpipe.h"
+#include "console/printer_write_signals.h"
 #include "fault/run_time_fault.h"
 
 namespace zx {
@@ -45,7 +45,7 @@ LpPrinter::LpPrinter(std::string queue, std::chrono::milliseconds not_ready_afte
 void LpPrinter::Print(const PrintJob& job) {
   if (LpQueueRefused(queue_)) throw PrinterFault("lp destination refused: " + queue_);
   const std::string bytes = PrintJobBytes(job, PrinterLineEnd(/*character_device=*/false));
-  const SigpipeBlocked sigpipe;  // lp may end before it has read the job
+  const WriteSignalsBlocked signals;  // lp may end before it has read the job
   PrinterChild lp(LpArguments(job.title, queue_));
   lp.Feed(bytes, not_ready_after_);
   const int status = lp.Wait(not_ready_after_);

@@ -125,8 +125,9 @@ TEST_F(LpPrinterTest, LpThatFailsIsNotReadyAndIsReaped) {
     mode_t mode;
     PrintJob job;
   } cases[] = {
-      {"exits 1", "cat > /dev/null\necho 'lp: The printer or class does not exist.' >&2\nexit 1",
-       0755, kReport},
+      {"an unknown queue",
+       "cat > /dev/null\necho 'lp: The printer or class does not exist.' >&2\nexit 1", 0755,
+       kReport},
       {"no default destination", "echo 'lp: Error - no default destination available.' >&2\nexit 1",
        0755, kReport},
       {"ends early on a long report", "exit 0", 0755, LongReport()},

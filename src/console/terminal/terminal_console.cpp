@@ -108,6 +108,10 @@ class TerminalConsole final : public Console {
       Attend(left, false);
   }
 
+  // The printing notice and the WAIT marks must be on the terminal before
+  // the work that may take seconds, not after it.
+  void Show() override { Present(); }
+
   Printer& printer() override { return *printer_; }
 
  private:
