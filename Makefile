@@ -2,7 +2,7 @@
 # builds and runs every test. Both check the prerequisites first.
 JOBS ?= $(shell nproc)
 
-.PHONY: all prerequisites build run test debug asan asan-test bench format tidy install clean
+.PHONY: all prerequisites build run test debug asan asan-test fuzz bench format tidy install clean
 
 all: build
 
@@ -29,6 +29,10 @@ asan: prerequisites
 
 asan-test: asan
 	@ctest --preset asan
+
+# A short run of every fuzzer (clang, libFuzzer); FUZZ_SECONDS=n to change it.
+fuzz: prerequisites
+	@scripts/fuzz-smoke.sh
 
 bench: build
 	@for b in build/release/bench/*_bench; do "$$b"; done

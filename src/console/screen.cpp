@@ -11,6 +11,7 @@ void Screen::Clear() {
 }
 
 void Screen::MoveTo(int row, int col) {
+  if (row < 1 || row > kRows || col < 1 || col > kCols + 1) ++out_of_bounds_writes_;
   cursor_row_ = std::clamp(row, 1, kRows);
   cursor_col_ = std::clamp(col, 1, kCols + 1);
 }
@@ -25,6 +26,8 @@ void Screen::WriteChar(std::uint8_t ch) {
     cells_[cursor_row_ - 1][cursor_col_ - 1] =
         Cell{ch, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
     ++cursor_col_;
+  } else {
+    ++out_of_bounds_writes_;
   }
 }
 
@@ -42,6 +45,7 @@ void Screen::NewLine() {
 }
 
 void Screen::BlankRow(int row, int from, int to) {
+  if (row < 1 || row > kRows || from < 1 || to > kCols) ++out_of_bounds_writes_;
   if (row < 1 || row > kRows) return;
   from = std::max(from, 1);
   to = std::min(to, kCols);

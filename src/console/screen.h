@@ -58,6 +58,12 @@ class Screen {
   std::string RowText(int row) const;
   std::string TextAt(int row, int col, int count) const;
 
+  // How many drawing requests fell outside the 80 x 25 cells since the
+  // screen was made: a character dropped past column 80, a cursor move or a
+  // blanked row clamped onto the screen. The screen stays intact either way;
+  // the count lets tests see that no screen draws off its edge.
+  int out_of_bounds_writes() const { return out_of_bounds_writes_; }
+
  private:
   std::array<std::array<Cell, kCols>, kRows> cells_{};
   int cursor_row_ = 1;
@@ -65,6 +71,7 @@ class Screen {
   int fg_ = 7;
   int bg_ = 0;
   bool cursor_visible_ = false;
+  int out_of_bounds_writes_ = 0;
 };
 
 }  // namespace zx

@@ -17,7 +17,8 @@ struct DecimalDigits {
 
 inline constexpr int kSignificantDigits = 16;
 
-// The value rounded to 16 significant digits. The value must be finite.
+// The value rounded to 16 significant digits, to nearest unless that would
+// leave the range of doubles (then toward zero). The value must be finite.
 DecimalDigits ToDecimalDigits(double value);
 
 }  // namespace zx

@@ -40,7 +40,11 @@ TEST(PlainNumberText, WritesSixteenDigitsWithoutLeadingZeroOrExponentWhenItCan) 
       {1e-20, " 9.999999999999999E-21 "},
       {1.5e-16, " 1.5E-16 "},
       {0.0123456789012345678, " 1.234567890123457E-02 "},
-      {std::numeric_limits<double>::max(), " 1.797693134862316E+308 "},
+      // Rounded to nearest it would be 1.797693134862316E+308, beyond every
+      // double: the largest doubles round toward zero so the text reads back.
+      {std::numeric_limits<double>::max(), " 1.797693134862315E+308 "},
+      {-std::numeric_limits<double>::max(), "-1.797693134862315E+308 "},
+      {1.7976931348623155e308, " 1.797693134862315E+308 "},
       {-std::numeric_limits<double>::denorm_min(), "-4.940656458412465E-324 "},
   };
   for (const Case& c : cases) {

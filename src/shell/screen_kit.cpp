@@ -1,6 +1,8 @@
 #include "shell/screen_kit.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
 
 #include "console/cp437.h"
 
@@ -10,17 +12,26 @@ namespace {
 
 void Reset(Screen& screen) { screen.SetColours(role::kValue.fg, role::kValue.bg); }
 
+// The column a text of this width starts at when it is placed at col: col
+// itself, or further left so that it ends in the last column (never left of
+// the first).
+int FittedColumn(int col, std::size_t width) {
+  const auto lastStart =
+      static_cast<std::ptrdiff_t>(Screen::kCols + 1) - static_cast<std::ptrdiff_t>(width);
+  if (col <= lastStart) return col;
+  return static_cast<int>(std::max<std::ptrdiff_t>(1, lastStart));
+}
+
 }  // namespace
 
 void WriteAt(Screen& screen, int row, int col, std::string_view text, Colours colours) {
-  screen.MoveTo(row, col);
-  screen.SetColours(colours.fg, colours.bg);
-  screen.Write(text);
-  Reset(screen);
+  WriteSegments(screen, row, col, {{text, colours}});
 }
 
 void WriteSegments(Screen& screen, int row, int col, std::initializer_list<Segment> segments) {
-  screen.MoveTo(row, col);
+  std::size_t width = 0;
+  for (const Segment& s : segments) width += s.text.size();
+  screen.MoveTo(row, FittedColumn(col, width));
   for (const Segment& s : segments) {
     screen.SetColours(s.colours.fg, s.colours.bg);
     screen.Write(s.text);

@@ -19,8 +19,12 @@ struct Segment {
 };
 
 // Writes text at row, col; the colours are set back to light grey on black.
+// A text that would run past column 80 starts further left, so that it ends
+// in column 80 and covers what it reaches: a number in its overflow form
+// ("%" and all its digits) is never cut into a different number.
 void WriteAt(Screen& screen, int row, int col, std::string_view text, Colours colours);
-// Writes the segments one after another from row, col.
+// Writes the segments one after another from row, col; moved left as one
+// text, like WriteAt, when they would run past column 80.
 void WriteSegments(Screen& screen, int row, int col, std::initializer_list<Segment> segments);
 // A text with one hot letter: before (green), hot (bright white), after (green).
 void WriteHot(Screen& screen, int row, int col, std::string_view before, std::string_view hot,
