@@ -87,8 +87,11 @@ bool TerminalDisplay::Start(std::string& why_not) {
   SetUpColours();
   SetUpGlyphs();
 
-  // CAN first: it ends any escape sequence a signal may have cut short.
-  restore_bytes_ = "\x18" + CapabilityBytes("sgr0");
+  // CAN first: it ends any escape sequence a signal may have cut short. A
+  // fault is not held back while the screen is written, so insert mode and
+  // the line-drawing set may be on as well.
+  restore_bytes_ =
+      "\x18" + CapabilityBytes("rmir") + CapabilityBytes("rmacs") + CapabilityBytes("sgr0");
   if (depth_ != ColourDepth::kNone) restore_bytes_ += CapabilityBytes("op");
   restore_bytes_ += CapabilityBytes("cnorm") + CapabilityBytes("rmkx");
   // Without an alternate screen to leave, clear the program's screen away.

@@ -12,10 +12,28 @@
 namespace zx::terminal {
 namespace {
 
-constexpr std::array<int, 4> kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// Every signal that ends a process unless handled, save those raised by a
+// fault; the real-time signals are added at run time.
+constexpr int kEndingSignals[] = {
+    SIGHUP,    SIGINT,  SIGQUIT, SIGTERM,   SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM,
+    SIGXCPU,   SIGXFSZ, SIGTRAP, SIGVTALRM, SIGPROF, SIGSYS,  SIGIO,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
 constexpr std::array<int, 5> kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr std::array<int, 3> kEventSignals = {SIGWINCH, SIGTSTP, SIGCONT};
 constexpr int kSignalLimit = 65;
+
+// Calls f(sig) for every ending signal this system has.
+template <typename F>
+void ForEachEndingSignal(F f) {
+  for (const int sig : kEndingSignals) f(sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX && sig < kSignalLimit; ++sig) f(sig);
+}
 
 // Everything the handlers use is set up before they are installed and only
 // read inside them.
@@ -39,12 +57,10 @@ void WriteAll(int fd, const char* bytes, std::size_t length) {
   }
 }
 
+// The program then dies of the signal itself, as it would have unhandled (a
+// shell reports 128 + the signal, and one running it in a loop sees that
+// Ctrl-C killed it).
 extern "C" void OnEndingSignal(int sig) {
-  RestoreTerminalNow();
-  _exit(128 + sig);
-}
-
-extern "C" void OnFatalSignal(int sig) {
   RestoreTerminalNow();
   struct sigaction fallback {};
   fallback.sa_handler = SIG_DFL;
@@ -74,10 +90,12 @@ void Restore(int sig) {
   if (original_noted[sig]) sigaction(sig, &original[sig], nullptr);
 }
 
+bool IgnoredAtStart(int sig) { return original_noted[sig] && original[sig].sa_handler == SIG_IGN; }
+
 sigset_t HandledSignals() {
   sigset_t set;
   sigemptyset(&set);
-  for (const int sig : kEndingSignals) sigaddset(&set, sig);
+  ForEachEndingSignal([&set](int sig) { sigaddset(&set, sig); });
   for (const int sig : kEventSignals) sigaddset(&set, sig);
   return set;
 }
@@ -86,7 +104,7 @@ sigset_t HandledSignals() {
 
 void NoteOriginalDispositions() {
   auto note = [](int sig) { original_noted[sig] = sigaction(sig, nullptr, &original[sig]) == 0; };
-  for (const int sig : kEndingSignals) note(sig);
+  ForEachEndingSignal(note);
   for (const int sig : kFatalSignals) note(sig);
   for (const int sig : kEventSignals) note(sig);
 }
@@ -98,19 +116,20 @@ bool ArmGuard(int fd, const termios& mode, std::string_view bytes) {
   shell_mode = mode;
   terminal_fd = fd;
   armed = 1;
-  for (const int sig : kEndingSignals) {
-    // Started with SIGHUP ignored (nohup): it stays ignored.
-    if (sig == SIGHUP && original_noted[sig] && original[sig].sa_handler == SIG_IGN) continue;
-    Install(sig, OnEndingSignal, 0);
-  }
-  for (const int sig : kFatalSignals) Install(sig, OnFatalSignal, 0);
+  ForEachEndingSignal([](int sig) {
+    // One ignored when the program started (SIGHUP under nohup, SIGINT in a
+    // background job) stays ignored.
+    if (!IgnoredAtStart(sig)) Install(sig, OnEndingSignal, 0);
+  });
+  // A fault cannot be ignored: the kernel kills on it anyway.
+  for (const int sig : kFatalSignals) Install(sig, OnEndingSignal, 0);
   for (const int sig : kEventSignals) Install(sig, OnEventSignal, SA_RESTART);
   return true;
 }
 
 void DisarmGuard() {
   armed = 0;
-  for (const int sig : kEndingSignals) Restore(sig);
+  ForEachEndingSignal(Restore);
   for (const int sig : kFatalSignals) Restore(sig);
   for (const int sig : kEventSignals) Restore(sig);
   TakeGuardEvents();

@@ -3,14 +3,17 @@
 // Keeps the user's terminal usable whatever ends the program. While armed it
 // holds, worked out in advance, the bytes that take the terminal out of full-
 // screen mode and the terminal modes the shell had, and its signal handlers
-// put both back before the program ends:
-//  - SIGINT, SIGTERM, SIGHUP, SIGQUIT: restore, then exit with 128 + signal;
-//  - SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT: restore, then die of the same
-//    signal as if it had not been caught.
-// A SIGHUP that was ignored when the program started stays ignored.
+// put both back before the program ends: every signal that would end it
+// (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGXCPU, the real-time ones...)
+// and the faults (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) restore, then let
+// the program die of the same signal as if it had not been caught, so that a
+// shell reports 128 + the signal's number.
+// A signal other than a fault that was ignored when the program started
+// (SIGHUP under nohup) stays ignored.
 // Window size changes, Ctrl-Z (SIGTSTP) and SIGCONT are only noted in the
 // handler and reported as events, for the key read to deal with outside it.
-// Handlers do only async-signal-safe work: write(), tcsetattr(), _exit().
+// Handlers do only async-signal-safe work: write(), tcsetattr(), sigaction(),
+// raise().
 
 #include <signal.h>
 #include <termios.h>

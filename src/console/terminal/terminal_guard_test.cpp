@@ -1,0 +1,129 @@
+#include "console/terminal/terminal_guard.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <string>
+
+namespace zx::terminal {
+namespace {
+
+constexpr std::string_view kRestoreBytes = "<restored>";
+
+struct Outcome {
+  int died_of = 0;      // the signal that ended the child; 0 if it exited
+  std::string written;  // what the guard wrote to the "terminal"
+};
+
+std::string ReadAll(int fd) {
+  std::string text;
+  char buffer[256];
+  for (;;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return text;
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+// A child arms the guard on a pipe standing for the terminal (the modes fail
+// to set there, which the guard shrugs off) and waits; it is sent `signals`
+// in turn, a short while apart, then SIGKILL.
+Outcome SendToArmedChild(int ignored_at_start, std::initializer_list<int> signals) {
+  int terminal[2];
+  int ready[2];
+  if (pipe(terminal) != 0 || pipe(ready) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) {
+    close(terminal[0]);
+    close(ready[0]);
+    const rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
+    if (ignored_at_start != 0) signal(ignored_at_start, SIG_IGN);
+    NoteOriginalDispositions();
+    if (!ArmGuard(terminal[1], termios{}, kRestoreBytes)) _exit(100);
+    (void)!write(ready[1], "r", 1);
+    for (;;) pause();
+  }
+  close(terminal[1]);
+  close(ready[1]);
+  char byte = 0;
+  (void)!read(ready[0], &byte, 1);
+  close(ready[0]);
+  for (const int sig : signals) {
+    kill(child, sig);
+    usleep(20'000);
+  }
+  kill(child, SIGKILL);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  Outcome outcome;
+  outcome.written = ReadAll(terminal[0]);
+  close(terminal[0]);
+  if (WIFSIGNALED(status)) outcome.died_of = WTERMSIG(status);
+  return outcome;
+}
+
+// Whatever signal ends the program, the terminal is restored first and the
+// program then dies of that very signal, so that its parent (a shell) sees
+// it killed by it.
+TEST(TerminalGuardTest, EndingSignalsRestoreAndThenKill) {
+  const int signals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1,      SIGPIPE, SIGALRM,
+                         SIGXCPU, SIGSEGV, SIGABRT, SIGBUS,  SIGRTMIN + 1, SIGRTMAX};
+  for (const int sig : signals) {
+    const Outcome outcome = SendToArmedChild(0, {sig});
+    EXPECT_EQ(outcome.died_of, sig) << strsignal(sig);
+    EXPECT_EQ(outcome.written, kRestoreBytes) << strsignal(sig);
+  }
+}
+
+// A signal ignored when the program started (nohup, a background job) stays
+// ignored; a fault never is.
+TEST(TerminalGuardTest, SignalsIgnoredAtStartStayIgnoredSaveFaults) {
+  struct Case {
+    int ignored;
+    int died_of;
+  } cases[] = {
+      {SIGHUP, SIGTERM},
+      {SIGINT, SIGTERM},
+      {SIGUSR1, SIGTERM},
+      {SIGSEGV, SIGSEGV},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = SendToArmedChild(c.ignored, {c.ignored, SIGTERM});
+    EXPECT_EQ(outcome.died_of, c.died_of) << strsignal(c.ignored);
+    EXPECT_EQ(outcome.written, kRestoreBytes) << strsignal(c.ignored);
+  }
+}
+
+// Disarmed, the signals have their old dispositions again and nothing is
+// written.
+TEST(TerminalGuardTest, DisarmedSignalsActAsBefore) {
+  int terminal[2];
+  ASSERT_EQ(pipe(terminal), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(terminal[0]);
+    NoteOriginalDispositions();
+    if (!ArmGuard(terminal[1], termios{}, kRestoreBytes)) _exit(100);
+    DisarmGuard();
+    raise(SIGUSR2);
+    _exit(0);
+  }
+  close(terminal[1]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_EQ(ReadAll(terminal[0]), "");
+  close(terminal[0]);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGUSR2);
+}
+
+}  // namespace
+}  // namespace zx::terminal
