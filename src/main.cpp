@@ -1,11 +1,14 @@
-// Zephrolantimax: the full-screen traffic engineering calculator.
+// Zephrolantimax: the full-screen traffic engineering calculator, and with a
+// command as its first argument the same analyses from the command line.
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <string>
 
 #include "all_screens.h"
+#include "cli/command_line.h"
 #include "console/printer_setting.h"
 #include "console/terminal/terminal_console.h"
 #include "shell/screen_loop.h"
@@ -15,20 +18,24 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: zephrolantimax [--help | --version]\n"
+    "       zephrolantimax COMMAND [ARGUMENTS] (see Commands below)\n"
     "\n"
     "A telephone-traffic engineering calculator for an 80 x 25 colour terminal:\n"
     "trunk-group sizing under Erlang B, Poisson and Erlang C, forward and reverse,\n"
     "with printed reports, unit conversions, a calculator and a tutorial.\n"
     "\n"
     "Reports go to the file zephrolantimax.prn in the current directory unless\n"
-    "ZEPHROLANTIMAX_PRINTER names a file or device, or is lp or lp:QUEUE.\n";
+    "ZEPHROLANTIMAX_PRINTER names a file or device, or is lp or lp:QUEUE.\n"
+    "\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1) {
+    if (zx::IsCommandName(argv[1])) return zx::RunCommandLine(argc, argv, std::cout, std::cerr);
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
       std::fputs(kUsage, stdout);
+      std::fwrite(zx::CommandSummary().data(), 1, zx::CommandSummary().size(), stdout);
       return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {

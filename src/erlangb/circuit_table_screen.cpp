@@ -1,32 +1,14 @@
 #include "erlangb/circuit_table_screen.h"
 
+#include "erlangb/circuit_table_rows.h"
 #include "erlangb/model/erlangb_table_walk.h"
 #include "erlangb/print_report.h"
 #include "erlangb/report_builder.h"
-#include "shell/number_text.h"
 #include "shell/screen_kit.h"
 
 namespace zx {
 
 namespace {
-
-constexpr PlacedText kHeading1[] = {
-    {15, "Load Offered"}, {30, "Load Carried"}, {45, "Total Load"}, {65, "Grade"}};
-constexpr PlacedText kHeading2[] = {
-    {5, "Circuit"}, {17, "to Circuit"}, {32, "by Circuit"}, {48, "Carried"}, {60, "of Service"}};
-
-struct RowItem {
-  int col;
-  std::string text;
-};
-
-std::vector<RowItem> RowItems(const ErlangBWalk& row) {
-  return {{7, PictureNumberText("####.", row.circuits)},
-          {16, PictureNumberText("#####.#####", row.offeredToCircuit)},
-          {31, PictureNumberText("#####.#####", row.carriedByCircuit)},
-          {44, PictureNumberText("#####.#####", row.carriedLoad)},
-          {59, PictureNumberText("#####.#####", row.blocking)}};
-}
 
 constexpr int kFirstTableRow = 12;
 
@@ -39,14 +21,15 @@ ScreenId CircuitTableScreen(Program& program, const LostCallsAnalysis& analysis)
   BottomSingleRule(screen);
   const AnalysisValues& v = program.values;
   LoadEcho(screen, v, 4, analysis.echo_style);
-  for (const PlacedText& h : kHeading1) WriteAt(screen, 9, h.col, h.text, role::kTitle);
-  for (const PlacedText& h : kHeading2) WriteAt(screen, 10, h.col, h.text, role::kTitle);
+  for (const PlacedText& h : kCircuitTableHeading1) WriteAt(screen, 9, h.col, h.text, role::kTitle);
+  for (const PlacedText& h : kCircuitTableHeading2)
+    WriteAt(screen, 10, h.col, h.text, role::kTitle);
 
   double page_limit = 10;
   int row = kFirstTableRow;
   ErlangBTableWalk table(v.load, v.gos);
   while (table.Next()) {
-    for (const RowItem& item : RowItems(table.Row()))
+    for (const RowItem& item : CircuitTableRowItems(table.Row()))
       WriteAt(screen, row, item.col, item.text, role::kValue);
     ++row;
     // The page test comes before the end test: a last row that fills the page
@@ -70,14 +53,14 @@ std::vector<std::string> CircuitTableReport(const AnalysisValues& values) {
   report.Empty(values.entryKind == EntryKind::kCalls ? 1 : 2);
   report.Lines(LoadEchoPrinted(values));
   report.Empty();
-  for (const PlacedText& h : kHeading1) report.At(h.col, h.text);
+  for (const PlacedText& h : kCircuitTableHeading1) report.At(h.col, h.text);
   report.End();
-  for (const PlacedText& h : kHeading2) report.At(h.col, h.text);
+  for (const PlacedText& h : kCircuitTableHeading2) report.At(h.col, h.text);
   report.End();
   report.Empty();
   ErlangBTableWalk table(values.load, values.gos);
   while (table.Next()) {
-    for (const RowItem& item : RowItems(table.Row())) report.At(item.col, item.text);
+    for (const RowItem& item : CircuitTableRowItems(table.Row())) report.At(item.col, item.text);
     report.End();
   }
   return report.Take();

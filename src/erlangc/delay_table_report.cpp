@@ -15,10 +15,8 @@ constexpr int kPrintTableContext = 18;
 
 }  // namespace
 
-std::vector<std::string> DelayTableReport(const AnalysisValues& values, const TValues& thresholds) {
+std::vector<std::string> DelayTableHeadLines(const TValues& thresholds) {
   ReportBuilder report;
-  report.At(31, kErlangCTitle).Empty();
-  report.Lines(DelayEchoPrinted(values)).Empty();
   for (const PlacedText& h : kDelayHeading1) report.At(h.col, h.text);
   report.End();
   for (const PlacedText& h : kDelayHeading2) report.At(h.col, h.text);
@@ -28,6 +26,14 @@ std::vector<std::string> DelayTableReport(const AnalysisValues& values, const TV
   report.End();
   // A threshold line of all seven is followed by an empty line.
   if (items.size() == TValues::kMax) report.Empty();
+  return report.Take();
+}
+
+std::vector<std::string> DelayTableReport(const AnalysisValues& values, const TValues& thresholds) {
+  ReportBuilder report;
+  report.At(31, kErlangCTitle).Empty();
+  report.Lines(DelayEchoPrinted(values)).Empty();
+  report.Lines(DelayTableHeadLines(thresholds));
   ErlangCTableWalk table(values.load, thresholds);
   while (table.Next()) report.Add(DelayRowText(table.Row())).End();
   return report.Take();

@@ -4,26 +4,12 @@
 #include "erlangb/report_builder.h"
 #include "poisson/model/poisson_table_walk.h"
 #include "poisson/poisson_screens.h"
-#include "shell/number_text.h"
+#include "poisson/poisson_table_rows.h"
 #include "shell/screen_kit.h"
 
 namespace zx {
 
 namespace {
-
-constexpr PlacedText kHeading1[] = {{33, "Total Load"}, {52, "Trunk Group"}};
-constexpr PlacedText kHeading2[] = {{18, "Circuit"}, {36, "Carried"}, {47, "Grade of Service"}};
-
-struct RowItem {
-  int col;
-  std::string text;
-};
-
-std::vector<RowItem> RowItems(const PoissonWalk& row) {
-  return {{20, PictureNumberText("####.", row.circuits)},
-          {32, PictureNumberText("#####.#####", row.carriedLoad)},
-          {52, PictureNumberText("#####.#####", row.blocking)}};
-}
 
 constexpr int kFirstTableRow = 12;
 constexpr int kRowsPerPage = 11;
@@ -37,8 +23,9 @@ ScreenId PoissonTableScreen(Program& program, const LostCallsAnalysis& analysis)
   BottomSingleRule(screen);
   const AnalysisValues& v = program.values;
   LoadEcho(screen, v, 4, analysis.echo_style);
-  for (const PlacedText& h : kHeading1) WriteAt(screen, 9, h.col, h.text, role::kTitle);
-  for (const PlacedText& h : kHeading2) WriteAt(screen, 10, h.col, h.text, role::kTitle);
+  for (const PlacedText& h : kPoissonTableHeading1) WriteAt(screen, 9, h.col, h.text, role::kTitle);
+  for (const PlacedText& h : kPoissonTableHeading2)
+    WriteAt(screen, 10, h.col, h.text, role::kTitle);
 
   double page_limit = kRowsPerPage - 1;
   int row = kFirstTableRow;
@@ -53,7 +40,7 @@ ScreenId PoissonTableScreen(Program& program, const LostCallsAnalysis& analysis)
       for (int r = 11; r <= 22; ++r) screen.BlankRow(r);
       row = kFirstTableRow;
     }
-    for (const RowItem& item : RowItems(table.Row()))
+    for (const RowItem& item : PoissonTableRowItems(table.Row()))
       WriteAt(screen, row, item.col, item.text, role::kValue);
     ++row;
   }
@@ -66,14 +53,14 @@ std::vector<std::string> PoissonTableReport(const AnalysisValues& values) {
   report.At(a.report_title_col, a.report_title).Empty();
   report.Lines(LoadEchoPrinted(values));
   report.Empty();
-  for (const PlacedText& h : kHeading1) report.At(h.col, h.text);
+  for (const PlacedText& h : kPoissonTableHeading1) report.At(h.col, h.text);
   report.End();
-  for (const PlacedText& h : kHeading2) report.At(h.col, h.text);
+  for (const PlacedText& h : kPoissonTableHeading2) report.At(h.col, h.text);
   report.End();
   report.Empty();
   PoissonTableWalk table(values.load, values.gos);
   while (table.Next()) {
-    for (const RowItem& item : RowItems(table.Row())) report.At(item.col, item.text);
+    for (const RowItem& item : PoissonTableRowItems(table.Row())) report.At(item.col, item.text);
     report.End();
   }
   return report.Take();

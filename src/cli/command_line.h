@@ -1,0 +1,35 @@
+#pragma once
+
+// The program's analyses as commands, for scripts, sweeps and spreadsheets:
+//   zephrolantimax size erlang-b|poisson LOAD --gos LIST
+//   zephrolantimax table erlang-b|poisson LOAD --gos G
+//   zephrolantimax delay LOAD --t LIST
+//   zephrolantimax reverse erlang-b|poisson --gos LIST --circuits LIST
+//   zephrolantimax reverse erlang-c --t T --target LIST --circuits LIST
+//   zephrolantimax convert VALUE minutes|erlangs|ccs|seconds
+// with --format text|csv|json and --input FILE.csv. The answers are those of
+// the screens, computed by the same walks and searches.
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zx {
+
+// Whether a first argument names a command.
+bool IsCommandName(std::string_view word);
+
+// The commands in brief, for the program's --help.
+std::string_view CommandSummary();
+
+// Runs the command of argv[1] (argv[0] is the program's name). Answers go to
+// out, usage errors to err. Returns the exit status: 0 when every case was
+// answered, 1 when a case failed (its error is on its own row), 2 for a
+// usage error (and 0 for --help).
+int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+// The same with the arguments after the program's name.
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace zx

@@ -1,0 +1,35 @@
+#pragma once
+
+// What a command line gave, once parsed, and its answer: the command it
+// names, the sweep of its options or the rows of its input file, every case
+// answered in the chosen form.
+
+#include <array>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "cli/parameter.h"
+#include "cli/result_writer.h"
+
+namespace zx {
+
+struct GivenArguments {
+  std::string verb;
+  std::string model;  // erlang-b, poisson or erlang-c; empty for delay and convert
+  // The text of each number option given ("0.01,0.02").
+  std::array<std::optional<std::string>, kParamCount> numbers{};
+  std::optional<std::string> value;  // convert: the quantity and its unit
+  std::optional<std::string> unit;
+  OutputFormat format = OutputFormat::kText;
+  std::optional<std::string> input;  // the path of an input file
+};
+
+// Writes the answers to out. Returns 0 when every case was answered, 1 when
+// one failed. Throws UsageError for what no case can be answered from: a
+// value refused or not a number, an option the command does not take, no
+// load or two, a number missing, an input file that cannot be read or whose
+// header is wrong.
+int AnswerGiven(const GivenArguments& given, std::ostream& out);
+
+}  // namespace zx

@@ -1,0 +1,20 @@
+#pragma once
+
+// Messages put together from pieces, in one allocation.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace zx {
+
+inline std::string Joined(std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (const std::string_view part : parts) size += part.size();
+  std::string text;
+  text.reserve(size);
+  for (const std::string_view part : parts) text += part;
+  return text;
+}
+
+}  // namespace zx

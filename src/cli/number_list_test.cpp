@@ -1,0 +1,89 @@
+#include "cli/number_list.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zx {
+namespace {
+
+TEST(ParseNumber, TakesDecimalsWrittenInFullAndNothingElse) {
+  struct Case {
+    std::string text;
+    std::optional<double> value;
+  } cases[] = {
+      {"0.01", 0.01},
+      {".5", 0.5},
+      {"5.", 5},
+      {"+2", 2},
+      {"-1.25", -1.25},
+      {"1e-3", 1e-3},
+      {"2.5E2", 250},
+      {"1e-400", 0},
+      {"", std::nullopt},
+      {".", std::nullopt},
+      {"1e", std::nullopt},
+      {"12abc", std::nullopt},
+      {" 1", std::nullopt},
+      {"1,2", std::nullopt},
+      {"1e400", std::nullopt},
+      {"0x10", std::nullopt},
+      {"inf", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseNumber(c.text), c.value) << c.text;
+  }
+}
+
+TEST(ParseNumberList, ListsAndRangesInExactDecimalSteps) {
+  struct Case {
+    std::string text;
+    std::vector<double> values;
+  } cases[] = {
+      {"0.01,0.02,0.05", {0.01, 0.02, 0.05}},
+      {"0.1:0.5:0.1", {0.1, 0.2, 0.3, 0.4, 0.5}},
+      // Each value is the double of its decimal, however far from the start.
+      {"0.01:0.1:0.01", {0.01, 0.02, 0.03, 0.04, 0.05, 0.06, 0.07, 0.08, 0.09, 0.1}},
+      {"699.9:700.2:0.1", {699.9, 700, 700.1, 700.2}},
+      {"1:2:0.3", {1, 1.3, 1.6, 1.9}},  // the stop is not on the grid
+      {"5:5:1", {5}},
+      {"-0.2:0.1:0.1", {-0.2, -0.1, 0, 0.1}},
+      {"1e-3:3e-3:1e-3", {0.001, 0.002, 0.003}},
+      {"1,2:3:1,0.5", {1, 2, 3, 0.5}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseNumberList(c.text), c.values) << c.text;
+  }
+  EXPECT_EQ(ParseNumberList("0.5:700:0.5").size(), 1400u);
+}
+
+TEST(ParseNumberList, RefusesWhatIsNoListOrRange) {
+  struct Case {
+    std::string text;
+    std::string why;  // in the message
+  } cases[] = {
+      {"", "'' is not a number"},
+      {"1,,2", "'' is not a number"},
+      {"1,x", "'x' is not a number"},
+      {"1:2", "is not a range"},
+      {"1:2:3:4", "is not a range"},
+      {"2:1:0.1", "runs backwards"},
+      {"1:2:0", "step"},
+      {"1:2:-1", "step"},
+      {"0:1000000:0.5", "more than 1000000"},
+      {"1:2:1e-30", "too many digits"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ParseNumberList(c.text);
+      ADD_FAILURE() << c.text << " was taken";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << c.text << ": " << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zx

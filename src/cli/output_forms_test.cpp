@@ -1,0 +1,246 @@
+// The csv and json forms written out in full, sweeps over lists and exact
+// decimal ranges, cases that fail on their own rows, and input files.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_test_run.h"
+
+namespace zx {
+namespace {
+
+using testing::Cells;
+using testing::CliRun;
+using testing::RunCli;
+
+TEST(OutputForms, CsvAndJsonOfSmallCasesExactly) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+  } cases[] = {
+      // One circuit offered one Erlang blocks exactly half the calls.
+      {{"size", "erlang-b", "--erlangs", "1", "--gos", "0.5", "--format", "csv"},
+       "erlangs,gos,load,circuits,carried-load,blocking,error\n"
+       "1,0.5,1,1,0.5,0.5,\n"},
+      {{"size", "poisson", "--erlangs", "1", "--gos", "0.01", "--format", "csv"},
+       "erlangs,gos,load,circuits,carried-load,blocking,error\n"
+       "1,0.01,1,5,0.9963401531726562,0.003659846827343771,\n"},
+      // The table goes on past a blocking equal to the limit.
+      {{"table", "erlang-b", "--erlangs", "1", "--gos", "0.5", "--format", "json"},
+       "{\"erlangs\":1,\"gos\":0.5,\"load\":1,\"circuits\":1,\"offered-to-circuit\":1,"
+       "\"carried-by-circuit\":0.5,\"carried-load\":0.5,\"blocking\":0.5}\n"
+       "{\"erlangs\":1,\"gos\":0.5,\"load\":1,\"circuits\":2,\"offered-to-circuit\":0.5,"
+       "\"carried-by-circuit\":0.3,\"carried-load\":0.8,\"blocking\":0.2}\n"},
+      {{"convert", "120", "minutes", "--format", "csv"},
+       "minutes,erlangs,ccs,seconds,error\n"
+       "120,2,72,7200,\n"},
+      {{"delay", "--erlangs", "0.5", "--t", "1,2", "--format", "csv"},
+       "erlangs,t,load,circuits,delay-probability,all-calls-delay,delayed-calls-delay,"
+       "delay-beyond-1,delay-beyond-2,error\n"
+       "0.5,\"1,2\",0.5,1,0.5,1,2,0.3032653298563167,0.18393972058572117,\n"
+       "0.5,\"1,2\",0.5,2,0.09999999999999999,0.06666666666666665,0.6666666666666666,"
+       "0.02231301601484298,0.004978706836786393,\n"
+       "0.5,\"1,2\",0.5,3,0.015151515151515152,0.0060606060606060615,0.4,0.001243712100362103,"
+       "0.00010209010604674953,\n"
+       "0.5,\"1,2\",0.5,4,0.0018050541516245488,0.0005157297576070139,0.2857142857142857,"
+       "5.450791231465432e-05,1.6459963277157326e-06,\n"
+       "0.5,\"1,2\",0.5,5,0.0001755001755001755,3.9000039000039e-05,0.2222222222222222,"
+       "1.949630842092366e-06,2.1658442275654524e-08,\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+// A range is stepped in whole decimal units: repeated addition of 0.1 would
+// give 0.30000000000000004 and could miss the last load.
+TEST(OutputForms, RangeOfExactDecimalSteps) {
+  struct Case {
+    std::string range;
+    std::vector<std::string> loads;
+  } cases[] = {
+      {"0.1:0.5:0.1", {"0.1", "0.2", "0.3", "0.4", "0.5"}},
+      {"0.7:1:0.1", {"0.7", "0.8", "0.9", "1"}},
+      {"1:2:0.3", {"1", "1.3", "1.6", "1.9"}},
+      {"2.5,0.01:0.03:0.01", {"2.5", "0.01", "0.02", "0.03"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.range);
+    const CliRun run =
+        RunCli({"size", "erlang-b", "--erlangs", c.range, "--gos", "0.01", "--format", "csv"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = run.Lines();
+    ASSERT_EQ(lines.size(), c.loads.size() + 1);
+    for (std::size_t i = 0; i < c.loads.size(); ++i) {
+      EXPECT_EQ(lines[i + 1].substr(0, lines[i + 1].find(',')), c.loads[i]);
+    }
+  }
+}
+
+// Several lists give every combination, the last option turning fastest.
+TEST(OutputForms, ListsGiveEveryCombination) {
+  const CliRun run = RunCli({"reverse", "poisson", "--gos", "0.01,0.001", "--circuits", "5,10,20"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = run.Lines();
+  const std::vector<std::vector<std::string>> rows = {
+      {"gos", "circuits", "load", "load-ccs"}, {".01", "5", "1.279", "46.044"},
+      {".01", "10", "4.130", "148.680"},       {".01", "20", "11.082", "398.952"},
+      {".001", "5", "0.739", "26.604"},        {".001", "10", "2.960", "106.560"},
+      {".001", "20", "8.958", "322.488"}};
+  ASSERT_EQ(lines.size(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(Cells(lines[i]), rows[i]) << i;
+}
+
+// A case that cannot be calculated shows its error on its own row; the rest
+// are answered and the status is 1.
+TEST(OutputForms, FailedCaseOnItsOwnRow) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> out;
+  } cases[] = {
+      {{"size", "erlang-b", "--erlangs", "5,800,10", "--gos", "0.01"},
+       {"erlangs  gos     load  circuits  carried-load     blocking",
+        "      5  .01    5.000       11.       4.95856      0.00829",
+        "    800  .01  error: calculation not possible for these values: partial sum is not "
+        "finite",
+        "     10  .01   10.000       18.       9.92858      0.00714"}},
+      {{"size", "poisson", "--erlangs", "709.79,709.78", "--gos", "0.01", "--format", "csv"},
+       {"erlangs,gos,load,circuits,carried-load,blocking,error",
+        "709.79,0.01,,,,,calculation not possible for these values: e^load is not finite",
+        "709.78,0.01,709.78,773,702.6929827246499,0.009984808356603536,"}},
+      // A grade of service below the rounding residue of the Poisson blocking
+      // can never be met.
+      {{"size", "poisson", "--erlangs", "2", "--gos", "1e-17", "--format", "json"},
+       {"{\"erlangs\":2,\"gos\":1e-17,\"error\":\"calculation not possible for these values: "
+        "the blocking is stuck above the grade of service\"}"}},
+      // The rows before the overflow stand; the error follows them.
+      {{"delay", "--erlangs", "708", "--t", "0.5"},
+       {"Traffic load in Erlangs = 708.000", "Traffic load in CCS = 25488.000", "",
+        "Cts  Pb Del  Av Del  Av Del                  Prob of Delay > t",
+        "      > 0    All Cl  Cl Del |---------------------- t= ---------------------|",
+        "                             0.500",
+        "error: calculation not possible for these values: X is not finite"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[3]);
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.Lines(), c.out);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+class InputFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("zx_cli_input_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string File(const std::string& text) {
+    std::string path = (dir_ / "cases.csv").string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(InputFileTest, BadRowBetweenTwoGoodOnesIsAnsweredInItsPlace) {
+  const std::string path = File(
+      "erlangs,calls,days,busy-percent,holding-seconds,gos\r\n"
+      "5,,,,,0.01\r\n"
+      ",1000,5,150,180,0.01\r\n"
+      ",1000,5,10,180,0.01\r\n");
+  struct Case {
+    std::string format;
+    std::vector<std::string> out;
+  } cases[] = {
+      {"csv",
+       {"erlangs,calls,days,busy-percent,holding-seconds,gos,load,circuits,carried-load,"
+        "blocking,error",
+        "5,,,,,0.01,5,11,4.958563157663285,0.008287368467342977,",
+        ",1000,5,150,180,0.01,,,,,line 3: busy-percent: 150 is refused: must be greater than 0 "
+        "and at most 100",
+        ",1000,5,10,180,0.01,1,5,0.9969325153374233,0.0030674846625766876,"}},
+      {"text",
+       {"erlangs  calls  days  busy-percent  holding-seconds  gos     load  circuits  "
+        "carried-load     blocking",
+        "      5                                              .01    5.000       11.       "
+        "4.95856      0.00829",
+        "          1000     5           150              180  .01  error: line 3: busy-percent: "
+        "150 is refused: must be greater than 0 and at most 100",
+        "          1000     5            10              180  .01    1.000        5.       "
+        "0.99693      0.00307"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    const CliRun run = RunCli({"size", "erlang-b", "--input", path, "--format", c.format});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.Lines(), c.out);
+  }
+}
+
+// Options apply to every row; an output file reads back, its result columns
+// left alone; a row of a table command answers its whole table.
+TEST_F(InputFileTest, OptionsJoinTheRowsAndOutputReadsBack) {
+  const std::string path = File("circuits\n5\n10\n");
+  const CliRun first =
+      RunCli({"reverse", "erlang-b", "--input", path, "--gos", "0.01,0.02", "--format", "csv"});
+  ASSERT_EQ(first.status, 0) << first.err;
+  const std::vector<std::string> lines = first.Lines();
+  ASSERT_EQ(lines.size(), 5u);
+  const char* starts[] = {"0.01,5,", "0.02,5,", "0.01,10,", "0.02,10,"};
+  for (std::size_t i = 0; i < 4; ++i)
+    EXPECT_EQ(lines[i + 1].rfind(starts[i], 0), 0u) << lines[i + 1];
+
+  const CliRun again =
+      RunCli({"reverse", "erlang-b", "--input", File(first.out), "--format", "csv"});
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, first.out);
+
+  const CliRun table =
+      RunCli({"delay", "--input", File("erlangs,t\n2,\"0.1, 0.2\"\n0.5,1\n"), "--format", "csv"});
+  ASSERT_EQ(table.status, 0) << table.err;
+  EXPECT_EQ(table.Lines().size(), 1u + 7 + 5);  // 3 to 9 circuits, then 1 to 5
+}
+
+TEST_F(InputFileTest, HeaderThatIsNoCommandsIsAUsageError) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> extra;
+    std::string names;  // in the message
+  } cases[] = {
+      {"erlangs,gos,colour\n1,0.1,red\n", {}, "'colour'"},
+      {"erlangs,gos,gos\n1,0.1,0.2\n", {}, "'gos' comes twice"},
+      {"erlangs,gos\n1,0.1\n", {"--gos", "0.2"}, "'gos' is a column and an option"},
+      {"erlangs,\"gos\n1,0.1\n", {}, "not closed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<std::string> args = {"size", "erlang-b", "--input", File(c.text)};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(c.names), std::string::npos) << run.err;
+  }
+  const CliRun missing = RunCli({"size", "erlang-b", "--input", (dir_ / "none.csv").string()});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("--input: cannot read"), std::string::npos) << missing.err;
+}
+
+}  // namespace
+}  // namespace zx

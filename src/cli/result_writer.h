@@ -1,0 +1,56 @@
+#pragma once
+
+// Where the answers of a command go, in one of three forms:
+//   text  the screens' own texts: aligned columns in the screens' pictures,
+//         or, for the circuit and delay tables, each table as it is printed;
+//   csv   a header row, then one row per answer with full-precision numbers
+//         and an error column;
+//   json  one object per answer, one per line.
+// A command calls BeginCase for each case, then Heading once the case's echo
+// is known, Row for each answer (one, or the rows of a table) and Error when
+// the case fails; Finish at the end.
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zx {
+
+// One named number of an answer or of the case it answers.
+struct Field {
+  std::string_view name;
+  double number = 0;
+  // The text forms show this: the screens' picture of a result, the plain
+  // form of an entered value.
+  std::string shown;
+  // A list instead of one number (the delay table's t values), or null.
+  const std::vector<double>* list = nullptr;
+};
+using Fields = std::vector<Field>;
+
+enum class OutputFormat { kText, kCsv, kJson };
+
+class ResultWriter {
+ public:
+  virtual ~ResultWriter() = default;
+  // A new case with its entered values.
+  virtual void BeginCase(const Fields& inputs) = 0;
+  // The lines that head the case's table in the text form (its echo and
+  // headings); other forms and other commands ignore them.
+  virtual void Heading(const std::vector<std::string>& lines) = 0;
+  // One answer: its numbers, and for a table its row as printed.
+  virtual void Row(const Fields& results, std::string_view line) = 0;
+  // The case cannot be answered (any further).
+  virtual void Error(std::string_view message) = 0;
+  virtual void Finish() = 0;
+};
+
+// columns: every input and result name that may occur, in order; csv writes
+// them as its header, followed by "error". table_text: the text form writes
+// each case as a printed table rather than as one aligned row.
+std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, bool table_text,
+                                               std::vector<std::string> columns, std::ostream& out);
+
+}  // namespace zx

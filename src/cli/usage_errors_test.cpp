@@ -1,0 +1,89 @@
+// Command lines the program cannot take: each names the option on the error
+// stream, writes nothing on the output and exits with status 2.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/cli_test_run.h"
+
+namespace zx {
+namespace {
+
+using testing::CliRun;
+using testing::RunCli;
+
+TEST(UsageErrors, NameTheOptionAndExitWithTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string names;  // in the message
+  } cases[] = {
+      {{"size", "erlang-b", "--erlangs", "1", "--gos", "0.01", "--bogus", "3"}, "--bogus"},
+      {{"size", "erlang-b", "--gos", "0.01"}, "a load is needed: --erlangs, --ccs, or --calls"},
+      {{"size", "erlang-b", "--erlangs", "1", "--ccs", "36", "--gos", "0.01"},
+       "--erlangs and --ccs are two loads"},
+      {{"table", "poisson", "--erlangs", "1", "--calls", "5", "--gos", "0.01"},
+       "--erlangs and --calls are two loads"},
+      {{"size", "erlang-b", "--erlangs", "1", "--gos", "1"},
+       "--gos: 1 is refused: must be greater than 0 and less than 1"},
+      {{"size", "erlang-b", "--erlangs", "1", "--gos", "0.01,0"}, "--gos: 0 is refused"},
+      {{"delay", "--erlangs", "2", "--t", "0.2,0.1"}, "--t: the t values must rise"},
+      {{"delay", "--erlangs", "2", "--t", "0.1,0.1"}, "--t: the t values must rise"},
+      {{"delay", "--erlangs", "2", "--t", "0.1:0.8:0.1"}, "--t: at most 7 t values"},
+      {{"delay", "--erlangs", "2", "--t", "10"}, "--t: 10 is refused"},
+      {{"delay", "--erlangs", "2"}, "--t is needed"},
+      {{"size", "erlang-b", "--erlangs", "1"}, "--gos is needed"},
+      {{"size", "erlang-b", "--calls", "1000", "--days", "5", "--busy-percent", "10", "--gos",
+        "0.01"},
+       "--calls needs --holding-minutes or --holding-seconds"},
+      {{"size", "erlang-b", "--calls", "1000", "--days", "5", "--busy-percent", "10",
+        "--holding-minutes", "3", "--holding-seconds", "180", "--gos", "0.01"},
+       "two holding times"},
+      {{"size", "erlang-b", "--days", "5", "--erlangs", "1", "--gos", "0.01"},
+       "--days belongs to a load given by --calls"},
+      {{"size", "erlang-b", "--calls", "1000", "--days", "5", "--busy-percent", "100.5",
+        "--holding-minutes", "3", "--gos", "0.01"},
+       "--busy-percent: 100.5 is refused"},
+      {{"size", "erlang-b", "--erlangs", "-1", "--gos", "0.01"}, "--erlangs: -1 is refused"},
+      {{"size", "erlang-b", "--erlangs", "12abc", "--gos", "0.01"},
+       "--erlangs: '12abc' is not a number"},
+      {{"size", "erlang-b", "--erlangs", "2:1:0.5", "--gos", "0.01"}, "--erlangs: the range"},
+      {{"size", "erlang-b", "--erlangs", "1:2:0", "--gos", "0.01"}, "--erlangs: the step"},
+      {{"size", "erlang-c", "--erlangs", "1", "--gos", "0.01"}, "model: erlang-c not in"},
+      {{"size", "--erlangs", "1", "--gos", "0.01"}, "model is required"},
+      {{"size", "erlang-b", "--erlangs", "1", "--gos", "0.01", "--format", "xml"}, "--format"},
+      {{"reverse", "erlang-b", "--gos", "0.01", "--circuits", "5.5"},
+       "--circuits: 5.5 is refused: must be a whole number of circuits"},
+      {{"reverse", "erlang-c", "--gos", "0.01", "--t", "0", "--target", "0.1", "--circuits", "5"},
+       "--gos: reverse erlang-c takes no --gos"},
+      {{"reverse", "erlang-c", "--t", "0", "--target", "1", "--circuits", "5"},
+       "--target: 1 is refused"},
+      {{"reverse", "poisson", "--gos", "0.01"}, "--circuits is needed"},
+      {{"convert", "1000", "erlangs"},
+       "value: 1000 is refused: must be greater than 0 and at "
+       "most 999.99"},
+      {{"convert", "10"}, "unit is required"},
+      {{"convert", "10", "hours"}, "unit: hours not in"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.names);
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(c.names), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.rfind("zephrolantimax " + c.args[0] + ": ", 0), 0u) << run.err;
+  }
+}
+
+TEST(UsageErrors, HelpOfEveryCommandIsNoError) {
+  for (const std::string verb : {"size", "table", "delay", "reverse", "convert"}) {
+    const CliRun run = RunCli({verb, "--help"});
+    EXPECT_EQ(run.status, 0) << verb;
+    EXPECT_NE(run.out.find("Usage: zephrolantimax " + verb), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+}  // namespace
+}  // namespace zx

@@ -1,0 +1,31 @@
+#pragma once
+
+// The texts of the Erlang B circuit table, the same on the screen, on paper
+// and from the command line: the two heading lines and the items of a row,
+// each placed at its column.
+
+#include <string>
+#include <vector>
+
+#include "erlangb/lost_calls_analysis.h"
+#include "erlangb/model/erlangb_walk.h"
+
+namespace zx {
+
+// A computed text and the column it starts at.
+struct RowItem {
+  int col;
+  std::string text;
+};
+
+inline constexpr PlacedText kCircuitTableHeading1[] = {
+    {15, "Load Offered"}, {30, "Load Carried"}, {45, "Total Load"}, {65, "Grade"}};
+inline constexpr PlacedText kCircuitTableHeading2[] = {
+    {5, "Circuit"}, {17, "to Circuit"}, {32, "by Circuit"}, {48, "Carried"}, {60, "of Service"}};
+
+// The circuit count as "####." at column 7, then the load offered to the
+// circuit, the load it carries, the total load carried and the blocking as
+// "#####.#####" at columns 16, 31, 44 and 59.
+std::vector<RowItem> CircuitTableRowItems(const ErlangBWalk& row);
+
+}  // namespace zx
