@@ -43,7 +43,7 @@ format:
 
 tidy: prerequisites
 	@cmake --preset debug >/dev/null
-	@git ls-files 'src/*.cpp' | xargs clang-tidy -p build/debug --quiet
+	@git ls-files 'src/*.cpp' 'fuzz/*.cpp' | xargs -P $(JOBS) -n 8 clang-tidy -p build/debug --quiet --extra-arg=-Wno-unknown-warning-option
 
 install: build
 	@cmake --install build/release
