@@ -37,6 +37,7 @@ fuzz: prerequisites
 bench: build
 	@for b in build/release/bench/*_bench; do "$$b"; done
 	@bench/cli_bench.sh build/release/zephrolantimax
+	@bench/terminal_bench.sh build/release/zephrolantimax
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
