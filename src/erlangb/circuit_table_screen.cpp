@@ -1,6 +1,7 @@
 #include "erlangb/circuit_table_screen.h"
 
 #include "erlangb/circuit_table_rows.h"
+#include "erlangb/erlangb_screens.h"
 #include "erlangb/model/erlangb_table_walk.h"
 #include "erlangb/print_report.h"
 #include "erlangb/report_builder.h"
@@ -48,16 +49,10 @@ ScreenId CircuitTableScreen(Program& program, const LostCallsAnalysis& analysis)
 }
 
 std::vector<std::string> CircuitTableReport(const AnalysisValues& values) {
-  ReportBuilder report;
-  report.At(31, "Erlang B Analysis").End();
-  report.Empty(values.entryKind == EntryKind::kCalls ? 1 : 2);
-  report.Lines(LoadEchoPrinted(values));
-  report.Empty();
-  for (const PlacedText& h : kCircuitTableHeading1) report.At(h.col, h.text);
-  report.End();
-  for (const PlacedText& h : kCircuitTableHeading2) report.At(h.col, h.text);
-  report.End();
-  report.Empty();
+  // One empty line after the title after calls entry, two otherwise.
+  ReportBuilder report = LostCallsTableReportHead(ErlangBAnalysis(), values,
+                                                  values.entryKind == EntryKind::kCalls ? 1 : 2,
+                                                  kCircuitTableHeading1, kCircuitTableHeading2);
   ErlangBTableWalk table(values.load, values.gos);
   while (table.Next()) {
     for (const RowItem& item : CircuitTableRowItems(table.Row())) report.At(item.col, item.text);

@@ -17,7 +17,7 @@ void Headings(Screen& screen, int row, const std::vector<PlacedText>& headings) 
   for (const PlacedText& h : headings) WriteAt(screen, row, h.col, h.text, role::kTitle);
 }
 
-void Headings(ReportBuilder& report, const std::vector<PlacedText>& headings) {
+void Headings(ReportBuilder& report, std::span<const PlacedText> headings) {
   for (const PlacedText& h : headings) report.At(h.col, h.text);
   report.End();
 }
@@ -73,6 +73,20 @@ int EntryContext(const LostCallsAnalysis& a, EntryKind kind) {
 
 void LostCallsTitleBar(Screen& screen, const LostCallsAnalysis& a) {
   AnalysisTitleBar(screen, a.title_left, a.title, a.title_right);
+}
+
+ReportBuilder LostCallsTableReportHead(const LostCallsAnalysis& a, const AnalysisValues& values,
+                                       int empty_lines, std::span<const PlacedText> heading1,
+                                       std::span<const PlacedText> heading2) {
+  ReportBuilder report;
+  report.At(a.report_title_col, a.report_title).End();
+  report.Empty(empty_lines);
+  report.Lines(LoadEchoPrinted(values));
+  report.Empty();
+  Headings(report, heading1);
+  Headings(report, heading2);
+  report.Empty();
+  return report;
 }
 
 ScreenId LostCallsTableEnd(Program& program, const LostCallsAnalysis& a) {

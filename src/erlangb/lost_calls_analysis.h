@@ -5,12 +5,14 @@
 // model and the report texts. The entry screens, the forward result screen and
 // the reverse calculation screen are written once over this description.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "erlangb/analysis_menu.h"
 #include "erlangb/load_echo.h"
+#include "erlangb/report_builder.h"
 #include "shell/program.h"
 
 namespace zx {
@@ -87,6 +89,13 @@ ScreenId LostCallsPrintReverse(Program& program, const LostCallsAnalysis& analys
 
 // Draws the title bar of the analysis on row 2.
 void LostCallsTitleBar(Screen& screen, const LostCallsAnalysis& analysis);
+
+// The head of a circuit table report: the title, empty_lines empty lines,
+// the echo block, an empty line, the two heading lines and an empty line.
+ReportBuilder LostCallsTableReportHead(const LostCallsAnalysis& analysis,
+                                       const AnalysisValues& values, int empty_lines,
+                                       std::span<const PlacedText> heading1,
+                                       std::span<const PlacedText> heading2);
 
 // The end of a circuit table: the limit message, the Print Table bar and its
 // keys.

@@ -48,16 +48,8 @@ ScreenId PoissonTableScreen(Program& program, const LostCallsAnalysis& analysis)
 }
 
 std::vector<std::string> PoissonTableReport(const AnalysisValues& values) {
-  const LostCallsAnalysis& a = PoissonAnalysis();
-  ReportBuilder report;
-  report.At(a.report_title_col, a.report_title).Empty();
-  report.Lines(LoadEchoPrinted(values));
-  report.Empty();
-  for (const PlacedText& h : kPoissonTableHeading1) report.At(h.col, h.text);
-  report.End();
-  for (const PlacedText& h : kPoissonTableHeading2) report.At(h.col, h.text);
-  report.End();
-  report.Empty();
+  ReportBuilder report = LostCallsTableReportHead(PoissonAnalysis(), values, 1,
+                                                  kPoissonTableHeading1, kPoissonTableHeading2);
   PoissonTableWalk table(values.load, values.gos);
   while (table.Next()) {
     for (const RowItem& item : PoissonTableRowItems(table.Row())) report.At(item.col, item.text);

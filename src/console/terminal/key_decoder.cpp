@@ -76,23 +76,6 @@ int CsiKey(std::string_view params, char final_byte) {
 // keypad in the terminal's application mode.
 int Ss3Key(char final_byte) {
   switch (final_byte) {
-    case 'A':
-      return key::kUp;
-    case 'B':
-      return key::kDown;
-    case 'C':
-      return key::kRight;
-    case 'D':
-      return key::kLeft;
-    case 'H':
-      return key::kHome;
-    case 'F':
-      return key::kEnd;
-    case 'P':
-    case 'Q':
-    case 'R':
-    case 'S':
-      return key::kFunction1 + (final_byte - 'P');
     case 'M':
       return key::kEnter;
     case 'X':
@@ -111,7 +94,8 @@ int Ss3Key(char final_byte) {
       return '/';
     default:
       if (final_byte >= 'p' && final_byte <= 'y') return '0' + (final_byte - 'p');
-      return key::kOther;
+      // Cursor and function keys end as they do after CSI.
+      return CsiKey({}, final_byte);
   }
 }
 
