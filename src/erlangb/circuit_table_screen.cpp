@@ -3,7 +3,6 @@
 #include "erlangb/circuit_table_rows.h"
 #include "erlangb/erlangb_screens.h"
 #include "erlangb/model/erlangb_table_walk.h"
-#include "erlangb/print_report.h"
 #include "erlangb/report_builder.h"
 #include "shell/screen_kit.h"
 
@@ -59,15 +58,6 @@ std::vector<std::string> CircuitTableReport(const AnalysisValues& values) {
     report.End();
   }
   return report.Take();
-}
-
-ScreenId PrintCircuitTable(Program& program, const LostCallsAnalysis& analysis) {
-  const AnalysisValues& v = program.values;
-  // The context is stored before the table is walked again for the report.
-  program.screenContext = analysis.table_print_context;
-  return PrintReport(program, analysis.table_print_context, analysis.report_title,
-                     CircuitTableReport(v),
-                     {EntryScreenId(analysis, v.entryKind), analysis.menu_id});
 }
 
 }  // namespace zx

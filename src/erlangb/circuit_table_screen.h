@@ -15,6 +15,4 @@ ScreenId CircuitTableScreen(Program& program, const LostCallsAnalysis& analysis)
 // The lines of the table printout for the analysis values.
 std::vector<std::string> CircuitTableReport(const AnalysisValues& values);
 
-ScreenId PrintCircuitTable(Program& program, const LostCallsAnalysis& analysis);
-
 }  // namespace zx

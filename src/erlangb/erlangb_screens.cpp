@@ -50,7 +50,7 @@ const LostCallsAnalysis kErlangB{
     .circuits_needed = CircuitsNeeded,
     .reverse_search = ErlangBReverseSearch,
     .table_screen = CircuitTableScreen,
-    .print_table = PrintCircuitTable,
+    .table_report = CircuitTableReport,
     .report_title = "Erlang B Analysis",
     .report_title_col = 31,
 };

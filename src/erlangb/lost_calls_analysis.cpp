@@ -170,6 +170,14 @@ ScreenId LostCallsPrintForward(Program& program, const LostCallsAnalysis& a) {
                      {EntryScreenId(a, v.entryKind), a.menu_id});
 }
 
+ScreenId LostCallsPrintTable(Program& program, const LostCallsAnalysis& a) {
+  const AnalysisValues& v = program.values;
+  // The context is stored before the table is walked again for the report.
+  program.screenContext = a.table_print_context;
+  return PrintReport(program, a.table_print_context, a.report_title, a.table_report(v),
+                     {EntryScreenId(a, v.entryKind), a.menu_id});
+}
+
 ScreenId LostCallsReverseScreen(Program& program, const LostCallsAnalysis& a) {
   NewScreen(program);
   Screen& screen = program.screen();

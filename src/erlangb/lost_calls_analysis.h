@@ -58,9 +58,9 @@ struct LostCallsAnalysis {
   ForwardResult (*circuits_needed)(double load, double gos);
   double (*reverse_search)(double gos, double circuits);
   // The circuit table shown for a grade of service treated as a limit, and
-  // its printout.
+  // the lines of its printout.
   ScreenId (*table_screen)(Program& program, const LostCallsAnalysis& analysis);
-  ScreenId (*print_table)(Program& program, const LostCallsAnalysis& analysis);
+  std::vector<std::string> (*table_report)(const AnalysisValues& values);
 
   // The report title and its column.
   std::string_view report_title;
@@ -79,6 +79,8 @@ std::vector<std::string> LostCallsForwardReport(const LostCallsAnalysis& analysi
                                                 const ForwardResult& result);
 // Prints the forward result of the analysis values.
 ScreenId LostCallsPrintForward(Program& program, const LostCallsAnalysis& analysis);
+// Prints the circuit table of the analysis values.
+ScreenId LostCallsPrintTable(Program& program, const LostCallsAnalysis& analysis);
 
 // The reverse calculation screen: two fields, the staged search, the result.
 ScreenId LostCallsReverseScreen(Program& program, const LostCallsAnalysis& analysis);
@@ -116,7 +118,7 @@ void RegisterLostCallsScreens(Program& program) {
         [](Program& p) { return LostCallsEntryScreen(p, Analysis(), EntryKind::kCcs); });
   s.Add(a.menu.reverse, [](Program& p) { return LostCallsReverseScreen(p, Analysis()); });
   s.Add(a.forward_print, [](Program& p) { return LostCallsPrintForward(p, Analysis()); });
-  s.Add(a.table_print, [](Program& p) { return Analysis().print_table(p, Analysis()); });
+  s.Add(a.table_print, [](Program& p) { return LostCallsPrintTable(p, Analysis()); });
   s.Add(a.reverse_print, [](Program& p) { return LostCallsPrintReverse(p, Analysis()); });
 }
 

@@ -51,7 +51,7 @@ const LostCallsAnalysis kPoisson{
     .circuits_needed = CircuitsNeeded,
     .reverse_search = PoissonReverseSearch,
     .table_screen = PoissonTableScreen,
-    .print_table = PrintPoissonTable,
+    .table_report = PoissonTableReport,
     .report_title = "Poisson Analysis",
     .report_title_col = 32,
 };

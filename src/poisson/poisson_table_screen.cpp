@@ -1,6 +1,5 @@
 #include "poisson/poisson_table_screen.h"
 
-#include "erlangb/print_report.h"
 #include "erlangb/report_builder.h"
 #include "poisson/model/poisson_table_walk.h"
 #include "poisson/poisson_screens.h"
@@ -56,15 +55,6 @@ std::vector<std::string> PoissonTableReport(const AnalysisValues& values) {
     report.End();
   }
   return report.Take();
-}
-
-ScreenId PrintPoissonTable(Program& program, const LostCallsAnalysis& analysis) {
-  const AnalysisValues& v = program.values;
-  // The context is stored before the table is walked again for the report.
-  program.screenContext = analysis.table_print_context;
-  return PrintReport(program, analysis.table_print_context, analysis.report_title,
-                     PoissonTableReport(v),
-                     {EntryScreenId(analysis, v.entryKind), analysis.menu_id});
 }
 
 }  // namespace zx

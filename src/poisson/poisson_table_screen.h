@@ -17,6 +17,4 @@ ScreenId PoissonTableScreen(Program& program, const LostCallsAnalysis& analysis)
 // its form feed); the table is walked afresh from 0 circuits.
 std::vector<std::string> PoissonTableReport(const AnalysisValues& values);
 
-ScreenId PrintPoissonTable(Program& program, const LostCallsAnalysis& analysis);
-
 }  // namespace zx

@@ -2,28 +2,7 @@
 # service of 0.01, printed to the file ZEPHROLANTIMAX_PRINTER names; the file
 # then holds exactly the report.
 . "$(dirname "$0")/lib.sh"
-
-answer() {
-  zx_wait_for "$1" || return 1
-  zx_keys "$2" Enter
-}
-
-expected_report() {
-  printf '\n'
-  printf '%30sErlang B Analysis\n' ''
-  printf '\n'
-  printf 'GOS limit = p.0100000\n'
-  printf 'Traffic load in Erlangs =   5.000\n'
-  printf 'Traffic load in CCS =   180.000\n'
-  printf '\n\n'
-  printf '%32sTotal Load%8sActual Grade\n' '' ''
-  printf '%15sCircuits%12sCarried%10sof Service\n' '' '' ''
-  printf '\n'
-  printf '%18s  11.%8s    4.95856%9s    0.00829\n' '' '' ''
-  printf '\n\n'
-  printf 'You will need 11 circuits for this traffic load.\n'
-  printf '\f\n'
-}
+. "$(dirname "$0")/erlangb_report.sh"
 
 specific_result_printed() {
   local report="$ZX_WORK/erlangb.prn"
@@ -32,25 +11,25 @@ specific_result_printed() {
   zx_keys b
   zx_wait_row 2 " ERLANG B MENU " || return 1
   zx_keys e
-  answer "What is the traffic load in Erlangs?" 5 || return 1
+  zx_answer "What is the traffic load in Erlangs?" 5 || return 1
   zx_wait_for "Limit or a Specific probability?" || return 1
   zx_keys s
-  answer "What is the desired Grade of Service?" .01 || return 1
+  zx_answer "What is the desired Grade of Service?" .01 || return 1
   zx_wait_row 17 "You will need 11 circuits for this traffic load." || return 1
   zx_keys p
   zx_wait_for "OUTPUT HAS BEEN SPOOLED" || return 1
-  cmp -s "$report" <(expected_report) ||
-    { diff <(expected_report) "$report" >&2; zx_fail "the printed report differs"; return 1; }
+  cmp -s "$report" <(erlangb_five_erlangs_report) ||
+    { diff <(erlangb_five_erlangs_report) "$report" >&2; zx_fail "the printed report differs"; return 1; }
   # Printing again appends the whole report after the first.
   zx_keys c
-  answer "What is the traffic load in Erlangs?" 5 || return 1
+  zx_answer "What is the traffic load in Erlangs?" 5 || return 1
   zx_wait_for "Limit or a Specific probability?" || return 1
   zx_keys s
-  answer "What is the desired Grade of Service?" .01 || return 1
+  zx_answer "What is the desired Grade of Service?" .01 || return 1
   zx_wait_row 17 "You will need 11 circuits" || return 1
   zx_keys p
   zx_wait_for "OUTPUT HAS BEEN SPOOLED" || return 1
-  cmp -s "$report" <(expected_report; expected_report) || zx_fail "the second report was not appended" || return 1
+  cmp -s "$report" <(erlangb_five_erlangs_report; erlangb_five_erlangs_report) || zx_fail "the second report was not appended" || return 1
   zx_keys e
   zx_wait_row 2 " ERLANG B MENU " || return 1
   zx_keys m

@@ -3,19 +3,6 @@
 # reverse calculation.
 . "$(dirname "$0")/lib.sh"
 
-# Row ROW of the screen without its trailing blanks equals TEXT.
-row_is() {
-  local got
-  got=$(zx_row "$1" | sed 's/ *$//')
-  [ "$got" = "$2" ] || zx_fail "row $1 is \"$got\", expected \"$2\""
-}
-
-# Answers an entry field once its question is on the screen.
-answer() {
-  zx_wait_for "$1" || return 1
-  zx_keys "$2" Enter
-}
-
 # 2 Erlangs with the thresholds 0.1, 0.2 and 0.5: circuits 3 to 9.
 expected_report() {
   printf '\n'
@@ -48,24 +35,24 @@ delay_table_from_erlangs_printed() {
   zx_wait_row 2 " ERLANG C MENU " || return 1
   zx_keys e
   zx_wait_row 3 "Calculated From Erlangs" || return 1
-  answer "What is the traffic load in Erlangs?" 2 || return 1
+  zx_answer "What is the traffic load in Erlangs?" 2 || return 1
   zx_wait_row 9 "You must now input choices for P(t)" || return 1
-  answer "What is the first value for t?" .1 || return 1
-  answer "What is the second value for t?" .2 || return 1
-  answer "What is the third value for t?" .5 || return 1
-  answer "What is the fourth value for t?" "" || return 1
+  zx_answer "What is the first value for t?" .1 || return 1
+  zx_answer "What is the second value for t?" .2 || return 1
+  zx_answer "What is the third value for t?" .5 || return 1
+  zx_answer "What is the fourth value for t?" "" || return 1
 
   zx_wait_row 25 " Print Table  Calculate Another  Exit " || return 1
-  row_is 1 "───────────────────────────── Erlang C Analysis ───────────────────────────────" ||
+  zx_row_is 1 "───────────────────────────── Erlang C Analysis ───────────────────────────────" ||
     return 1
-  row_is 4 "Traffic load in Erlangs =   2.000" || return 1
-  row_is 8 "      > 0    All Cl  Cl Del ┌────────────────────── t= ─────────────────────┐" ||
+  zx_row_is 4 "Traffic load in Erlangs =   2.000" || return 1
+  zx_row_is 8 "      > 0    All Cl  Cl Del ┌────────────────────── t= ─────────────────────┐" ||
     return 1
-  row_is 9 "                             0.100  0.200  0.500" || return 1
-  row_is 10 "  3  0.4444  0.4444  1.0000  0.402  0.364  0.270" || return 1
-  row_is 14 "  7  0.0048  0.0010  0.2000  0.003  0.002" || return 1
-  row_is 16 "  9  0.0002  0.0000  0.1429" || return 1
-  row_is 23 "                      The analysis has reached its limit." || return 1
+  zx_row_is 9 "                             0.100  0.200  0.500" || return 1
+  zx_row_is 10 "  3  0.4444  0.4444  1.0000  0.402  0.364  0.270" || return 1
+  zx_row_is 14 "  7  0.0048  0.0010  0.2000  0.003  0.002" || return 1
+  zx_row_is 16 "  9  0.0002  0.0000  0.1429" || return 1
+  zx_row_is 23 "                      The analysis has reached its limit." || return 1
 
   zx_keys p
   zx_wait_for "OUTPUT HAS BEEN SPOOLED" || return 1
@@ -90,15 +77,15 @@ reverse_calculation() {
   zx_wait_row 2 " ERLANG C MENU " || return 1
   zx_keys r
   zx_wait_row 3 "Reverse Calculation" || return 1
-  answer "What is the multiple of the call holding time = t?" .1 || return 1
-  answer "What is the Probability of Delay > t?" .05 || return 1
-  answer "How many circuits are there?" 10 || return 1
+  zx_answer "What is the multiple of the call holding time = t?" .1 || return 1
+  zx_answer "What is the Probability of Delay > t?" .05 || return 1
+  zx_answer "How many circuits are there?" 10 || return 1
   zx_wait_row 25 " Print  Calculate Another  Exit " || return 1
-  row_is 6 "t = 0.100" || return 1
-  row_is 7 "Delay > t = .0500" || return 1
-  row_is 8 "Number of Circuits =  10" || return 1
-  row_is 12 "      The number of Erlangs carried under these assumptions is   5.702" || return 1
-  row_is 14 "      The number of CCS carried under these assumptions is   205.272" || return 1
+  zx_row_is 6 "t = 0.100" || return 1
+  zx_row_is 7 "Delay > t = .0500" || return 1
+  zx_row_is 8 "Number of Circuits =  10" || return 1
+  zx_row_is 12 "      The number of Erlangs carried under these assumptions is   5.702" || return 1
+  zx_row_is 14 "      The number of CCS carried under these assumptions is   205.272" || return 1
   zx_keys e
   zx_wait_row 2 " ERLANG C MENU " || return 1
   zx_keys m

@@ -28,6 +28,8 @@
 #                                              insert modes off
 #   zx_expect_screen_modes_off                 the same but stty
 #   zx_screen [-e] / zx_row ROW                the screen (-e: with colours)
+#   zx_row_is ROW TEXT                         row ROW, trailing blanks dropped, is TEXT
+#   zx_answer QUESTION REPLY                   once QUESTION shows, type REPLY and Enter
 #   zx_cells                                   the screen cell by cell (below)
 #   zx_pid / zx_tmux ARGS...                   the program's pid / tmux itself
 #   zx_new_case NAME                           a case's directory ($ZX_DIR) and
@@ -426,6 +428,17 @@ zx_case_bg() {
     echo "$ZX_FAILED" >"$out.failed"
   ) >"$out" 2>&1 &
   ZX_BACKGROUND+=("$out")
+}
+
+zx_row_is() {
+  local got
+  got=$(zx_row "$1" | sed 's/ *$//')
+  [ "$got" = "$2" ] || zx_fail "row $1 is \"$got\", expected \"$2\""
+}
+
+zx_answer() {
+  zx_wait_for "$1" || return 1
+  zx_keys "$2" Enter
 }
 
 zx_finish() {

@@ -2,19 +2,6 @@
 # paged with C, then printed to the file ZEPHROLANTIMAX_PRINTER names.
 . "$(dirname "$0")/lib.sh"
 
-# Row ROW of the screen without its trailing blanks equals TEXT.
-row_is() {
-  local got
-  got=$(zx_row "$1" | sed 's/ *$//')
-  [ "$got" = "$2" ] || zx_fail "row $1 is \"$got\", expected \"$2\""
-}
-
-# Answers an entry field once its question is on the screen.
-answer() {
-  zx_wait_for "$1" || return 1
-  zx_keys "$2" Enter
-}
-
 # 1000 calls in 1 day, 20 per cent in the busy hour, 3 minutes: 10 Erlangs.
 # To a limit of 0.001 the table needs 0 to 22 circuits: three pages.
 expected_report() {
@@ -66,28 +53,28 @@ table_from_calls_paged_and_printed() {
   zx_wait_row 2 " POISSON MENU " || return 1
   zx_keys c
   zx_wait_row 3 "Calculated From Calls" || return 1
-  answer "What are the total number of calls per period?" 1000 || return 1
-  answer "How many days are there per period?" 1 || return 1
-  answer "What percentage of calls occur during the busy hour?" 20 || return 1
+  zx_answer "What are the total number of calls per period?" 1000 || return 1
+  zx_answer "How many days are there per period?" 1 || return 1
+  zx_answer "What percentage of calls occur during the busy hour?" 20 || return 1
   zx_wait_for "Seconds or Minutes?" || return 1
   zx_keys m
-  answer "What is the average call holding time in Minutes?" 3 || return 1
+  zx_answer "What is the average call holding time in Minutes?" 3 || return 1
   zx_wait_for "Limit or a Specific probability?" || return 1
   zx_keys l
-  answer "What is the desired Grade of Service?" .001 || return 1
+  zx_answer "What is the desired Grade of Service?" .001 || return 1
 
   zx_wait_row 25 " Continue  Exit " || return 1
-  row_is 4 "# of Calls =  1000                       GOS limit = p.0010000" || return 1
-  row_is 7 "Holding Time in Minutes =   3.00" || return 1
-  row_is 12 "                      0.           0.00000             1.00000" || return 1
-  row_is 22 "                     10.           4.57930             0.54207" || return 1
+  zx_row_is 4 "# of Calls =  1000                       GOS limit = p.0010000" || return 1
+  zx_row_is 7 "Holding Time in Minutes =   3.00" || return 1
+  zx_row_is 12 "                      0.           0.00000             1.00000" || return 1
+  zx_row_is 22 "                     10.           4.57930             0.54207" || return 1
   zx_keys c
   zx_wait_row 12 "11." || return 1
-  row_is 22 "                     21.           9.98412             0.00159" || return 1
+  zx_row_is 22 "                     21.           9.98412             0.00159" || return 1
   zx_keys c
   zx_wait_row 23 "The analysis has reached the Grade of Service limit selected." || return 1
-  row_is 12 "                     22.           9.99300             0.00070" || return 1
-  row_is 13 "" || return 1
+  zx_row_is 12 "                     22.           9.99300             0.00070" || return 1
+  zx_row_is 13 "" || return 1
   zx_wait_row 25 " Print Table  Calculate Another  Exit " || return 1
 
   zx_keys p

@@ -3,26 +3,11 @@
 # time, over the printing notice that stays on the screen meanwhile; once the
 # cause is fixed, P prints the whole report after every earlier one.
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/erlangb_report.sh"
 
 # The not-ready time is 10 s; the FIFO case waits it out once.
 NOT_READY_WITHIN=13
 
-expected_report() {
-  printf '\n'
-  printf '%30sErlang B Analysis\n' ''
-  printf '\n'
-  printf 'GOS limit = p.0100000\n'
-  printf 'Traffic load in Erlangs =   5.000\n'
-  printf 'Traffic load in CCS =   180.000\n'
-  printf '\n\n'
-  printf '%32sTotal Load%8sActual Grade\n' '' ''
-  printf '%15sCircuits%12sCarried%10sof Service\n' '' '' ''
-  printf '\n'
-  printf '%18s  11.%8s    4.95856%9s    0.00829\n' '' '' ''
-  printf '\n\n'
-  printf 'You will need 11 circuits for this traffic load.\n'
-  printf '\f\n'
-}
 
 # From the main menu to the Erlang B result for 5 Erlangs at 0.01.
 to_result() {
@@ -30,12 +15,10 @@ to_result() {
   zx_keys b
   zx_wait_row 2 " ERLANG B MENU " || return 1
   zx_keys e
-  zx_wait_for "What is the traffic load in Erlangs?" || return 1
-  zx_keys 5 Enter
+  zx_answer "What is the traffic load in Erlangs?" 5 || return 1
   zx_wait_for "Limit or a Specific probability?" || return 1
   zx_keys s
-  zx_wait_for "What is the desired Grade of Service?" || return 1
-  zx_keys .01 Enter
+  zx_answer "What is the desired Grade of Service?" .01 || return 1
   zx_wait_row 17 "You will need 11 circuits for this traffic load."
 }
 
@@ -69,8 +52,8 @@ expect_printed_after() {
   local report=$1
   zx_keys p
   zx_wait_for "OUTPUT HAS BEEN SPOOLED" 5 || return 1
-  cmp -s "$report" <(printf 'earlier report\n'; expected_report) ||
-    { diff <(printf 'earlier report\n'; expected_report) "$report" >&2
+  cmp -s "$report" <(printf 'earlier report\n'; erlangb_five_erlangs_report) ||
+    { diff <(printf 'earlier report\n'; erlangb_five_erlangs_report) "$report" >&2
       zx_fail "the report after the earlier one is not whole"; return 1; }
 }
 
