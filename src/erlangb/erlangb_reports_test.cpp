@@ -6,31 +6,14 @@
 #include "erlangb/circuit_table_screen.h"
 #include "erlangb/erlangb_screens.h"
 #include "erlangb/print_report.h"
+#include "report_test.h"
 
 namespace zx {
 namespace {
 
-std::string Pad(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-AnalysisValues ErlangsEntry(double load, double gos) {
-  AnalysisValues v;
-  v.entryKind = EntryKind::kErlangs;
-  v.load = load;
-  v.gos = gos;
-  return v;
-}
-
-AnalysisValues CallsEntry() {
-  AnalysisValues v;
-  v.entryKind = EntryKind::kCalls;
-  v.calls = 1000;
-  v.days = 5;
-  v.busyPercent = 10;
-  v.holdingMinutes = 3;
-  v.load = 1;
-  v.gos = 0.01;
-  return v;
-}
+using testing::CallsEntryValues;
+using testing::ErlangsEntryValues;
+using testing::Pad;
 
 const std::vector<std::string> kCallsEcho = {
     "# of Calls =  1000" + Pad(23) + "GOS limit = p.0100000",
@@ -64,7 +47,7 @@ TEST(ErlangBReports, ForwardResultAfterErlangsEntry) {
       "",
       "You will need 11 circuits for this traffic load.",
   };
-  EXPECT_EQ(ForwardResultReport(ErlangsEntry(5, 0.01), {11, 4.9585632, 0.0082874}), expected);
+  EXPECT_EQ(ForwardResultReport(ErlangsEntryValues(5, 0.01), {11, 4.9585632, 0.0082874}), expected);
 }
 
 TEST(ErlangBReports, ForwardResultAfterCallsEntry) {
@@ -73,11 +56,11 @@ TEST(ErlangBReports, ForwardResultAfterCallsEntry) {
   expected.insert(expected.end(), kForwardTail.begin(), kForwardTail.end());
   expected.push_back(Pad(18) + "   5." + Pad(8) + "    0.99634" + Pad(9) + "    0.00366");
   expected.insert(expected.end(), {"", "", "You will need 5 circuits for this traffic load."});
-  EXPECT_EQ(ForwardResultReport(CallsEntry(), {5, 0.99634, 0.00366}), expected);
+  EXPECT_EQ(ForwardResultReport(CallsEntryValues(), {5, 0.99634, 0.00366}), expected);
 }
 
 TEST(ErlangBReports, CircuitTableHasTwoEmptyLinesAfterTheTitleForErlangsAndOneForCalls) {
-  const std::vector<std::string> erlangs = CircuitTableReport(ErlangsEntry(2, 0.01));
+  const std::vector<std::string> erlangs = CircuitTableReport(ErlangsEntryValues(2, 0.01));
   const std::vector<std::string> expected = {
       Pad(30) + "Erlang B Analysis",
       "",
@@ -99,7 +82,7 @@ TEST(ErlangBReports, CircuitTableHasTwoEmptyLinesAfterTheTitleForErlangsAndOneFo
   };
   EXPECT_EQ(erlangs, expected);
 
-  const std::vector<std::string> calls = CircuitTableReport(CallsEntry());
+  const std::vector<std::string> calls = CircuitTableReport(CallsEntryValues());
   ASSERT_GE(calls.size(), 7u);
   EXPECT_EQ(calls[1], "");
   EXPECT_EQ(std::vector<std::string>(calls.begin() + 2, calls.begin() + 6), kCallsEcho);
@@ -136,7 +119,7 @@ TEST(ErlangBReports, TheFrameOpensWithAnEmptyLineAndEndsWithAFormFeed) {
 }
 
 TEST(ErlangBReports, LongLeftItemsPushTheRightItemOntoANewLine) {
-  AnalysisValues v = CallsEntry();
+  AnalysisValues v = CallsEntryValues();
   v.busyPercent = 100.0 / 3;  // its line runs past column 42
   const std::vector<std::string> lines = CircuitTableReport(v);
   EXPECT_EQ(lines[4], "% of Calls in Busy Hour =  33.33333333333334 ");

@@ -340,13 +340,8 @@ TEST_F(ErlangBFlowTest, ReverseRefusesACountThatIsNotWhole) {
 }
 
 // The blinking WAIT marks are on the screen while the search runs.
-struct ShowRecorder : TestConsole {
-  std::vector<Screen> shown;
-  void Show() override { shown.push_back(screen()); }
-};
-
 TEST(ErlangBReverseWait, WaitMarksBlinkWhileTheSearchRuns) {
-  ShowRecorder console;
+  testing::ShowRecorder console;
   Program program{console};
   RegisterErlangBScreens(program);
   console.Type(".01\r5\r");

@@ -357,11 +357,6 @@ TEST(DelayTablePrinting, PrinterFault) {
 
 // The screen at the moment it is shown without a key read: the WAIT marks
 // before the search.
-struct ShowRecorder : TestConsole {
-  std::vector<Screen> shown;
-  void Show() override { shown.push_back(screen()); }
-};
-
 TEST(ErlangCReverse, AnswersOnTheScreen) {
   struct Case {
     std::string keys;
@@ -400,7 +395,7 @@ TEST(ErlangCReverse, AnswersOnTheScreen) {
 }
 
 TEST(ErlangCReverse, WaitMarksWhileTheSearchRuns) {
-  ShowRecorder console;
+  testing::ShowRecorder console;
   Program program{console};
   RegisterErlangCScreens(program);
   console.Type(".1\r.05\r10\r");

@@ -5,31 +5,14 @@
 
 #include "poisson/poisson_screens.h"
 #include "poisson/poisson_table_screen.h"
+#include "report_test.h"
 
 namespace zx {
 namespace {
 
-std::string Pad(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-AnalysisValues ErlangsEntry(double load, double gos) {
-  AnalysisValues v;
-  v.entryKind = EntryKind::kErlangs;
-  v.load = load;
-  v.gos = gos;
-  return v;
-}
-
-AnalysisValues CallsEntry() {
-  AnalysisValues v;
-  v.entryKind = EntryKind::kCalls;
-  v.calls = 1000;
-  v.days = 5;
-  v.busyPercent = 10;
-  v.holdingMinutes = 3;
-  v.load = 1;
-  v.gos = 0.01;
-  return v;
-}
+using testing::CallsEntryValues;
+using testing::ErlangsEntryValues;
+using testing::Pad;
 
 const std::string kTitle = Pad(31) + "Poisson Analysis";
 
@@ -80,9 +63,9 @@ TEST(PoissonReports, ResultAfterErlangsAndAfterCallsEntry) {
       "You will need 5 circuits for this traffic load.",
   };
   const ForwardResult five{5, 0.9963402, 0.0036598};
-  EXPECT_EQ(PoissonResultReport(ErlangsEntry(1, 0.01), five),
+  EXPECT_EQ(PoissonResultReport(ErlangsEntryValues(1, 0.01), five),
             Join({{kTitle, ""}, kOneErlangEcho, tail}));
-  EXPECT_EQ(PoissonResultReport(CallsEntry(), five), Join({{kTitle, ""}, kCallsEcho, tail}));
+  EXPECT_EQ(PoissonResultReport(CallsEntryValues(), five), Join({{kTitle, ""}, kCallsEcho, tail}));
 }
 
 TEST(PoissonReports, TableOfOneErlangHasSixRows) {
@@ -93,14 +76,14 @@ TEST(PoissonReports, TableOfOneErlangHasSixRows) {
       "",
   };
   // One empty line after the title whichever way the load was entered.
-  EXPECT_EQ(PoissonTableReport(ErlangsEntry(1, 0.01)),
+  EXPECT_EQ(PoissonTableReport(ErlangsEntryValues(1, 0.01)),
             Join({{kTitle, ""}, kOneErlangEcho, headings, kOneErlangRows}));
-  EXPECT_EQ(PoissonTableReport(CallsEntry()),
+  EXPECT_EQ(PoissonTableReport(CallsEntryValues()),
             Join({{kTitle, ""}, kCallsEcho, headings, kOneErlangRows}));
 }
 
 TEST(PoissonReports, TableOfTenErlangsRunsToTwentyTwoCircuitsWithoutPages) {
-  const std::vector<std::string> lines = PoissonTableReport(ErlangsEntry(10, 0.001));
+  const std::vector<std::string> lines = PoissonTableReport(ErlangsEntryValues(10, 0.001));
   constexpr std::size_t kHead = 9;  // title, empty, three echo lines, empty, headings, empty
   ASSERT_EQ(lines.size(), kHead + 23);
   for (std::size_t i = 0; i < 23; ++i) {

@@ -277,13 +277,8 @@ TEST_F(PoissonScreensTest, ReverseRefusesACountThatIsNotWhole) {
 }
 
 // The blinking WAIT marks are on the screen while the search runs.
-struct ShowRecorder : TestConsole {
-  std::vector<Screen> shown;
-  void Show() override { shown.push_back(screen()); }
-};
-
 TEST(PoissonReverseWait, WaitMarksBlinkWhileTheSearchRuns) {
-  ShowRecorder console;
+  testing::ShowRecorder console;
   Program program{console};
   RegisterPoissonScreens(program);
   console.Type(".01\r10\r");

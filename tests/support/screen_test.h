@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/cp437_text.h"
 #include "console/test_console.h"
@@ -42,6 +43,13 @@ class ScreenTest : public ::testing::Test {
 
   TestConsole console;
   Program program{console};
+};
+
+// A console that keeps the screen each time it is shown without a key read:
+// what stands on the terminal while a search or a printout runs.
+struct ShowRecorder : TestConsole {
+  std::vector<Screen> shown;
+  void Show() override { shown.push_back(screen()); }
 };
 
 // Tests write expected rows in UTF-8 with the box characters as they look:
