@@ -355,8 +355,6 @@ TEST(DelayTablePrinting, PrinterFault) {
   EXPECT_EQ(leave.program.tValues.count, 0);
 }
 
-// The screen at the moment it is shown without a key read: the WAIT marks
-// before the search.
 TEST(ErlangCReverse, AnswersOnTheScreen) {
   struct Case {
     std::string keys;
