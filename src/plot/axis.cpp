@@ -13,6 +13,10 @@ namespace {
 
 // Ticks closer than this look crowded even when their labels fit.
 constexpr double kMinTickSpacing = 50;
+// An axis spans at least this share of its values' size, so that its ticks
+// stay distinct doubles.
+constexpr double kNarrowest = 1e-12;
+constexpr double kNarrowestSpan = 1e-290;  // whose steps are still normal doubles
 // Minor (unlabelled) ticks inside a decade need this much room per decade.
 constexpr double kMinorTickDecade = 40;
 
@@ -54,6 +58,12 @@ NiceStep StartingStep(double span, int maxCount, bool wholeNumbers) {
   return step;
 }
 
+// Steps beyond the largest double do not exist.
+bool Representable(const NiceStep& step) {
+  const double value = step.Value();
+  return value > 0 && std::isfinite(value);
+}
+
 struct TickIndices {
   long long first = 0;
   long long last = -1;
@@ -78,7 +88,7 @@ NiceStep StepForCount(double from, double to, int maxCount, bool wholeNumbers) {
   NiceStep step = StartingStep(to - from, maxCount, wholeNumbers);
   for (;;) {
     const TickIndices indices = IndicesOn(from, to, step.Value());
-    if (indices.last - indices.first + 1 <= maxCount) {
+    if (indices.last - indices.first + 1 <= maxCount || !Representable(step.Next())) {
       return step;
     }
     step = step.Next();
@@ -144,11 +154,15 @@ std::vector<Tick> LinearTicks(const AxisScale& scale, const TickSpace& space, bo
       exponentForm = exponentForm || !FixedNotationFits(value);
     }
     std::vector<Tick> ticks;
+    ticks.reserve(values.size());
     for (const double value : values) {
       ticks.push_back({value, LabelText(value, exponentForm)});
     }
     if (values.size() <= 1 || LabelsFit(scale, space, ticks)) {
       return ticks;
+    }
+    if (!Representable(step.Next())) {
+      return {ticks.front()};
     }
     crowded = std::move(ticks);
     step = step.Next();
@@ -231,11 +245,19 @@ std::vector<Tick> LogTicks(const AxisScale& scale, const TickSpace& space) {
 
 AxisScale::AxisScale(ScaleKind scaleKind, double low, double high)
     : kind(scaleKind), from(low), to(high) {
-  if (!std::isfinite(from) || !std::isfinite(to) || !(from < to)) {
+  if (!std::isfinite(from) || !std::isfinite(to) || !(from < to) || !std::isfinite(to - from)) {
     throw std::invalid_argument("an axis needs a range from a lower to a higher value");
   }
   if (kind == ScaleKind::kLog && !(from > 0)) {
     throw std::invalid_argument("a log scale shows only values above 0");
+  }
+  const bool narrow =
+      kind == ScaleKind::kLinear
+          ? to - from <
+                std::max(kNarrowest * std::max(std::fabs(from), std::fabs(to)), kNarrowestSpan)
+          : std::log10(to) - std::log10(from) < kNarrowest;
+  if (narrow) {
+    throw std::invalid_argument("an axis range is too narrow to draw");
   }
 }
 

@@ -188,6 +188,15 @@ TEST(ChooseTicks, LabelsFitAndAreNiceOnRandomRanges) {
   }
 }
 
+TEST(ChooseTicks, EndsOnTheWidestRanges) {
+  const auto wide = [](std::string_view) { return 500.0; };  // no two labels ever fit
+  EXPECT_EQ(ChooseTicks(AxisScale(ScaleKind::kLinear, 0, 1.7e308), {300, wide, 10}).size(), 1u);
+  EXPECT_EQ(ChooseTicks(AxisScale(ScaleKind::kLinear, 1, 2), {300, wide, 10}).size(), 1u);
+  const std::vector<Tick> log =
+      ChooseTicks(AxisScale(ScaleKind::kLog, 1e-300, 1e300), {300, wide, 10});
+  EXPECT_FALSE(log.empty());
+}
+
 TEST(AxisScale, RefusesRangesItCannotShow) {
   EXPECT_THROW(AxisScale(ScaleKind::kLinear, 1, 1), std::invalid_argument);
   EXPECT_THROW(AxisScale(ScaleKind::kLinear, 2, 1), std::invalid_argument);
@@ -195,6 +204,10 @@ TEST(AxisScale, RefusesRangesItCannotShow) {
                std::invalid_argument);
   EXPECT_THROW(AxisScale(ScaleKind::kLog, 0, 1), std::invalid_argument);
   EXPECT_THROW(AxisScale(ScaleKind::kLog, -1, 1), std::invalid_argument);
+  EXPECT_THROW(AxisScale(ScaleKind::kLinear, -1e308, 1e308), std::invalid_argument);
+  EXPECT_THROW(AxisScale(ScaleKind::kLinear, 0, 1e-320), std::invalid_argument);
+  EXPECT_THROW(AxisScale(ScaleKind::kLinear, 10, 10 + 1e-14), std::invalid_argument);
+  EXPECT_THROW(AxisScale(ScaleKind::kLog, 1, 1 + 1e-14), std::invalid_argument);
   const AxisScale log(ScaleKind::kLog, 0.001, 1);
   EXPECT_DOUBLE_EQ(log.Fraction(0.01), 1.0 / 3);
   EXPECT_EQ(log.Fraction(0), -std::numeric_limits<double>::infinity());

@@ -13,6 +13,8 @@ namespace {
 
 constexpr double kLowestWithoutGos = 1e-6;
 constexpr double kDecadesBelowGos = 3;
+// Blocking below this is shown as lying below the axis.
+constexpr double kSmallestShown = 1e-300;
 
 std::string JoinedNames(const BlockingChart& chart) {
   std::string names;
@@ -61,11 +63,12 @@ Figure BlockingFigure(const BlockingChart& chart) {
       }
     }
   }
-  if (!(largest > 0)) {
+  if (!(largest >= kSmallestShown)) {
     throw std::invalid_argument(
-        "the blocking is 0 everywhere in the range (too small for a double), so a log scale "
-        "has nothing to show: choose fewer circuits or a higher load");
+        "the blocking is 0 or below 1e-300 everywhere in the range, so a log scale has nothing "
+        "to show: choose fewer circuits or a higher load");
   }
+  smallest = std::max(smallest, kSmallestShown);
   const double lowest =
       chart.lowestBlocking > 0 ? chart.lowestBlocking : DefaultLowestBlocking(chart.gos);
   double low = largest > lowest ? std::max(smallest, lowest) : smallest;

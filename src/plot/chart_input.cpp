@@ -1,5 +1,6 @@
 #include "plot/chart_input.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -11,6 +12,11 @@
 namespace zx::plot {
 
 namespace {
+
+// A real range spans at least this share of its values' size (as an axis
+// must).
+constexpr double kNarrowestShare = 1e-12;
+constexpr double kNarrowestSpan = 1e-290;
 
 std::string Number(double value) {
   std::array<char, 32> buffer{};
@@ -32,6 +38,12 @@ void CheckChartRange(double from, double to, bool wholeNumbers, std::string_view
     throw std::invalid_argument(range + " is a single value: a chart needs FROM below TO");
   }
   if (!wholeNumbers) {
+    if (!std::isfinite(to - from) ||
+        to - from <
+            std::max(kNarrowestShare * std::max(std::fabs(from), std::fabs(to)), kNarrowestSpan)) {
+      throw std::invalid_argument(range + " is too " +
+                                  (std::isfinite(to - from) ? "narrow" : "wide") + " to draw");
+    }
     return;
   }
   if (std::fabs(from) > kLargestWholeNumber || std::fabs(to) > kLargestWholeNumber) {

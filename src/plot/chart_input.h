@@ -14,8 +14,9 @@ namespace zx::plot {
 // doubles no longer hold every whole number.
 inline constexpr double kLargestWholeNumber = 9007199254740992.0;  // 2^53
 
-// from:to must be finite with from < to and, for whole numbers, hold at least
-// two of them.
+// from:to must be finite with from < to, a real range no narrower than a
+// millionth of a millionth of its values, a whole-number range holding at
+// least two whole numbers.
 void CheckChartRange(double from, double to, bool wholeNumbers, std::string_view what);
 
 // A chart draws 1..8 curves; count is how many the listed values would make.

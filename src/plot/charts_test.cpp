@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -60,7 +61,7 @@ double LargestLoad(double circuits, double gos) {
   return low;
 }
 
-BlockingChart BlockingByCircuits(std::vector<double> loads) {
+BlockingChart BlockingByCircuits(const std::vector<double>& loads) {
   BlockingChart chart;
   chart.model = "Erlang B";
   chart.keyColumn = "load";
@@ -158,6 +159,14 @@ Figure Crowded() {
   return figure;
 }
 
+Figure LongLegends() {
+  Figure figure = BlockingFigure(BlockingByCircuits({1, 2, 4, 8, 16, 24, 32, 40}));
+  for (FigureCurve& curve : figure.curves) {
+    curve.legend = "WWWWWWWWWW " + std::string(200, 'M') + " \xE2\x89\xA4 end";
+  }
+  return figure;
+}
+
 Figure Huge() {
   CapacityChart chart;
   chart.model = "Erlang B";
@@ -184,14 +193,16 @@ std::vector<Example> Examples() {
       {"capacity per circuit", CapacityFigure(Capacity(true))},
       {"service level", ServiceLevelFigure(ServiceLevel())},
       {"crowded", Crowded()},
+      {"long legends", LongLegends()},
       {"huge", Huge()},
   };
 }
 
 bool Near(const Rgba& pixel, std::string_view colour) {
-  const auto channel = [&](int i) {
+  const auto channel = [&](std::size_t i) {
     int value = 0;
-    std::from_chars(colour.data() + 1 + 2 * i, colour.data() + 3 + 2 * i, value, 16);
+    const char* first = colour.data() + 1 + 2 * i;
+    std::from_chars(first, first + 2, value, 16);
     return value;
   };
   constexpr int kTolerance = 12;
@@ -411,6 +422,29 @@ TEST(ChartCsv, ServiceLevelRowsPairBothCurvesAndMarkTheFirstCountMeetingTheTarge
   EXPECT_NEAR(Number(rows.back()[1]), 0.839, 0.0005);
   EXPECT_EQ(rows.back()[2], "");
   EXPECT_EQ(rows.back()[3], "0.8");
+}
+
+TEST(SampleStaffing, EvaluatesEachAgentCountOnceAtTheSamplersCounts) {
+  std::map<double, int> asked;
+  const auto evaluate = [&](double agents) {
+    ++asked[agents];
+    return ErlangC(agents);
+  };
+  const std::vector<StaffingPoint> points = SampleStaffing(evaluate, 1, 5000);
+  EXPECT_LE(asked.size(), kDefaultEvaluations);
+  EXPECT_EQ(points.size(), asked.size());
+  for (const auto& [agents, times] : asked) {
+    EXPECT_EQ(times, 1) << agents;
+  }
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const StaffingPoint expected = ErlangC(points[i].agents);
+    EXPECT_TRUE(i == 0 || points[i - 1].agents < points[i].agents);
+    EXPECT_TRUE(std::isnan(expected.asa) ? std::isnan(points[i].asa)
+                                         : points[i].asa == expected.asa);
+  }
+  // Where the queue turns stable, past 40 E, is found to the count.
+  EXPECT_EQ(asked.count(40), 1u);
+  EXPECT_EQ(asked.count(41), 1u);
 }
 
 TEST(Charts, RefuseWhatTheyCannotDraw) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 #include "plot/chart_input.h"
-#include "plot/curve_sampler.h"
 
 namespace zx::plot {
 
@@ -18,6 +18,24 @@ std::string TargetText(const ServiceTarget& target) {
 }
 
 }  // namespace
+
+std::vector<StaffingPoint> SampleStaffing(const std::function<StaffingPoint(double)>& evaluate,
+                                          double from, double to, std::size_t maxEvaluations) {
+  std::map<double, StaffingPoint> results;
+  const std::vector<Point> levels = SampleCurve(
+      [&](double agents) {
+        const StaffingPoint result = evaluate(agents);
+        results.emplace(agents, result);
+        return result.serviceLevel;
+      },
+      {from, to, true}, {false, 0, 1}, maxEvaluations);
+  std::vector<StaffingPoint> points;
+  points.reserve(levels.size());
+  for (const Point& level : levels) {
+    points.push_back(results.at(level.x));
+  }
+  return points;
+}
 
 Figure ServiceLevelFigure(const ServiceLevelChart& chart) {
   if (chart.cases.size() > kMaxCurves / 2) {

@@ -5,10 +5,12 @@
 // right, the target as a line and the first count that meets every target
 // marked.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "plot/curve_sampler.h"
 #include "plot/figure.h"
 
 namespace zx::plot {
@@ -44,6 +46,12 @@ struct ServiceLevelChart {
   std::vector<StaffingCurve> cases;  // at most four: two curves each
   double asaTop = 0;                 // the top of the ASA axis in seconds; 0: from the points
 };
+
+// The results at the whole agent counts of from..to that SampleCurve picks
+// for the service level, each count evaluated once, agents increasing.
+std::vector<StaffingPoint> SampleStaffing(const std::function<StaffingPoint(double)>& evaluate,
+                                          double from, double to,
+                                          std::size_t maxEvaluations = kDefaultEvaluations);
 
 // Throws std::invalid_argument when there is nothing to draw: no case, more
 // than four, an empty range, no service level anywhere.
