@@ -36,6 +36,7 @@ struct FigureAxis {
 
 enum class Side { kLeft, kRight };
 
+// The n-th curve of a figure takes the n-th style of the palette.
 struct FigureCurve {
   std::string legend;
   double key = 0;       // this curve's value of the figure's keyColumn
@@ -45,7 +46,8 @@ struct FigureCurve {
 };
 
 // A point marked on a curve (servers needed, the first count meeting a
-// target), with its csv row carrying mark in the figure's markColumn.
+// target), with its csv row carrying mark in the figure's markColumn. A
+// marker beyond the axes is left off the picture but kept in the csv.
 struct FigureMarker {
   std::size_t curve = 0;
   Point at;
