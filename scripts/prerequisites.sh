@@ -4,7 +4,11 @@
 # printed and the check fails.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev libcli11-dev nlohmann-json3-dev)
+# clang-format and clang-tidy: make format and make tidy; Boost and MPFR: the
+# high-precision references of the tests; man-db: the manual the README shows.
+packages=(cmake ninja-build g++ make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev
+  tmux clang libclang-rt-14-dev libcli11-dev nlohmann-json3-dev clang-format clang-tidy
+  libboost-dev libmpfr-dev man-db)
 missing=()
 for pkg in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
