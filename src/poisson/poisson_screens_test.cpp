@@ -44,10 +44,7 @@ class PoissonScreensTest : public testing::ScreenTest {
     r->program.screens = program.screens;
     r->console.memory_printer().FailNext(printer_failures);
     r->console.Type(keys);
-    try {
-      RunScreens(r->program, start);
-    } catch (const ScriptExhausted&) {
-    }
+    testing::RunScript(r->program, r->console, start);
     return r;
   }
 };
@@ -282,10 +279,7 @@ TEST(PoissonReverseWait, WaitMarksBlinkWhileTheSearchRuns) {
   Program program{console};
   RegisterPoissonScreens(program);
   console.Type(".01\r10\r");
-  try {
-    RunScreens(program, ScreenId::kPoissonReverse);
-  } catch (const ScriptExhausted&) {
-  }
+  testing::RunScript(program, console, ScreenId::kPoissonReverse);
   ASSERT_EQ(console.shown.size(), 1u);
   const Screen& s = console.shown[0];
   EXPECT_EQ(s.TextAt(12, 64, 6), " WAIT ");

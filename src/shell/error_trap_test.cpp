@@ -124,10 +124,7 @@ TEST_F(ErrorTrapTest, UnknownAndCalculationBoxes) {
   Program p{c};
   p.screens.Add(ScreenId::kMiscellaneousMenu, FaultingScreen);
   g_context = 6;
-  try {
-    RunScreens(p, ScreenId::kMiscellaneousMenu);
-  } catch (const ScriptExhausted&) {
-  }
+  testing::RunScript(p, c, ScreenId::kMiscellaneousMenu);
   EXPECT_EQ(TrimRight(c.Row(7)), U8("                     ╔═════════════════════════════════╗"));
   EXPECT_EQ(c.Fg(9, 27), 30);
   EXPECT_EQ(TrimRight(c.Row(15)), U8("                     ║         Try Again  Exit         ║"));
@@ -162,7 +159,7 @@ TEST_F(ErrorTrapTest, KeysResumeWhereTheContextSays) {
     g_printer_fault = c.printer;
     g_resumed = ScreenId::kCount;
     tc.Type(c.keys);
-    RunScreens(p, ScreenId::kMiscellaneousMenu);
+    testing::RunScript(p, tc, ScreenId::kMiscellaneousMenu);
     EXPECT_EQ(g_resumed, c.expected) << c.context << " " << c.keys;
     EXPECT_EQ(tc.CountTones("ErrorTone"), c.error_tones) << c.context << " " << c.keys;
     EXPECT_EQ(tc.CountTones("AlarmTone"), 1);
