@@ -42,6 +42,7 @@ TerminalDisplay* open_display = nullptr;
 
 void CloseAtExit() {
   if (open_display != nullptr) open_display->Close();
+  terminal::DiscardPendingInput();
   terminal::DisarmGuard();
 }
 
@@ -64,6 +65,8 @@ class TerminalConsole final : public Console {
       // guard restores it) or already given back (and it ends as usual).
       const terminal::SignalsHeldBack held_back;
       display_->Close();
+      // Keys typed during the quit pause are not for the shell.
+      terminal::DiscardPendingInput();
       terminal::DisarmGuard();
     }
     open_display = nullptr;
@@ -206,7 +209,7 @@ std::unique_ptr<Console> OpenTerminalConsole(std::unique_ptr<Printer> printer,
   std::unique_ptr<TerminalDisplay> display = TerminalDisplay::Open(why_not);
   if (!display) return nullptr;
   // The terminal library has set its own handlers by now; these replace them.
-  if (!terminal::ArmGuard(STDOUT_FILENO, shell_mode, display->restore_bytes())) {
+  if (!terminal::ArmGuard(STDOUT_FILENO, STDIN_FILENO, shell_mode, display->restore_bytes())) {
     why_not = "the terminal's signal handling cannot be set up";
     return nullptr;
   }

@@ -41,6 +41,7 @@ char restore_bytes[512];
 std::size_t restore_length = 0;
 termios shell_mode{};
 int terminal_fd = -1;
+int input_fd = -1;
 volatile sig_atomic_t armed = 0;
 int event_pipe[2] = {-1, -1};
 
@@ -109,12 +110,13 @@ void NoteOriginalDispositions() {
   for (const int sig : kEventSignals) note(sig);
 }
 
-bool ArmGuard(int fd, const termios& mode, std::string_view bytes) {
+bool ArmGuard(int fd, int input, const termios& mode, std::string_view bytes) {
   if (event_pipe[0] < 0 && pipe2(event_pipe, O_NONBLOCK | O_CLOEXEC) != 0) return false;
   restore_length = std::min(bytes.size(), sizeof restore_bytes);
   std::memcpy(restore_bytes, bytes.data(), restore_length);
   shell_mode = mode;
   terminal_fd = fd;
+  input_fd = input;
   armed = 1;
   ForEachEndingSignal([](int sig) {
     // One ignored when the program started (SIGHUP under nohup, SIGINT in a
@@ -140,6 +142,14 @@ void RestoreTerminalNow() {
   const int saved_errno = errno;
   WriteAll(terminal_fd, restore_bytes, restore_length);
   tcsetattr(terminal_fd, TCSANOW, &shell_mode);
+  tcflush(input_fd, TCIFLUSH);
+  errno = saved_errno;
+}
+
+void DiscardPendingInput() {
+  if (armed == 0) return;
+  const int saved_errno = errno;
+  tcflush(input_fd, TCIFLUSH);
   errno = saved_errno;
 }
 
