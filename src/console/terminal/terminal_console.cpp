@@ -12,6 +12,7 @@
 #include <optional>
 #include <utility>
 
+#include "console/printer_child.h"
 #include "console/terminal/key_decoder.h"
 #include "console/terminal/terminal_check.h"
 #include "console/terminal/terminal_display.h"
@@ -57,7 +58,10 @@ class TerminalConsole final : public Console {
   TerminalConsole(std::unique_ptr<TerminalDisplay> display, std::unique_ptr<Printer> printer)
       : display_(std::move(display)),
         printer_(std::move(printer)),
-        decoder_(display_->utf8(), display_->KeySequences()) {}
+        decoder_(display_->utf8(), display_->KeySequences()) {
+    // A Ctrl-Z during a printout stops the program at once, not after it.
+    printer_->SetWaitAttention({terminal::GuardEventFd(), [this] { HandleEvents(); }});
+  }
 
   ~TerminalConsole() override {
     {
@@ -206,6 +210,8 @@ std::unique_ptr<Console> OpenTerminalConsole(std::unique_ptr<Printer> printer,
     return nullptr;
   }
   terminal::NoteOriginalDispositions();
+  // A signal that ends the program takes a running print spooler along.
+  terminal::AlsoOnEnding(EndRunningPrinterChild);
   std::unique_ptr<TerminalDisplay> display = TerminalDisplay::Open(why_not);
   if (!display) return nullptr;
   // The terminal library has set its own handlers by now; these replace them.

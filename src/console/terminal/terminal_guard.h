@@ -42,6 +42,11 @@ bool ArmGuard(int terminal_fd, int input_fd, const termios& shell_mode,
 // Back to the noted dispositions; the restore bytes are no longer written.
 void DisarmGuard();
 
+// Also called by the handler of an ending signal, once the terminal is
+// restored and before the program dies: work that must not outlive it, such
+// as a print spooler in a process group of its own. Must be async-signal-safe.
+void AlsoOnEnding(void (*hook)());
+
 // Writes the restore bytes, sets the shell's modes back and discards the
 // input not yet read, now. Safe inside a signal handler.
 void RestoreTerminalNow();
