@@ -9,8 +9,12 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
+
+#include "console/printer_child.h"
 
 namespace zx::terminal {
 namespace {
@@ -187,6 +191,57 @@ TEST(TerminalGuardTest, InputNotYetReadIsDiscardedOnTheWayOut) {
     }
     EXPECT_EQ(PendingInput(slave), 0);
     for (const int fd : {master, slave, ready[0], ready[1], go[0], go[1]}) close(fd);
+  }
+}
+
+// True once the process is gone, or a zombie nobody reaps any more.
+bool ProcessGone(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text;
+  if (!std::getline(stat, text)) return true;
+  return text.find(") Z ") != std::string::npos;
+}
+
+// A print spooler runs in a process group of its own, out of reach of the
+// terminal's Ctrl-C: a signal that ends the program ends it as well.
+TEST(TerminalGuardTest, EndingSignalEndsTheRunningPrinterChild) {
+  for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(sig));
+    char pidFile[] = "/tmp/zx-guard-spooler-XXXXXX";
+    const int file = mkstemp(pidFile);
+    ASSERT_GE(file, 0);
+    close(file);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      NoteOriginalDispositions();
+      if (!ArmGuard(-1, -1, termios{}, kRestoreBytes)) _exit(100);
+      AlsoOnEnding(EndRunningPrinterChild);
+      const PrinterChild spooler(
+          {"sh", "-c", std::string("echo $$ >") + pidFile + "; exec sleep 60"});
+      (void)!write(ready[1], "r", 1);
+      for (;;) pause();
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    pid_t spooler = 0;
+    for (int i = 0; i < 200 && spooler == 0; ++i) {
+      std::ifstream(pidFile) >> spooler;
+      if (spooler == 0) usleep(10'000);
+    }
+    ASSERT_GT(spooler, 0);
+    kill(child, sig);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig);
+    for (int i = 0; i < 200 && !ProcessGone(spooler); ++i) usleep(10'000);
+    EXPECT_TRUE(ProcessGone(spooler));
+    if (!ProcessGone(spooler)) kill(spooler, SIGKILL);
+    unlink(pidFile);
+    close(ready[0]);
+    close(ready[1]);
   }
 }
 

@@ -42,7 +42,7 @@ std::vector<Exact> ExactBlockings(double load, std::size_t circuits) {
   Exact term = 1;
   Exact sum = 0;
   for (std::size_t n = 0; n <= circuits; ++n) {
-    blockings.push_back(1 - sum * eToMinusA);
+    blockings.emplace_back(1 - sum * eToMinusA);
     sum += term;
     term = term * a / (n + 1);
   }
