@@ -4,7 +4,7 @@
 # printed and the check fails.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev libcli11-dev nlohmann-json3-dev)
+packages=(cmake ninja-build g++ make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev libcli11-dev nlohmann-json3-dev libboost-dev libboost-math-dev libmpfr-dev libgmp-dev)
 missing=()
 for pkg in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then

@@ -1,0 +1,36 @@
+#pragma once
+
+// Erlang C (lost calls delayed, first come first served) for real server
+// counts, from Erlang B: C(x, A) = x B / (x - A (1 - B)) for x > A, 1 otherwise
+// (the queue grows without end). Delays are in mean holding times: multiply by
+// the holding time for seconds.
+
+#include "engine/sizing.h"
+
+namespace zx::engine {
+
+// P(wait > 0) for servers >= 0 and load >= 0.
+double ErlangC(double servers, double load);
+
+// The mean delay of all calls, C / (x - A); +infinity when servers <= load.
+double ErlangCMeanDelay(double servers, double load);
+
+// The mean delay of the delayed calls, 1 / (x - A); +infinity when servers <= load.
+double ErlangCMeanDelayOfDelayed(double servers, double load);
+
+// P(delay > t) = C e^-(x - A) t for a threshold t >= 0 holding times (t = 0
+// gives C itself); 1 when servers <= load.
+double ErlangCDelayBeyond(double servers, double load, double t);
+
+// The smallest whole count n > load with ErlangCDelayBeyond(n, load, t) <=
+// target, or with ServerCount::kFractional the real x > load where it equals
+// target. Requires load > 0, t >= 0 and 0 < target < 1.
+Sizing ErlangCServersNeeded(double load, double t, double target,
+                            ServerCount count = ServerCount::kWhole);
+
+// The largest load A < servers with ErlangCDelayBeyond(servers, A, t) <=
+// target, to full double precision. Requires servers > 0 (real), t >= 0 and
+// 0 < target < 1.
+double ErlangCMaxLoad(double servers, double t, double target);
+
+}  // namespace zx::engine
