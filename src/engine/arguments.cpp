@@ -27,8 +27,9 @@ void RequirePositiveServers(double servers) {
 }
 
 void RequireProbability(double gos, const char* what) {
-  if (!(gos > 0 && gos < 1))
-    throw std::invalid_argument(std::string("the ") + what + " must lie between 0 and 1");
+  if (!(gos >= kSmallestProbability && gos < 1))
+    throw std::invalid_argument(std::string("the ") + what +
+                                " must lie between 0 and 1 (at least 1e-300)");
 }
 
 void RequireThreshold(double t) {

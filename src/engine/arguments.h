@@ -12,6 +12,9 @@ namespace zx::engine {
 // evaluations near x = A, whose cost grows like sqrt(A), stay within a
 // millisecond.
 inline constexpr double kMaxLoad = 1e12;
+// The smallest grade of service or target: the sizings step with terms that
+// must stay normal doubles.
+inline constexpr double kSmallestProbability = 1e-300;
 
 // 0 <= load <= kMaxLoad Erlangs.
 void RequireLoad(double load);
@@ -21,7 +24,8 @@ void RequirePositiveLoad(double load);
 void RequireServers(double servers);
 // 0 < servers <= kMaxLoad (real).
 void RequirePositiveServers(double servers);
-// 0 < gos < 1; what names the value in the message ("grade of service", "target").
+// kSmallestProbability <= gos < 1; what names the value in the message
+// ("grade of service", "target").
 void RequireProbability(double gos, const char* what = "grade of service");
 // t >= 0 holding times, finite.
 void RequireThreshold(double t);

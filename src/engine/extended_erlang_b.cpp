@@ -5,24 +5,34 @@
 
 #include "engine/arguments.h"
 #include "engine/erlang_b.h"
+#include "engine/erlang_b_evaluation.h"
 
 namespace zx::engine {
 namespace {
 
-// The total offered load: the root of f(T) = A + R B(x, T) T - T in
-// [A, A / (1 - R)], where f(A) = R B A >= 0 and f(A / (1 - R)) =
-// R T (B - 1) <= 0.
+// 1 - B(x, T), accurate also where B is close to 1.
+double NotBlocked(double servers, double total) {
+  if (servers == 0) return 0;
+  if (total == 0) return 1;
+  return ErlangBComplement(servers, total);
+}
+
+// The total offered load: the root of h(T) = T (1 - R B(x, T)) - A in
+// [A, A / (1 - R)], where h(A) = -R B A <= 0 and h(A / (1 - R)) =
+// R (1 - B) T >= 0. h rises with slope at least 1 - R (the lost load T B
+// grows more slowly than T), so the root is unique. 1 - R B is formed as
+// (1 - R) + R (1 - B): near R = 1 in overload both R and B are close to 1.
 double TotalOffered(double servers, double load, double retry) {
   if (retry == 0 || load == 0) return load;
   auto surplus = [&](double total) {
-    return load + retry * ErlangB(servers, total) * total - total;
+    return total * ((1 - retry) + retry * NotBlocked(servers, total)) - load;
   };
   const double lower = load;
   const double upper = load / (1 - retry);
   const double atLower = surplus(lower);
   const double atUpper = surplus(upper);
-  if (atLower <= 0) return lower;
-  if (atUpper >= 0) return upper;
+  if (atLower >= 0) return lower;
+  if (atUpper <= 0) return upper;
   std::uintmax_t iterations = 100;
   const auto bracket =
       boost::math::tools::toms748_solve(surplus, lower, upper, atLower, atUpper,
@@ -39,7 +49,7 @@ ExtendedErlangBResult ExtendedErlangB(double servers, double load, double retry)
   ExtendedErlangBResult result;
   result.totalOffered = TotalOffered(servers, load, retry);
   result.blocking = ErlangB(servers, result.totalOffered);
-  result.carriedLoad = result.totalOffered * (1 - result.blocking);
+  result.carriedLoad = result.totalOffered * NotBlocked(servers, result.totalOffered);
   result.lostShare = load == 0 ? (servers == 0 ? 1 : 0)
                                : (1 - retry) * result.blocking * result.totalOffered / load;
   return result;
