@@ -110,8 +110,8 @@ TEST(ErlangB, EdgesOfTheDomain) {
   EXPECT_LT(ErlangB(5000, 1000), 1e-300);
   // Huge loads: one server blocks A / (1 + A), and the recurrence holds
   // between neighbours across every band of the evaluation.
-  EXPECT_NEAR(ErlangB(1, 1e12), 1e12 / (1 + 1e12), 1e-15);
-  for (const double load : {1e9, 1e12}) {
+  EXPECT_NEAR(ErlangB(1, 1e9), 1e9 / (1 + 1e9), 1e-15);
+  for (const double load : {1e8, 1e9}) {
     const double root = std::sqrt(load);
     for (const double offset : {-3 * root, -0.5 * root, -1.0, 49.0, 3 * root}) {
       const double n = std::round(load + offset);
@@ -200,6 +200,16 @@ TEST(ErlangBServersNeeded, IsTheExactAnswerOnRandomCases) {
   }
 }
 
+TEST(ErlangBServersNeeded, FractionalCountWhereTheWholeCountsBlockingUnderflows) {
+  // B(34, 1e-9) is about 1e-345: the root is found in logs all the same.
+  const Sizing whole = ErlangBServersNeeded(1e-9, 1e-300);
+  const Sizing real = ErlangBServersNeeded(1e-9, 1e-300, ServerCount::kFractional);
+  EXPECT_LT(ErlangB(whole.servers, 1e-9), 1e-300);
+  EXPECT_GT(real.servers, whole.servers - 1);
+  EXPECT_LE(real.servers, whole.servers);
+  EXPECT_NEAR(real.probability, 1e-300, 1e-309);
+}
+
 TEST(ErlangBServersNeeded, FractionalCountIsTheRootWithinItsWholeCount) {
   RandomCases random(1505);
   for (int i = 0; i < 150; ++i) {
@@ -273,17 +283,17 @@ TEST(ErlangB, RefusesArgumentsOutsideItsDomain) {
     const char* message;
   } cases[] = {
       {"negative load", [] { return ErlangB(3, -1); },
-       "the offered load must be at least 0 and at most 1e12 Erlangs"},
+       "the offered load must be at least 0 and at most 1e9 Erlangs"},
       {"NaN load", [] { return ErlangB(3, kNaN); },
-       "the offered load must be at least 0 and at most 1e12 Erlangs"},
-      {"load beyond 1e12", [] { return ErlangB(3, 2e12); },
-       "the offered load must be at least 0 and at most 1e12 Erlangs"},
+       "the offered load must be at least 0 and at most 1e9 Erlangs"},
+      {"load beyond 1e9", [] { return ErlangB(3, 2e9); },
+       "the offered load must be at least 0 and at most 1e9 Erlangs"},
       {"negative servers", [] { return ErlangB(-1, 3); },
        "the number of servers must be a finite number, at least 0"},
       {"infinite servers", [] { return ErlangB(kInf, 3); },
        "the number of servers must be a finite number, at least 0"},
       {"zero load to size", [] { return ErlangBServersNeeded(0, 0.01).servers; },
-       "the offered load must be above 0 and at most 1e12 Erlangs"},
+       "the offered load must be above 0 and at most 1e9 Erlangs"},
       {"gos of 0", [] { return ErlangBServersNeeded(5, 0).servers; },
        "the grade of service must lie between 0 and 1 (at least 1e-300)"},
       {"gos of 1", [] { return ErlangBServersNeeded(5, 1).servers; },
@@ -293,7 +303,7 @@ TEST(ErlangB, RefusesArgumentsOutsideItsDomain) {
       {"NaN gos", [] { return ErlangBMaxLoad(5, kNaN); },
        "the grade of service must lie between 0 and 1 (at least 1e-300)"},
       {"no servers to load", [] { return ErlangBMaxLoad(0, 0.01); },
-       "the number of servers must be above 0 and at most 1e12"},
+       "the number of servers must be above 0 and at most 1e9"},
   };
   for (const Case& c : cases) {
     try {

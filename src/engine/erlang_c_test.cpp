@@ -101,6 +101,16 @@ TEST(ErlangCServersNeeded, IsTheExactAnswerOnRandomCases) {
   }
 }
 
+TEST(ErlangCServersNeeded, FractionalCountWhereTheDelayUnderflows) {
+  // With t = 1000 holding times P(delay > t) underflows one server above the load.
+  const Sizing whole = ErlangCServersNeeded(100, 1000, 1e-300);
+  const Sizing real = ErlangCServersNeeded(100, 1000, 1e-300, ServerCount::kFractional);
+  EXPECT_EQ(whole.servers, 101);
+  EXPECT_GT(real.servers, 100);
+  EXPECT_LE(real.servers, 101);
+  EXPECT_NEAR(std::log(real.probability), std::log(1e-300), 1e-9);
+}
+
 TEST(ErlangCMaxLoad, WorkedExamplesAndRandomCases) {
   struct Case {
     double servers, t, target, load;  // the load to the screens' grid of 0.001

@@ -2,6 +2,7 @@
 
 #include <boost/math/tools/roots.hpp>
 #include <cstdint>
+#include <stdexcept>
 
 #include "engine/arguments.h"
 #include "engine/erlang_b.h"
@@ -10,7 +11,15 @@
 namespace zx::engine {
 namespace {
 
-// 1 - B(x, T), accurate also where B is close to 1.
+// B(x, T) and 1 - B(x, T), the latter accurate also where B is close to 1.
+// T may exceed the engine's largest load: where it does, it is far above the
+// servers, where the continued fraction is cheap at any scale.
+double Blocked(double servers, double total) {
+  if (servers == 0) return 1;
+  if (total == 0) return 0;
+  return ErlangBValue(servers, total);
+}
+
 double NotBlocked(double servers, double total) {
   if (servers == 0) return 0;
   if (total == 0) return 1;
@@ -40,19 +49,23 @@ double TotalOffered(double servers, double load, double retry) {
   return 0.5 * (bracket.first + bracket.second);
 }
 
-}  // namespace
-
-ExtendedErlangBResult ExtendedErlangB(double servers, double load, double retry) {
-  RequireServers(servers);
-  RequireLoad(load);
-  RequireRetry(retry);
+ExtendedErlangBResult Evaluate(double servers, double load, double retry) {
   ExtendedErlangBResult result;
   result.totalOffered = TotalOffered(servers, load, retry);
-  result.blocking = ErlangB(servers, result.totalOffered);
+  result.blocking = Blocked(servers, result.totalOffered);
   result.carriedLoad = result.totalOffered * NotBlocked(servers, result.totalOffered);
   result.lostShare = load == 0 ? (servers == 0 ? 1 : 0)
                                : (1 - retry) * result.blocking * result.totalOffered / load;
   return result;
+}
+
+}  // namespace
+
+ExtendedErlangBResult ExtendedErlangB(double servers, double load, double retry) {
+  RequireBoundedServers(servers);
+  RequireLoad(load);
+  RequireRetry(retry);
+  return Evaluate(servers, load, retry);
 }
 
 // B(n, T(n)) <= gos exactly when B(n, A / (1 - R gos)) <= gos: at that load
@@ -62,9 +75,13 @@ Sizing ExtendedErlangBServersNeeded(double load, double retry, double gos, Serve
   RequirePositiveLoad(load);
   RequireRetry(retry);
   RequireProbability(gos);
-  const Sizing sizing = ErlangBServersNeeded(load / (1 - retry * gos), gos, count);
+  const double total = load / (1 - retry * gos);
+  if (!(total <= kMaxLoad))
+    throw std::invalid_argument(
+        "the load offered with the retries, A / (1 - R GoS), must be at most 1e9 Erlangs");
+  const Sizing sizing = ErlangBServersNeeded(total, gos, count);
   if (count == ServerCount::kFractional) return sizing;
-  return {sizing.servers, ExtendedErlangB(sizing.servers, load, retry).blocking};
+  return {sizing.servers, Evaluate(sizing.servers, load, retry).blocking};
 }
 
 // At the largest load the blocking is gos, so T = A + R gos T: the Erlang B

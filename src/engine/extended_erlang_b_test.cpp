@@ -71,6 +71,12 @@ TEST(ExtendedErlangB, EdgesOfTheDomain) {
   EXPECT_EQ(idle.blocking, 0);
   EXPECT_EQ(idle.totalOffered, 0);
   EXPECT_EQ(idle.lostShare, 0);
+  // Deep overload close to R = 1: T is about (A - x R) / (1 - R), far beyond
+  // the largest load the engine sizes for.
+  const ExtendedErlangBResult overload = ExtendedErlangB(5, 1e9, 0.99);
+  EXPECT_TRUE(Close(overload.totalOffered, reference::ExtendedTotalOffered(5, 1e9, 0.99),
+                    "ExtendedErlangB(5, 1e9, 0.99)"));
+  EXPECT_NEAR(overload.carriedLoad, 5, 1e-6);
   // Retries only add load: the blocking rises with R.
   EXPECT_GT(ExtendedErlangB(25, 20, 0.9).blocking, ExtendedErlangB(25, 20, 0.5).blocking);
 }
@@ -117,6 +123,14 @@ TEST(ExtendedErlangB, RefusesArgumentsOutsideItsDomain) {
   EXPECT_THROW(ExtendedErlangB(-5, 2, 0.1), std::invalid_argument);
   EXPECT_THROW(ExtendedErlangBServersNeeded(2, 0.5, 0), std::invalid_argument);
   EXPECT_THROW(ExtendedErlangBMaxLoad(0, 0.5, 0.1), std::invalid_argument);
+  EXPECT_THROW(ExtendedErlangB(2e9, 5, 0.5), std::invalid_argument);
+  try {
+    ExtendedErlangBServersNeeded(1e9, 0.5, 0.01);
+    ADD_FAILURE() << "a total offered load beyond 1e9 Erlangs was sized";
+  } catch (const std::invalid_argument& error) {
+    EXPECT_STREQ(error.what(),
+                 "the load offered with the retries, A / (1 - R GoS), must be at most 1e9 Erlangs");
+  }
   try {
     ExtendedErlangB(5, 2, 1);
   } catch (const std::invalid_argument& error) {

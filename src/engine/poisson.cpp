@@ -73,11 +73,11 @@ Sizing PoissonServersNeeded(double load, double gos, ServerCount count) {
   const Sizing whole = SmallestPoissonServers(load, gos);
   if (count == ServerCount::kWhole || whole.probability == gos) return whole;
   const double logGos = std::log(gos);
-  auto excess = [&](double x) { return std::log(Blocking(x, load)) - logGos; };
+  auto excess = [&](double x) { return LogOfProbability(Blocking(x, load)) - logGos; };
   std::uintmax_t iterations = 64;
   const auto bracket = boost::math::tools::toms748_solve(
       excess, whole.servers - 1, whole.servers, excess(whole.servers - 1),
-      std::log(whole.probability) - logGos, boost::math::tools::eps_tolerance<double>(),
+      LogOfProbability(whole.probability) - logGos, boost::math::tools::eps_tolerance<double>(),
       iterations);
   const double servers = 0.5 * (bracket.first + bracket.second);
   return {servers, Blocking(servers, load)};

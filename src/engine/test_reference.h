@@ -36,10 +36,10 @@ inline Real PoissonTerm(double k, double load) {
   return exp(Real(k) * log(a) - a - lgamma(Real(k) + 1));
 }
 
-// Whether the exact series of a whole count is cheap: its terms rise while
-// j < n - A and are negligible some 20 sqrt(n) later.
+// Whether the exact series of a whole count is cheap: it has n + 1 terms,
+// which rise while j < n - A and are negligible some 20 sqrt(n) later.
 inline bool SeriesIsCheap(double n, double load) {
-  return std::fmax(0, n - load) + 20 * std::sqrt(std::fmax(n, load)) < 300000;
+  return std::fmin(n, std::fmax(0, n - load) + 20 * std::sqrt(std::fmax(n, load))) < 300000;
 }
 
 // B(n, A) for a whole n from 1/B = sum_{j=0..n} n! / ((n - j)! A^j).
