@@ -50,8 +50,8 @@ void RequireRetry(double retry) {
 }
 
 void RequireSources(double sources) {
-  if (!(sources >= 1 && std::isfinite(sources) && std::floor(sources) == sources))
-    throw std::invalid_argument("the number of sources must be a whole number above 0");
+  if (!(sources >= 1 && sources <= kMaxSources && std::floor(sources) == sources))
+    throw std::invalid_argument("the number of sources must be a whole number from 1 to 1e6");
 }
 
 void RequireWholeServers(double servers) {

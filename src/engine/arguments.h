@@ -14,6 +14,9 @@ inline constexpr double kMaxLoad = 1e9;
 // The smallest grade of service or target: the sizings step with terms that
 // must stay normal doubles.
 inline constexpr double kSmallestProbability = 1e-300;
+// The most sources Engset takes: its cost grows with the servers, and with a
+// million sources it is Erlang B to within about 1e-6.
+inline constexpr double kMaxSources = 1e6;
 
 // 0 <= load <= kMaxLoad Erlangs.
 void RequireLoad(double load);
@@ -32,7 +35,7 @@ void RequireProbability(double gos, const char* what = "grade of service");
 void RequireThreshold(double t);
 // 0 <= retry < 1.
 void RequireRetry(double retry);
-// A whole number of sources > 0.
+// A whole number of sources from 1 to kMaxSources.
 void RequireSources(double sources);
 // A whole number of servers >= 0.
 void RequireWholeServers(double servers);

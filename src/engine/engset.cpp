@@ -14,26 +14,27 @@ namespace {
 // servers, by the recurrence 1/E(k) = 1 + k / ((s - k + 1) beta) / E(k - 1)
 // from E(0) = 1: the Erlang B recurrence with the load of the sources still
 // idle, as stable (sums of positive terms). 0 beyond n = s.
-double TimeCongestion(double sources, double servers, double beta) {
+//
+// E goes with beta^n / (its sum), so a relative error e in beta becomes
+// (n - Y) e in E, Y the mean occupancy: beta = A / (S - A) is therefore formed
+// and used in long double, whose error of 5e-20 keeps E within some 5e-14 at
+// a million sources (the double's 1e-16 would give 4e-13 there).
+double TimeCongestion(double sources, double servers, long double beta) {
   if (servers > sources) return 0;
   if (servers == 0) return 1;
   if (beta == 0) return 0;
-  double inverse = 1;
+  long double inverse = 1;
   for (double k = 1; k <= servers; k += 1) {
     inverse = 1 + inverse * (k / ((sources - k + 1) * beta));
   }
-  return 1 / inverse;
+  return static_cast<double>(1 / inverse);
 }
 
-// The per-source traffic alpha = A / S and beta = alpha / (1 - alpha).
-struct SourceTraffic {
-  double alpha = 0;
-  double beta = 0;
-};
-
-SourceTraffic TrafficOf(double sources, double load) {
-  return {load / sources, load / (sources - load)};
+// beta of S sources offering A in all, in long double.
+long double WideBeta(double sources, double load) {
+  return static_cast<long double>(load) / (static_cast<long double>(sources) - load);
 }
+
 
 void RequireEngsetLoad(double sources, double load) {
   RequireLoad(load);
@@ -46,16 +47,17 @@ void RequireEngsetLoad(double sources, double load) {
 // Call congestion and carried load from the time congestion E of S sources:
 // a call finds all N busy with probability (S - N) E / (S - Y), and
 // Y = alpha (S - (S - N) E) is the mean number of busy servers.
-EngsetResult FromTimeCongestion(double sources, double servers, SourceTraffic traffic,
+EngsetResult FromTimeCongestion(double sources, double servers, double load,
                                 double timeCongestion) {
+  const double alpha = load / sources;
   const double idleSources = std::max(0.0, sources - servers);
   EngsetResult result;
   result.timeCongestion = timeCongestion;
   // S - Y = S (1 - alpha) + alpha (S - N) E, without cancellation.
   const double sourcesNotBusy =
-      sources * (1 - traffic.alpha) + traffic.alpha * idleSources * timeCongestion;
+      sources * (1 - alpha) + alpha * idleSources * timeCongestion;
   result.callCongestion = idleSources * timeCongestion / sourcesNotBusy;
-  result.carriedLoad = traffic.alpha * (sources - idleSources * timeCongestion);
+  result.carriedLoad = alpha * (sources - idleSources * timeCongestion);
   return result;
 }
 
@@ -65,9 +67,8 @@ EngsetResult Engset(double sources, double servers, double load) {
   RequireSources(sources);
   RequireWholeServers(servers);
   RequireEngsetLoad(sources, load);
-  const SourceTraffic traffic = TrafficOf(sources, load);
-  return FromTimeCongestion(sources, servers, traffic,
-                            TimeCongestion(sources, servers, traffic.beta));
+  return FromTimeCongestion(sources, servers, load,
+                            TimeCongestion(sources, servers, WideBeta(sources, load)));
 }
 
 Sizing EngsetServersNeeded(double sources, double load, double gos) {
@@ -77,12 +78,12 @@ Sizing EngsetServersNeeded(double sources, double load, double gos) {
   RequireProbability(gos);
   // The call congestion of S sources is the time congestion of S - 1: walk
   // its recurrence up until it meets gos; at N = S it is 0.
-  const SourceTraffic traffic = TrafficOf(sources, load);
   const double others = sources - 1;
-  double inverse = 1;
+  const long double beta = WideBeta(sources, load);
+  long double inverse = 1;
   for (double n = 1; n < sources; n += 1) {
-    inverse = 1 + inverse * (n / ((others - n + 1) * traffic.beta));
-    if (inverse * gos >= 1) return {n, 1 / inverse};
+    inverse = 1 + inverse * (n / ((others - n + 1) * beta));
+    if (inverse * gos >= 1) return {n, static_cast<double>(1 / inverse)};
   }
   return {sources, 0};
 }
@@ -102,10 +103,10 @@ double EngsetMaxLoad(double sources, double servers, double gos) {
   const double logGos = std::log(gos);
   const double others = sources - 1;
   auto excess = [&](double load) {
-    const SourceTraffic traffic = TrafficOf(sources, load);
-    const double congestion = TimeCongestion(others, servers, traffic.beta);
-    const double busy = traffic.alpha * (others - (others - servers) * congestion);
-    return LogExcess{std::log(congestion) - logGos, (servers - busy) / (1 - traffic.alpha)};
+    const double alpha = load / sources;
+    const double congestion = TimeCongestion(others, servers, WideBeta(sources, load));
+    const double busy = alpha * (others - (others - servers) * congestion);
+    return LogExcess{std::log(congestion) - logGos, (servers - busy) / (1 - alpha)};
   };
   return SolveLoad(excess, std::min(servers, 0.5 * sources), sources);
 }

@@ -29,7 +29,7 @@ TEST(Engset, CheckValues) {
 TEST(Engset, MatchesTheExactSumsOnRandomCases) {
   RandomCases random(1531);
   for (int i = 0; i < 200; ++i) {
-    const double sources = std::round(random.LogUniform(1, 3000));
+    const double sources = std::round(random.LogUniform(1, i % 10 == 0 ? 1e5 : 3000));
     const double load = sources * random.Uniform(0.001, 0.999);
     const double servers = std::round(random.Uniform(0, std::fmin(sources + 2, 1.5 * load + 10)));
     const EngsetResult result = Engset(sources, servers, load);
