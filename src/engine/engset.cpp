@@ -35,7 +35,6 @@ long double WideBeta(double sources, double load) {
   return static_cast<long double>(load) / (static_cast<long double>(sources) - load);
 }
 
-
 void RequireEngsetLoad(double sources, double load) {
   RequireLoad(load);
   if (!(load < sources))
@@ -54,8 +53,7 @@ EngsetResult FromTimeCongestion(double sources, double servers, double load,
   EngsetResult result;
   result.timeCongestion = timeCongestion;
   // S - Y = S (1 - alpha) + alpha (S - N) E, without cancellation.
-  const double sourcesNotBusy =
-      sources * (1 - alpha) + alpha * idleSources * timeCongestion;
+  const double sourcesNotBusy = sources * (1 - alpha) + alpha * idleSources * timeCongestion;
   result.callCongestion = idleSources * timeCongestion / sourcesNotBusy;
   result.carriedLoad = alpha * (sources - idleSources * timeCongestion);
   return result;
