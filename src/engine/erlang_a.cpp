@@ -19,6 +19,8 @@ constexpr double kScaleDown = 0x1p-900;
 // than this many scale steps: every share of waiting is then below the double
 // range.
 constexpr int kNegligibleScales = 3;
+// e^x is a normal double from here up (DBL_MIN = e^-708.4).
+constexpr double kLogSmallest = -708;
 constexpr long kMostWaitingPlaces = 10'000'000;
 constexpr const char* kTooLong =
     "more than 10 million waiting callers carry weight in this queue; give more agents or a "
@@ -51,19 +53,15 @@ struct WaitingSums {
 // tau with the chance P(X <= j), and stays within it with P(X >= j + 1), for X
 // negative binomial: the failures before N / r + 1 successes, each trial
 // failing with q = 1 - e^(-r tau). The terms P(X = k) come in turn, k = 0, 1,
-// ...; the first may lie far below the double range, so they are held scaled
-// by e^logScale.
+// ...; the first, e^-(N + r) tau, may lie far below the double range, so they
+// are held as term x e^logScale, the scale moved into the exponent whenever
+// the term passes 2^64 (terms whose exponent is below the double range count
+// as 0: they are below 2^64 e^-708 = 6e-289).
 class AnswerTimeDistribution {
  public:
   AnswerTimeDistribution(double agentCount, double r, double tau)
       : q(-std::expm1(-r * tau)), qPerR(q / r), agents(agentCount) {
-    const double logFirst = -(agents + r) * tau;
-    if (logFirst > -700) {
-      term = std::exp(logFirst);
-    } else {
-      logScale = logFirst;
-      factor = std::exp(logScale);
-    }
+    SetScale(-(agents + r) * tau);
   }
 
   // P(X < k) and P(X = k) for the current k.
@@ -74,11 +72,10 @@ class AnswerTimeDistribution {
     below += term;
     term *= NextRatio();
     ++k;
-    if (term > kScaleUp) {
-      term *= kScaleDown;
-      below *= kScaleDown;
-      logScale += kScaleBits * std::numbers::ln2;
-      factor = std::exp(logScale);
+    if (term > 0x1p64) {
+      term *= 0x1p-64;
+      below *= 0x1p-64;
+      SetScale(logScale + 64 * std::numbers::ln2);
     }
   }
 
@@ -103,8 +100,13 @@ class AnswerTimeDistribution {
     return (q * next + agents * qPerR) / next;
   }
 
+  void SetScale(double logValue) {
+    logScale = logValue;
+    factor = logScale < kLogSmallest ? 0 : std::exp(logScale);
+  }
+
   double q, qPerR, agents;
-  double term = 0, below = 0;
+  double term = 1, below = 0;
   double logScale = 0, factor = 1;
   long k = 0;
 };
@@ -138,7 +140,7 @@ WaitingSums SumWaitingPlaces(double load, double agents, double r, double tau) {
 
     // The terms fall by at least `ratio` from here on once it is below 1.
     const double ratio = load * stage;
-    if (ratio < 1) {
+    if (ratio < 1 && term * ratio <= kRestShare * sums.states * (1 - ratio)) {
       const double rest = term * ratio / (1 - ratio);       // bounds the sum of t_i, i > j
       const double spreadRest = rest / (1 - ratio);         // of (i - j) t_i
       const double placesRest = place * rest + spreadRest;  // of i t_i
@@ -174,17 +176,21 @@ struct ScaledSum {
 ScaledSum SumFreeAgentStates(double load, int agents, int stopScale) {
   ScaledSum result;
   double term = 1;
+  const double step = 1 / load;  // between ratios; for the stopping test only
+  auto scale = [&] {
+    term *= kScaleDown;
+    result.sum *= kScaleDown;
+    return ++result.scale >= stopScale + kNegligibleScales;
+  };
   for (int m = 1; m <= agents; ++m) {
     const double ratio = (agents - m + 1) / load;
-    if (term > kScaleUp / ratio) {
-      term *= kScaleDown;
-      result.sum *= kScaleDown;
-      if (++result.scale >= stopScale + kNegligibleScales) break;
-    }
+    // A term below 2^900 times a ratio up to 2^100 stays finite.
+    if (ratio > 0x1p100 && term > kScaleUp / ratio && scale()) break;
     term *= ratio;
     result.sum += term;
-    const double next = (agents - m) / load;
-    if (next < 1 && term * next / (1 - next) <= kRestShare * result.sum) break;
+    if (term > kScaleUp && scale()) break;
+    const double next = ratio - step;
+    if (next < 1 && term * next <= kRestShare * result.sum * (1 - next)) break;
   }
   return result;
 }

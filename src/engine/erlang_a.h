@@ -17,11 +17,12 @@
 // geometric bound on its rest is below 2^-56 of what it has summed (the terms
 // fall by at least the ratio of the last one from there on); so the truncation
 // costs less than the rounding. Every sum adds positive terms only, so shares
-// and waits come out to a relative error below 1e-13 (0 where they lie below
-// the double range). Scaled by powers of two, so no load or agent count
-// overflows. The cost grows with the number of waiting places that carry
-// weight: a few dozen for a sized queue, about (A - N) patience / aht with
-// fewer agents than Erlangs.
+// and waits come out to a relative error of a few 1e-15, growing to about
+// 1e-13 in queues of hundreds of waiting callers, whose terms come from as
+// many steps of a recurrence (0 where a share lies below the double range). Scaled by powers of
+// two, so no load or agent count overflows. The cost grows with the number of waiting places that
+// carry weight: a few dozen for a sized queue, about (A - N) patience / aht with fewer agents than
+// Erlangs.
 
 namespace zx::engine {
 

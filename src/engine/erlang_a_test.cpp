@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/multiprecision/mpfr.hpp>
 #include <cmath>
 #include <limits>
@@ -58,18 +59,24 @@ Measures ErlangAReference(double load, double aht, double patience, int agents, 
     answered[n] = ahead * answered[n - 1];
     answeredWait[n] = ahead * (answered[n - 1] / leaveRate(n) + answeredWait[n - 1]);
   }
-  // Uniformised at the largest rate: h[n] = P(answered within k jumps).
+  // Uniformised at the largest rate: h[n] = P(answered within k jumps), 0 for
+  // n > k; each jump moves ahead, hangs up or stays.
   const Real uniform = leaveRate(places);
   const Real mean = uniform * Real(answerTime);
+  std::vector<Real> moves(places + 1), stays(places + 1);
+  for (int n = 1; n <= places; ++n) {
+    moves[n] = aheadRate(n) / uniform;
+    stays[n] = 1 - leaveRate(n) / uniform;
+  }
   std::vector<Real> h(places + 1), within(places + 1);
   h[0] = 1;
   Real poisson = exp(-mean);
   Real poissonSum = 0;
   for (int k = 0; poissonSum < 1 - tiny; ++k) {
-    for (int n = 1; n <= places; ++n) within[n] += poisson * h[n];
+    for (int n = 1; n <= std::min(places, k); ++n) within[n] += poisson * h[n];
     poissonSum += poisson;
-    for (int n = places; n >= 1; --n) {
-      h[n] = aheadRate(n) / uniform * h[n - 1] + (1 - leaveRate(n) / uniform) * h[n];
+    for (int n = std::min(places, k + 1); n >= 1; --n) {
+      h[n] = moves[n] * h[n - 1] + stays[n] * h[n];
     }
     poisson *= mean / (k + 1);
   }
@@ -148,7 +155,9 @@ TEST(ErlangA, AgreesWithTheReferenceAtTheEdges) {
       {100, 60, 6000, 50, 6, "half the agents, very patient callers: terms beyond 2^900"},
       {100, 300, 600, 650, 20, "6.5 times the agents: free states beyond 2^900"},
       {1000, 300, 180, 1010, 15, "a thousand agents"},
-      {5000, 200, 150, 4990, 30, "thousands of agents, stages beyond e^-700"},
+      {5000, 200, 150, 4990, 30, "thousands of agents, short stages"},
+      {1570, 60, 600, 1500, 30, "the answer time's first stage term e^-750, a queue of 700"},
+      {10000, 240, 120, 8398, 20, "16 % short of agents: waits of 20 s behind 800 callers"},
       {20000, 240, 300, 20100, 5, "twenty thousand agents"},
       {45, 240, 1e5, 46, 20, "very patient callers near overload"},
   };
@@ -163,7 +172,7 @@ TEST(ErlangA, AgreesWithTheReferenceAtTheEdges) {
 TEST(ErlangA, AgreesWithTheReferenceOnRandomQueues) {
   std::mt19937_64 random(20240516);
   std::uniform_real_distribution<double> unit(0, 1);
-  for (int i = 0; i < 60; ++i) {
+  for (int i = 0; i < 200; ++i) {
     const double load = std::exp(std::log(0.05) + unit(random) * std::log(300 / 0.05));
     const double aht = 30 + unit(random) * 600;
     const double patience = aht * std::exp(std::log(0.05) + unit(random) * std::log(100 / 0.05));
