@@ -15,9 +15,11 @@ QueueMeasures ErlangAMeasures(double load, int agents, double ahtSeconds, double
                               const Targets& targets);
 
 // The smallest count >= 1 meeting every target. Every measure improves with
-// each agent, so a search that doubles its step from a count near the load
-// and then halves the bracket finds it in about 2 log2 of the distance
-// evaluations. Requires load > 0 and at least one target.
+// each agent, so the answer is found by secant steps on how far the targets
+// are missed (a log scale on which that is nearly linear in the count), from
+// two counts around the load, then steps of 1, 2, 4... and halving the
+// bracket: about 4 to 9 evaluations from tens to thousands of agents.
+// Requires load > 0 and at least one target.
 int ErlangAAgentsNeeded(double load, double ahtSeconds, double patienceSeconds,
                         const Targets& targets);
 

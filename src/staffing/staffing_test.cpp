@@ -314,6 +314,33 @@ TEST(Staffing, ErlangASizingIsTheFirstCountOfAWalk) {
   }
 }
 
+TEST(Staffing, LargeCentresAreSizedToTheSmallestCount) {
+  struct Case {
+    double erlangs;
+    std::optional<double> patienceSeconds;
+    std::optional<double> maxAbandonPercent;
+  } cases[] = {
+      {2000, 120, 5}, {10000, 120, {}}, {10000, 3600, 1}, {1e5, {}, {}}, {1e6, {}, {}},
+  };
+  for (const Case& c : cases) {
+    StaffingRequest request;
+    request.erlangs = c.erlangs;
+    request.ahtSeconds = 240;
+    request.serviceLevel = ServiceLevelTarget{80, 20};
+    request.asaSeconds = 15;
+    request.patienceSeconds = c.patienceSeconds;
+    request.maxAbandonPercent = c.maxAbandonPercent;
+    const StaffingRow row = AgentsNeeded(request);
+    const std::string where = "load " + std::to_string(c.erlangs);
+    EXPECT_TRUE(row.meetsTargets) << where;
+    EXPECT_FALSE(EvaluateAgents(request, row.agents - 1).meetsTargets) << where;
+    if (!c.patienceSeconds) {
+      EXPECT_NE(OracleVerdict(request, row.agents), Verdict::kFails) << where;
+      EXPECT_NE(OracleVerdict(request, row.agents - 1), Verdict::kMeets) << where;
+    }
+  }
+}
+
 TEST(Staffing, ErlangAWithImpatientCallersCanNeedFewerAgentsThanErlangs) {
   StaffingRequest request;
   request.erlangs = 100;
