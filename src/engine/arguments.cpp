@@ -8,12 +8,12 @@ namespace zx::engine {
 
 void RequireLoad(double load) {
   if (!(load >= 0 && load <= kMaxLoad))
-    throw std::invalid_argument("the offered load must be at least 0 and at most 1e12 Erlangs");
+    throw std::invalid_argument("the offered load must be at least 0 and at most 1e9 Erlangs");
 }
 
 void RequirePositiveLoad(double load) {
   if (!(load > 0 && load <= kMaxLoad))
-    throw std::invalid_argument("the offered load must be above 0 and at most 1e12 Erlangs");
+    throw std::invalid_argument("the offered load must be above 0 and at most 1e9 Erlangs");
 }
 
 void RequireServers(double servers) {
@@ -23,12 +23,18 @@ void RequireServers(double servers) {
 
 void RequirePositiveServers(double servers) {
   if (!(servers > 0 && servers <= kMaxLoad))
-    throw std::invalid_argument("the number of servers must be above 0 and at most 1e12");
+    throw std::invalid_argument("the number of servers must be above 0 and at most 1e9");
+}
+
+void RequireBoundedServers(double servers) {
+  if (!(servers >= 0 && servers <= kMaxLoad))
+    throw std::invalid_argument("the number of servers must be at least 0 and at most 1e9");
 }
 
 void RequireProbability(double gos, const char* what) {
-  if (!(gos > 0 && gos < 1))
-    throw std::invalid_argument(std::string("the ") + what + " must lie between 0 and 1");
+  if (!(gos >= kSmallestProbability && gos < 1))
+    throw std::invalid_argument(std::string("the ") + what +
+                                " must lie between 0 and 1 (at least 1e-300)");
 }
 
 void RequireThreshold(double t) {

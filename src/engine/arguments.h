@@ -6,12 +6,14 @@
 
 namespace zx::engine {
 
-// The largest load and the largest server count of an inverse that the
-// engine takes: a million times the largest trunk groups there are, and
-// small enough that a whole count steps exactly in a double and that the
-// evaluations near x = A, whose cost grows like sqrt(A), stay within a
-// millisecond.
-inline constexpr double kMaxLoad = 1e12;
+// The largest load, and the largest server count of an inverse or of Extended
+// Erlang B, that the engine takes: a thousand times the largest trunk groups
+// there are. The evaluations near x = A cost of the order of sqrt(A) (2 ms at
+// 1e9 Erlangs at worst), and from about 1e11 Erlangs on Boost's series give up.
+inline constexpr double kMaxLoad = 1e9;
+// The smallest grade of service or target: the sizings step with terms that
+// must stay normal doubles.
+inline constexpr double kSmallestProbability = 1e-300;
 
 // 0 <= load <= kMaxLoad Erlangs.
 void RequireLoad(double load);
@@ -21,7 +23,10 @@ void RequirePositiveLoad(double load);
 void RequireServers(double servers);
 // 0 < servers <= kMaxLoad (real).
 void RequirePositiveServers(double servers);
-// 0 < gos < 1; what names the value in the message ("grade of service", "target").
+// 0 <= servers <= kMaxLoad (real).
+void RequireBoundedServers(double servers);
+// kSmallestProbability <= gos < 1; what names the value in the message
+// ("grade of service", "target").
 void RequireProbability(double gos, const char* what = "grade of service");
 // t >= 0 holding times, finite.
 void RequireThreshold(double t);

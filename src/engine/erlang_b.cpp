@@ -64,7 +64,10 @@ double ErlangB(double servers, double load) {
 }
 
 double ErlangBCarriedLoad(double servers, double load) {
-  return load * (1 - ErlangB(servers, load));
+  RequireServers(servers);
+  RequireLoad(load);
+  if (servers == 0 || load == 0) return 0;
+  return load * ErlangBComplement(servers, load);
 }
 
 Sizing ErlangBServersNeeded(double load, double gos, ServerCount count) {
@@ -74,11 +77,11 @@ Sizing ErlangBServersNeeded(double load, double gos, ServerCount count) {
   if (count == ServerCount::kWhole || whole.probability == gos) return whole;
   // B falls with x, and log B is close to linear over one server.
   const double logGos = std::log(gos);
-  auto excess = [&](double x) { return std::log(Blocking(x, load)) - logGos; };
+  auto excess = [&](double x) { return LogOfProbability(Blocking(x, load)) - logGos; };
   std::uintmax_t iterations = 64;
   const auto bracket = boost::math::tools::toms748_solve(
       excess, whole.servers - 1, whole.servers, excess(whole.servers - 1),
-      std::log(whole.probability) - logGos, boost::math::tools::eps_tolerance<double>(),
+      LogOfProbability(whole.probability) - logGos, boost::math::tools::eps_tolerance<double>(),
       iterations);
   const double servers = 0.5 * (bracket.first + bracket.second);
   return {servers, Blocking(servers, load)};
@@ -92,8 +95,8 @@ double ErlangBMaxLoad(double servers, double gos) {
   // concave in log A and Newton's method converges from any start.
   const double logGos = std::log(gos);
   auto excess = [&](double load) {
-    const double blocking = ErlangBValue(servers, load);
-    return LogExcess{std::log(blocking) - logGos, servers - load * (1 - blocking)};
+    return LogExcess{std::log(ErlangBValue(servers, load)) - logGos,
+                     servers - load * ErlangBComplement(servers, load)};
   };
   return SolveLoad(excess, servers, std::numeric_limits<double>::infinity());
 }

@@ -32,21 +32,26 @@ double GammaDensity(double a, double z) {
              : boost::math::gamma_p_derivative(a, z, BoostPolicy());
 }
 
-double ErlangBContinuedFraction(double servers, double load) {
-  // The convergents P_k / Q_k by their three-term recurrence, rescaled every
-  // eight terms, with the difference of successive convergents carried as
-  // D_k = P_k Q_{k-1} - P_{k-1} Q_k = -a_k D_{k-1}, so that the stopping test
-  // suffers no cancellation. The scaled terms stay of order 1 at any load.
+namespace {
+
+// The continued fraction from its second term on, G = b_1 + a_2 / (b_2 + ...),
+// so that B = b_0 + a_1 / G and 1 - B = (x / A) (1 - 1 / (A G)).
+//
+// The convergents P_k / Q_k by their three-term recurrence, rescaled every
+// eight terms, with the difference of successive convergents carried as
+// D_k = P_k Q_{k-1} - P_{k-1} Q_k = -a_k D_{k-1}, so that the stopping test
+// suffers no cancellation. The scaled terms stay of order 1 at any load.
+double FractionTail(double servers, double load) {
   const double inverseLoad = 1 / load;
   const double inverseLoadSquared = inverseLoad * inverseLoad;
   const double excess = load - servers;
-  double previousP = 1;  // P_{-1}
-  double previousQ = 0;  // Q_{-1}
-  double p = excess * inverseLoad;
+  double previousP = 1;  // P before the first term
+  double previousQ = 0;
+  double p = (excess + 2) * inverseLoad;  // b_1
   double q = 1;
-  double difference = 1;  // |D_0|
+  double difference = 1;
   constexpr double kTolerance = 1e-17;
-  for (long long k = 1;; ++k) {
+  for (long long k = 2;; ++k) {
     const auto term = static_cast<double>(k);
     const double a = term * (servers + 1 - term) * inverseLoadSquared;
     const double b = (excess + 2 * term) * inverseLoad;
@@ -70,8 +75,20 @@ double ErlangBContinuedFraction(double servers, double load) {
   return p / q;
 }
 
+// Whether B(x, A) comes from the continued fraction.
+bool OnFractionSide(double servers, double load) {
+  if (load <= kBoostSeriesLoad) return servers + 1 < load;
+  return servers <= load - kStepBand * std::sqrt(load);
+}
+
+}  // namespace
+
+double ErlangBContinuedFraction(double servers, double load) {
+  return (load - servers) / load + servers / (load * load * FractionTail(servers, load));
+}
+
 double ErlangBFromAbove(double servers, double load) {
-  const double steps = std::ceil(load + kBoostSeriesBand - servers);
+  const double steps = std::fmax(0, std::ceil(load + kBoostSeriesBand - servers));
   double inverse = 1 / ErlangBBoostPair(servers + steps, load);
   for (double count = servers + steps; count > servers + 0.5; count -= 1) {
     inverse = (inverse - 1) * (load / count);
@@ -80,13 +97,16 @@ double ErlangBFromAbove(double servers, double load) {
 }
 
 double ErlangBValue(double servers, double load) {
-  if (load <= kBoostSeriesLoad) {
-    return servers + 1 >= load ? ErlangBBoostPair(servers, load)
-                               : ErlangBContinuedFraction(servers, load);
-  }
-  if (servers >= load + kBoostSeriesBand) return ErlangBBoostPair(servers, load);
-  if (servers > load - kStepBand * std::sqrt(load)) return ErlangBFromAbove(servers, load);
-  return ErlangBContinuedFraction(servers, load);
+  if (OnFractionSide(servers, load)) return ErlangBContinuedFraction(servers, load);
+  if (load <= kBoostSeriesLoad || servers >= load + kBoostSeriesBand)
+    return ErlangBBoostPair(servers, load);
+  return ErlangBFromAbove(servers, load);
+}
+
+double ErlangBComplement(double servers, double load) {
+  if (OnFractionSide(servers, load))
+    return servers / load * (1 - 1 / (load * FractionTail(servers, load)));
+  return 1 - ErlangBValue(servers, load);
 }
 
 }  // namespace zx::engine

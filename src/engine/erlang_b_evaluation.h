@@ -18,6 +18,11 @@ namespace zx::engine {
 // B(x, A) for finite x > 0 and A > 0, to a relative error of a few 1e-15.
 double ErlangBValue(double servers, double load);
 
+// 1 - B(x, A) for finite x > 0 and A > 0, to a relative error of a few 1e-15
+// also where B is close to 1: on the overloaded side from the tail of the
+// continued fraction, 1 - B = (x / A) (1 - 1 / (A G)).
+double ErlangBComplement(double servers, double load);
+
 // B by the continued fraction alone: B(x, A) = b0 + a1 / (b1 + a2 / (b2 + ...))
 // with b_k = (A - x + 2k) / A and a_k = k (x + 1 - k) / A^2; it ends after
 // x + 1 terms at a whole x. Accurate for x <= A; it needs about sqrt(A)

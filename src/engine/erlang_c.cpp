@@ -97,11 +97,15 @@ Sizing ErlangCServersNeeded(double load, double t, double target, ServerCount co
   if (count == ServerCount::kWhole || whole.probability == target) return whole;
   // The root lies above the load, where P(delay > t) comes down from 1.
   const double logTarget = std::log(target);
-  auto excess = [&](double x) { return std::log(DelayBeyond(x, load, t)) - logTarget; };
+  // In logs, so that e^-(x - A) t cannot underflow.
+  auto excess = [&](double x) {
+    if (!(x > load)) return -logTarget;
+    return LogOfProbability(Delay(x, load)) - (x - load) * t - logTarget;
+  };
   const double lower = std::max(load, whole.servers - 1);
   std::uintmax_t iterations = 64;
   const auto bracket = boost::math::tools::toms748_solve(
-      excess, lower, whole.servers, excess(lower), std::log(whole.probability) - logTarget,
+      excess, lower, whole.servers, excess(lower), excess(whole.servers),
       boost::math::tools::eps_tolerance<double>(), iterations);
   const double servers = 0.5 * (bracket.first + bracket.second);
   return {servers, DelayBeyond(servers, load, t)};

@@ -1,13 +1,21 @@
 #pragma once
 
-// The reverse calculations' root finder (internal): the load A at which a
-// model's probability reaches a grade of service, by Newton's method in
-// u = log A kept inside the bracket of the loads seen so far.
+// The root finders' helpers (internal): the reverse calculations' search for
+// the load A at which a model's probability reaches a grade of service, by
+// Newton's method in u = log A kept inside the bracket of the loads seen so
+// far; and the logarithm the real-count sizings solve in.
 
 #include <cmath>
 #include <limits>
 
 namespace zx::engine {
+
+// log p, finite also where p has underflowed to 0 (there every probability
+// of the sizings is far below any grade of service, which is at least
+// 1e-300, so the sign of log p - log gos stays right).
+inline double LogOfProbability(double p) {
+  return std::log(std::fmax(p, std::numeric_limits<double>::denorm_min()));
+}
 
 // g(u) = log P(e^u) - log gos and its slope dg/du, at one load.
 struct LogExcess {

@@ -25,20 +25,31 @@ double Blocking(double servers, double load) {
 }
 
 Sizing SmallestPoissonServers(double load, double gos) {
-  const double guess = std::ceil(PoissonServersGuess(load, gos));
-  double advance = kMargin;
-  double servers = 0;
+  // A start at or above the answer whose P is still a normal double: further
+  // up when P is above gos, halfway back when it has underflowed.
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  double failing = 0;           // a count whose P is above gos
+  double vanished = kInfinity;  // a count whose P has underflowed
+  double step = kMargin;
+  double servers = std::ceil(PoissonServersGuess(load, gos)) + kMargin;
   double blocking = 1;
   for (;;) {
-    servers = guess + advance;
     blocking = PoissonValue(servers, load);
-    if (blocking <= gos) break;
-    advance *= 4;  // the guess was below the answer: start higher
+    if (blocking > gos) {
+      failing = servers;
+    } else if (blocking < std::numeric_limits<double>::min()) {
+      vanished = servers;
+    } else {
+      break;
+    }
+    if (vanished - failing <= 1) return {vanished, PoissonValue(vanished, load)};
+    step *= 4;
+    servers = std::isinf(vanished) ? failing + step : std::floor(0.5 * (failing + vanished));
   }
   // P(n - 1) = P(n) + p(n - 1), with p(k) = e^-A A^k / k! and
   // p(k - 1) = p(k) k / A.
   double term = GammaDensity(servers, load);  // p(n - 1)
-  while (servers > 0) {
+  while (servers > 1) {
     const double below = blocking + term;
     if (below > gos) break;
     servers -= 1;
@@ -62,11 +73,11 @@ Sizing PoissonServersNeeded(double load, double gos, ServerCount count) {
   const Sizing whole = SmallestPoissonServers(load, gos);
   if (count == ServerCount::kWhole || whole.probability == gos) return whole;
   const double logGos = std::log(gos);
-  auto excess = [&](double x) { return std::log(Blocking(x, load)) - logGos; };
+  auto excess = [&](double x) { return LogOfProbability(Blocking(x, load)) - logGos; };
   std::uintmax_t iterations = 64;
   const auto bracket = boost::math::tools::toms748_solve(
       excess, whole.servers - 1, whole.servers, excess(whole.servers - 1),
-      std::log(whole.probability) - logGos, boost::math::tools::eps_tolerance<double>(),
+      LogOfProbability(whole.probability) - logGos, boost::math::tools::eps_tolerance<double>(),
       iterations);
   const double servers = 0.5 * (bracket.first + bracket.second);
   return {servers, Blocking(servers, load)};
