@@ -118,11 +118,10 @@ TEST(OutputForms, FailedCaseOnItsOwnRow) {
        {"erlangs,gos,load,circuits,carried-load,blocking,error",
         "709.79,0.01,,,,,calculation not possible for these values: e^load is not finite",
         "709.78,0.01,709.78,773,702.6929827246499,0.009984808356603536,"}},
-      // A grade of service below the rounding residue of the Poisson blocking
-      // can never be met.
+      // A grade of service below what the Poisson blocking resolves.
       {{"size", "poisson", "--erlangs", "2", "--gos", "1e-17", "--format", "json"},
        {"{\"erlangs\":2,\"gos\":1e-17,\"error\":\"calculation not possible for these values: "
-        "the blocking is stuck above the grade of service\"}"}},
+        "the grade of service is below 1e-11, the smallest the Poisson calculation resolves\"}"}},
       // The rows before the overflow stand; the error follows them.
       {{"delay", "--erlangs", "708", "--t", "0.5"},
        {"Traffic load in Erlangs = 708.000", "Traffic load in CCS = 25488.000", "",

@@ -38,7 +38,9 @@ struct Program {
   AnalysisValues values;
   ReverseValues reverse;
   TValues tValues;
-  int screenContext = 0;    // 0 until a screen stores its context
+  int screenContext = 0;  // 0 until a screen stores its context
+  // The cause of the fault the error trap is handling, for its advice.
+  FaultCause trappedCause = FaultCause::kGeneral;
   bool quietReask = false;  // set when the calculator closes
 
   // Opens the pop-up calculator over the current screen and returns when it
