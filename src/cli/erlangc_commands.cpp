@@ -3,9 +3,9 @@
 
 #include <array>
 
+#include "analysis/report_builder.h"
 #include "cli/command.h"
 #include "cli/load_options.h"
-#include "erlangb/report_builder.h"
 #include "erlangc/delay_echo.h"
 #include "erlangc/delay_table_report.h"
 #include "erlangc/delay_table_text.h"

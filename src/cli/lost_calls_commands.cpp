@@ -1,11 +1,11 @@
 // The Erlang B and Poisson commands: size (the forward result), table (the
 // circuit table) and reverse (the staged reverse search).
 
+#include "analysis/load_echo.h"
 #include "cli/command.h"
 #include "cli/load_options.h"
 #include "cli/table_lines.h"
 #include "erlangb/circuit_table_rows.h"
-#include "erlangb/load_echo.h"
 #include "erlangb/model/erlangb_circuits_needed.h"
 #include "erlangb/model/erlangb_reverse_search.h"
 #include "erlangb/model/erlangb_table_walk.h"

@@ -1,6 +1,6 @@
 #include "cli/table_lines.h"
 
-#include "erlangb/report_builder.h"
+#include "analysis/report_builder.h"
 
 namespace zx {
 

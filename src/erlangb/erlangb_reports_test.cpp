@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis/print_report.h"
 #include "erlangb/circuit_table_screen.h"
 #include "erlangb/erlangb_screens.h"
-#include "erlangb/print_report.h"
 #include "report_test.h"
 
 namespace zx {

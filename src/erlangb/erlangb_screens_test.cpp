@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/print_report.h"
 #include "erlangb/circuit_table_screen.h"
-#include "erlangb/print_report.h"
 #include "screen_test.h"
 #include "shell/shell_screens.h"
 

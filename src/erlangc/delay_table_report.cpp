@@ -1,7 +1,7 @@
 #include "erlangc/delay_table_report.h"
 
-#include "erlangb/print_report.h"
-#include "erlangb/report_builder.h"
+#include "analysis/print_report.h"
+#include "analysis/report_builder.h"
 #include "erlangc/delay_echo.h"
 #include "erlangc/delay_table_text.h"
 #include "erlangc/erlangc_frame.h"

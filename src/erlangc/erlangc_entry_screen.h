@@ -4,7 +4,7 @@
 // questions on rows 5 to 8, no grade of service, then the t-value entry and
 // the delay table.
 
-#include "erlangb/load_entry.h"
+#include "analysis/load_entry.h"
 #include "shell/program.h"
 
 namespace zx {

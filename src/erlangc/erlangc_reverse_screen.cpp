@@ -1,8 +1,8 @@
 #include "erlangc/erlangc_reverse_screen.h"
 
-#include "erlangb/print_report.h"
-#include "erlangb/report_builder.h"
-#include "erlangb/reverse_texts.h"
+#include "analysis/print_report.h"
+#include "analysis/report_builder.h"
+#include "analysis/reverse_texts.h"
 #include "erlangc/erlangc_frame.h"
 #include "erlangc/model/erlangc_reverse_search.h"
 #include "erlangc/threshold_reply.h"

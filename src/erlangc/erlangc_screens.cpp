@@ -1,6 +1,6 @@
 #include "erlangc/erlangc_screens.h"
 
-#include "erlangb/analysis_menu.h"
+#include "analysis/analysis_menu.h"
 #include "erlangc/delay_table_report.h"
 #include "erlangc/erlangc_entry_screen.h"
 #include "erlangc/erlangc_reverse_screen.h"

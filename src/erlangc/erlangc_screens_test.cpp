@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "erlangb/print_report.h"
+#include "analysis/print_report.h"
 #include "erlangc/delay_table_report.h"
 #include "erlangc/erlangc_reverse_screen.h"
 #include "erlangc_test_session.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "erlangb/print_report.h"
+#include "analysis/print_report.h"
 #include "poisson/model/poisson_circuits_needed.h"
 #include "poisson/poisson_table_screen.h"
 #include "screen_test.h"

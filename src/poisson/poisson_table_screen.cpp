@@ -1,6 +1,6 @@
 #include "poisson/poisson_table_screen.h"
 
-#include "erlangb/report_builder.h"
+#include "analysis/report_builder.h"
 #include "poisson/model/poisson_table_walk.h"
 #include "poisson/poisson_screens.h"
 #include "poisson/poisson_table_rows.h"

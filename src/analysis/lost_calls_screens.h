@@ -1,18 +1,19 @@
 #pragma once
 
-// What the Erlang B and Poisson analyses (the two lost-calls models) differ in
-// besides their circuit tables: titles, rows, headings, screen contexts, the
-// model and the report texts. The entry screens, the forward result screen and
-// the reverse calculation screen are written once over this description.
+// The lost-calls screens described as data: what the Erlang B and Poisson
+// analyses (the two lost-calls models) differ in besides their circuit tables
+// (titles, rows, headings, screen contexts, the model and the report texts),
+// and the entry screens, the forward result screen and the reverse
+// calculation screen written once over that description.
 
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "erlangb/analysis_menu.h"
-#include "erlangb/load_echo.h"
-#include "erlangb/report_builder.h"
+#include "analysis/analysis_menu.h"
+#include "analysis/load_echo.h"
+#include "analysis/report_builder.h"
 #include "shell/program.h"
 
 namespace zx {

@@ -1,6 +1,6 @@
-#include "erlangb/load_echo.h"
+#include "analysis/load_echo.h"
 
-#include "erlangb/report_builder.h"
+#include "analysis/report_builder.h"
 #include "shell/number_text.h"
 #include "shell/screen_kit.h"
 

@@ -1,4 +1,4 @@
-#include "erlangb/load_entry.h"
+#include "analysis/load_entry.h"
 
 #include "erlangb/model/load_from_calls.h"
 #include "shell/entry_field.h"

@@ -1,4 +1,4 @@
-#include "erlangb/analysis_menu.h"
+#include "analysis/analysis_menu.h"
 
 #include "shell/screen_kit.h"
 

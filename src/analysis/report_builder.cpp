@@ -1,4 +1,4 @@
-#include "erlangb/report_builder.h"
+#include "analysis/report_builder.h"
 
 namespace zx {
 

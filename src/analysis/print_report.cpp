@@ -1,4 +1,4 @@
-#include "erlangb/print_report.h"
+#include "analysis/print_report.h"
 
 #include "shell/screen_kit.h"
 
