@@ -13,13 +13,12 @@ namespace zx {
 
 namespace {
 
-void Headings(Screen& screen, int row, const std::vector<PlacedText>& headings) {
-  for (const PlacedText& h : headings) WriteAt(screen, row, h.col, h.text, role::kTitle);
-}
-
-void Headings(ReportBuilder& report, std::span<const PlacedText> headings) {
-  for (const PlacedText& h : headings) report.At(h.col, h.text);
-  report.End();
+// The circuit count as "####." at column 19, the carried load and the
+// blocking as "#####.#####" at columns 32 and 52.
+std::vector<PlacedText> ForwardResultItems(const ForwardResult& result) {
+  return {{19, PictureNumberText("####.", result.circuits)},
+          {32, PictureNumberText("#####.#####", result.carriedLoad)},
+          {52, PictureNumberText("#####.#####", result.blocking)}};
 }
 
 int EchoTop(const LostCallsAnalysis& a, const AnalysisValues& v) {
@@ -36,12 +35,10 @@ ScreenId ForwardResultScreen(Program& program, const LostCallsAnalysis& a,
   const int echo = EchoTop(a, v);
   LoadEcho(screen, v, echo, a.echo_style);
   const int heading = echo + LoadEchoRows(v) + 2;
-  Headings(screen, heading, a.heading1);
-  Headings(screen, heading + 1, a.heading2);
+  WritePlaced(screen, heading, a.heading1, role::kTitle);
+  WritePlaced(screen, heading + 1, a.heading2, role::kTitle);
   const int values = heading + 3;
-  WriteAt(screen, values, 19, PictureNumberText("####.", result.circuits), role::kValue);
-  WriteAt(screen, values, 32, PictureNumberText("#####.#####", result.carriedLoad), role::kValue);
-  WriteAt(screen, values, 52, PictureNumberText("#####.#####", result.blocking), role::kValue);
+  WritePlaced(screen, values, ForwardResultItems(result), role::kValue);
   WriteSegments(screen, values + 3, 1,
                 {{"You will need", role::kText},
                  {PlainNumberText(result.circuits), role::kHotKey},
@@ -83,8 +80,8 @@ ReportBuilder LostCallsTableReportHead(const LostCallsAnalysis& a, const Analysi
   report.Empty(empty_lines);
   report.Lines(LoadEchoPrinted(values));
   report.Empty();
-  Headings(report, heading1);
-  Headings(report, heading2);
+  report.Place(heading1).End();
+  report.Place(heading2).End();
   report.Empty();
   return report;
 }
@@ -148,13 +145,10 @@ std::vector<std::string> LostCallsForwardReport(const LostCallsAnalysis& a,
   report.At(a.report_title_col, a.report_title).Empty();
   report.Lines(LoadEchoPrinted(values));
   report.Empty(2);
-  Headings(report, a.heading1);
-  Headings(report, a.heading2);
+  report.Place(a.heading1).End();
+  report.Place(a.heading2).End();
   report.Empty();
-  report.At(19, PictureNumberText("####.", result.circuits))
-      .At(32, PictureNumberText("#####.#####", result.carriedLoad))
-      .At(52, PictureNumberText("#####.#####", result.blocking))
-      .End();
+  report.Place(ForwardResultItems(result)).End();
   report.Empty(2);
   report.Add("You will need" + PlainNumberText(result.circuits) +
              "circuits for this traffic load.");

@@ -13,6 +13,7 @@
 
 #include "analysis/analysis_menu.h"
 #include "analysis/load_echo.h"
+#include "analysis/placed_text.h"
 #include "analysis/report_builder.h"
 #include "shell/program.h"
 
@@ -22,11 +23,6 @@ struct ForwardResult {
   double circuits = 0;
   double carriedLoad = 0;
   double blocking = 0;
-};
-
-struct PlacedText {
-  int col;
-  std::string_view text;
 };
 
 struct LostCallsAnalysis {

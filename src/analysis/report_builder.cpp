@@ -9,6 +9,11 @@ ReportBuilder& ReportBuilder::At(int col, std::string_view text) {
   return Add(text);
 }
 
+ReportBuilder& ReportBuilder::Place(std::span<const PlacedText> texts) {
+  for (const PlacedText& placed : texts) At(placed.col, placed.text);
+  return *this;
+}
+
 ReportBuilder& ReportBuilder::Add(std::string_view text) {
   current_ += text;
   open_ = true;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "erlangb/circuit_table_rows.h"
+#include "analysis/placed_text.h"
 
 namespace zx {
 

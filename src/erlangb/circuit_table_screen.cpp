@@ -21,16 +21,14 @@ ScreenId CircuitTableScreen(Program& program, const LostCallsAnalysis& analysis)
   BottomSingleRule(screen);
   const AnalysisValues& v = program.values;
   LoadEcho(screen, v, 4, analysis.echo_style);
-  for (const PlacedText& h : kCircuitTableHeading1) WriteAt(screen, 9, h.col, h.text, role::kTitle);
-  for (const PlacedText& h : kCircuitTableHeading2)
-    WriteAt(screen, 10, h.col, h.text, role::kTitle);
+  WritePlaced(screen, 9, kCircuitTableHeading1, role::kTitle);
+  WritePlaced(screen, 10, kCircuitTableHeading2, role::kTitle);
 
   double page_limit = 10;
   int row = kFirstTableRow;
   ErlangBTableWalk table(v.load, v.gos);
   while (table.Next()) {
-    for (const RowItem& item : CircuitTableRowItems(table.Row()))
-      WriteAt(screen, row, item.col, item.text, role::kValue);
+    WritePlaced(screen, row, CircuitTableRowItems(table.Row()), role::kValue);
     ++row;
     // The page test comes before the end test: a last row that fills the page
     // still shows the Continue bar.
@@ -53,10 +51,7 @@ std::vector<std::string> CircuitTableReport(const AnalysisValues& values) {
                                                   values.entryKind == EntryKind::kCalls ? 1 : 2,
                                                   kCircuitTableHeading1, kCircuitTableHeading2);
   ErlangBTableWalk table(values.load, values.gos);
-  while (table.Next()) {
-    for (const RowItem& item : CircuitTableRowItems(table.Row())) report.At(item.col, item.text);
-    report.End();
-  }
+  while (table.Next()) report.Place(CircuitTableRowItems(table.Row())).End();
   return report.Take();
 }
 

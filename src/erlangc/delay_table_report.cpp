@@ -17,13 +17,10 @@ constexpr int kPrintTableContext = 18;
 
 std::vector<std::string> DelayTableHeadLines(const TValues& thresholds) {
   ReportBuilder report;
-  for (const PlacedText& h : kDelayHeading1) report.At(h.col, h.text);
-  report.End();
-  for (const PlacedText& h : kDelayHeading2) report.At(h.col, h.text);
-  report.At(kThresholdRuleCol, ThresholdRule(false)).End();
-  const std::vector<PlacedString> items = ThresholdItems(thresholds);
-  for (const PlacedString& item : items) report.At(item.col, item.text);
-  report.End();
+  report.Place(kDelayHeading1).End();
+  report.Place(kDelayHeading2).At(kThresholdRuleCol, ThresholdRule(false)).End();
+  const std::vector<PlacedText> items = ThresholdItems(thresholds);
+  report.Place(items).End();
   // A threshold line of all seven is followed by an empty line.
   if (items.size() == TValues::kMax) report.Empty();
   return report.Take();

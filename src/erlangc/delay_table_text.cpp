@@ -21,8 +21,8 @@ std::string ThresholdRule(bool box_characters) {
   return left + std::string(22, run) + " t= " + std::string(21, run) + right;
 }
 
-std::vector<PlacedString> ThresholdItems(const TValues& thresholds) {
-  std::vector<PlacedString> items;
+std::vector<PlacedText> ThresholdItems(const TValues& thresholds) {
+  std::vector<PlacedText> items;
   for (int k = 0; k < TValues::kMax; ++k) {
     const double t = thresholds.t[static_cast<std::size_t>(k)];
     if (k > 0 && !(t > 0)) break;

@@ -22,9 +22,8 @@ ScreenId PoissonTableScreen(Program& program, const LostCallsAnalysis& analysis)
   BottomSingleRule(screen);
   const AnalysisValues& v = program.values;
   LoadEcho(screen, v, 4, analysis.echo_style);
-  for (const PlacedText& h : kPoissonTableHeading1) WriteAt(screen, 9, h.col, h.text, role::kTitle);
-  for (const PlacedText& h : kPoissonTableHeading2)
-    WriteAt(screen, 10, h.col, h.text, role::kTitle);
+  WritePlaced(screen, 9, kPoissonTableHeading1, role::kTitle);
+  WritePlaced(screen, 10, kPoissonTableHeading2, role::kTitle);
 
   double page_limit = kRowsPerPage - 1;
   int row = kFirstTableRow;
@@ -39,8 +38,7 @@ ScreenId PoissonTableScreen(Program& program, const LostCallsAnalysis& analysis)
       for (int r = 11; r <= 22; ++r) screen.BlankRow(r);
       row = kFirstTableRow;
     }
-    for (const RowItem& item : PoissonTableRowItems(table.Row()))
-      WriteAt(screen, row, item.col, item.text, role::kValue);
+    WritePlaced(screen, row, PoissonTableRowItems(table.Row()), role::kValue);
     ++row;
   }
   return LostCallsTableEnd(program, analysis);
@@ -50,10 +48,7 @@ std::vector<std::string> PoissonTableReport(const AnalysisValues& values) {
   ReportBuilder report = LostCallsTableReportHead(PoissonAnalysis(), values, 1,
                                                   kPoissonTableHeading1, kPoissonTableHeading2);
   PoissonTableWalk table(values.load, values.gos);
-  while (table.Next()) {
-    for (const RowItem& item : PoissonTableRowItems(table.Row())) report.At(item.col, item.text);
-    report.End();
-  }
+  while (table.Next()) report.Place(PoissonTableRowItems(table.Row())).End();
   return report.Take();
 }
 
