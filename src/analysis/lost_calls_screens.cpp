@@ -54,7 +54,7 @@ ScreenId ForwardResultScreen(Program& program, const LostCallsAnalysis& a,
   }
 }
 
-int EntryContext(const LostCallsAnalysis& a, EntryKind kind) {
+ScreenContext EntryContext(const LostCallsAnalysis& a, EntryKind kind) {
   switch (kind) {
     case EntryKind::kCalls:
       return a.calls_context;

@@ -35,8 +35,8 @@ struct LostCallsAnalysis {
 
   // Contexts of the entry screens (calls, CCS, Erlangs), the reverse screen
   // and the three printouts (forward, table, reverse).
-  int calls_context, ccs_context, erlangs_context, reverse_context;
-  int forward_print_context, table_print_context, reverse_print_context;
+  ScreenContext calls_context, ccs_context, erlangs_context, reverse_context;
+  ScreenContext forward_print_context, table_print_context, reverse_print_context;
   ScreenId forward_print, table_print, reverse_print;
 
   // Subtitle columns of the entry screens (calls, CCS, Erlangs) and the

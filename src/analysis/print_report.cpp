@@ -35,7 +35,7 @@ std::vector<std::string> FramedReport(const std::vector<std::string>& report) {
   return lines;
 }
 
-ScreenId PrintReport(Program& program, int screen_context, std::string_view title,
+ScreenId PrintReport(Program& program, ScreenContext screen_context, std::string_view title,
                      const std::vector<std::string>& report, PrintTargets targets) {
   program.screenContext = screen_context;
   ClickTone(program);

@@ -9,12 +9,6 @@
 
 namespace zx {
 
-namespace {
-
-constexpr int kPrintTableContext = 18;
-
-}  // namespace
-
 std::vector<std::string> DelayTableHeadLines(const TValues& thresholds) {
   ReportBuilder report;
   report.Place(kDelayHeading1).End();
@@ -38,10 +32,11 @@ std::vector<std::string> DelayTableReport(const AnalysisValues& values, const TV
 
 ScreenId PrintDelayTable(Program& program) {
   // The table is computed under the printing context, like every step of it.
-  program.screenContext = kPrintTableContext;
-  const ScreenId next = PrintReport(
-      program, kPrintTableContext, kErlangCTitle, DelayTableReport(program.values, program.tValues),
-      {ErlangCEntryScreenId(program.values.entryKind), ScreenId::kErlangCMenu});
+  program.screenContext = kErlangCPrintTableContext;
+  const ScreenId next =
+      PrintReport(program, kErlangCPrintTableContext, kErlangCTitle,
+                  DelayTableReport(program.values, program.tValues),
+                  {ErlangCEntryScreenId(program.values.entryKind), ScreenId::kErlangCMenu});
   program.tValues.Reset();
   return next;
 }

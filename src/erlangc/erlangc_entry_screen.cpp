@@ -25,16 +25,16 @@ void Subtitle(Screen& screen, EntryKind kind) {
 
 }  // namespace
 
-int ErlangCEntryContext(EntryKind kind) {
+ScreenContext ErlangCEntryContext(EntryKind kind) {
   switch (kind) {
     case EntryKind::kCalls:
-      return 15;
+      return kErlangCFromCallsContext;
     case EntryKind::kCcs:
-      return 16;
+      return kErlangCFromCcsContext;
     case EntryKind::kErlangs:
       break;
   }
-  return 17;
+  return kErlangCFromErlangsContext;
 }
 
 ScreenId ErlangCEntryScreen(Program& program, EntryKind kind) {

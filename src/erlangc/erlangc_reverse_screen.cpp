@@ -14,9 +14,6 @@ namespace zx {
 
 namespace {
 
-constexpr int kReverseContext = 19;
-constexpr int kPrintReverseContext = 20;
-
 void Frame(Screen& screen) {
   ErlangCTitleBar(screen, 2);
   WriteAt(screen, 3, 30, kReverseSubtitle, role::kTitle);
@@ -34,7 +31,7 @@ ScreenId ErlangCReverseScreen(Program& program) {
   NewScreen(program);
   Screen& screen = program.screen();
   Frame(screen);
-  program.screenContext = kReverseContext;
+  program.screenContext = kErlangCReverseContext;
   HintLine(screen);
   ReverseValues& r = program.reverse;
   r.tValue = EntryField(program,
@@ -96,7 +93,7 @@ std::vector<std::string> ErlangCReverseReport(const ReverseValues& r) {
 }
 
 ScreenId PrintErlangCReverse(Program& program) {
-  return PrintReport(program, kPrintReverseContext, kErlangCTitle,
+  return PrintReport(program, kErlangCPrintReverseContext, kErlangCTitle,
                      ErlangCReverseReport(program.reverse),
                      {ScreenId::kErlangCReverse, ScreenId::kErlangCMenu});
 }

@@ -19,7 +19,7 @@ constexpr AnalysisMenuSpec kMenu{.left_run = 32,
                                  .from_ccs = ScreenId::kErlangCFromCcs,
                                  .reverse = ScreenId::kErlangCReverse};
 
-ScreenId Menu(Program& program) {
+ScreenId ErlangCMenu(Program& program) {
   // Every way into the menu forgets the thresholds of the last analysis.
   program.tValues.Reset();
   return AnalysisMenu(program, kMenu);
@@ -32,7 +32,7 @@ ScreenId FromCcs(Program& program) { return ErlangCEntryScreen(program, EntryKin
 
 void RegisterErlangCScreens(Program& program) {
   ScreenTable& s = program.screens;
-  s.Add(ScreenId::kErlangCMenu, Menu);
+  s.Add(ScreenId::kErlangCMenu, ErlangCMenu);
   s.Add(ScreenId::kErlangCFromCalls, FromCalls);
   s.Add(ScreenId::kErlangCFromErlangs, FromErlangs);
   s.Add(ScreenId::kErlangCFromCcs, FromCcs);

@@ -11,6 +11,7 @@
 #include "console/console.h"
 #include "erlangc/model/t_values.h"
 #include "shell/analysis_values.h"
+#include "shell/screen_context.h"
 #include "shell/screen_id.h"
 
 namespace zx {
@@ -38,8 +39,8 @@ struct Program {
   AnalysisValues values;
   ReverseValues reverse;
   TValues tValues;
-  int screenContext = 0;    // 0 until a screen stores its context
-  bool quietReask = false;  // set when the calculator closes
+  int screenContext = kNoScreenContext;  // a ScreenContext, or any number for the unknown error
+  bool quietReask = false;               // set when the calculator closes
 
   // Opens the pop-up calculator over the current screen and returns when it
   // is closed. Empty until the calculator is registered: the reply P then
