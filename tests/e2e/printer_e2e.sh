@@ -159,8 +159,8 @@ refused_destination() {
   zx_expect_restored
 }
 
-zx_case "a FIFO nobody reads: not ready after the wait, then printed whole" fifo_nobody_reads
-zx_case "/dev/full: not ready at once, then printed whole" full_device
-zx_case "lp missing, without a destination, unknown queue, ending early, then working" spooler_faults
-zx_case "a destination that lp could take for an option is refused" refused_destination
+zx_case_bg "a FIFO nobody reads: not ready after the wait, then printed whole" fifo_nobody_reads
+zx_case_bg "/dev/full: not ready at once, then printed whole" full_device
+zx_case_bg "lp missing, without a destination, unknown queue, ending early, then working" spooler_faults
+zx_case_bg "a destination that lp could take for an option is refused" refused_destination
 zx_finish
