@@ -46,11 +46,11 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  std::string why_not;
+  std::string whyNot;
   std::unique_ptr<zx::Console> console = zx::OpenTerminalConsole(
-      zx::MakePrinterFromSetting(std::getenv(zx::kPrinterSettingName)), why_not);
+      zx::MakePrinterFromSetting(std::getenv(zx::kPrinterSettingName)), whyNot);
   if (console == nullptr) {
-    std::fprintf(stderr, "zephrolantimax: %s\n", why_not.c_str());
+    std::fprintf(stderr, "zephrolantimax: %s\n", whyNot.c_str());
     return 2;
   }
   zx::Program program(*console);

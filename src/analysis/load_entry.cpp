@@ -36,7 +36,7 @@ double Ask(Program& program, int row, std::string_view question, bool (*check)(c
 
 }  // namespace
 
-void GosEntry(Program& program, int row, ScreenId exit, bool capital_in_both_modes) {
+void GosEntry(Program& program, int row, ScreenId exit, bool capitalInBothModes) {
   const char mode = InlineKeyChoice(program, row,
                                     {{"Should Grade of Service be treated as a ", role::kText},
                                      {"L", role::kHotKey},
@@ -47,7 +47,7 @@ void GosEntry(Program& program, int row, ScreenId exit, bool capital_in_both_mod
   AnalysisValues& v = program.values;
   v.gosMode = mode == 'L' ? GosMode::kLimit : GosMode::kSpecific;
   program.screen().BlankRow(row, 1, 79);
-  const bool capital = capital_in_both_modes || v.gosMode == GosMode::kSpecific;
+  const bool capital = capitalInBothModes || v.gosMode == GosMode::kSpecific;
   v.gos = Ask(program, row, capital ? kSpecificGosQuestion : kLimitGosQuestion, Probability, exit);
 }
 

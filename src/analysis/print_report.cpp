@@ -35,9 +35,9 @@ std::vector<std::string> FramedReport(const std::vector<std::string>& report) {
   return lines;
 }
 
-ScreenId PrintReport(Program& program, ScreenContext screen_context, std::string_view title,
+ScreenId PrintReport(Program& program, ScreenContext screenContext, std::string_view title,
                      const std::vector<std::string>& report, PrintTargets targets) {
-  program.screenContext = screen_context;
+  program.screenContext = screenContext;
   ClickTone(program);
   PrintingNotice(program.screen());
   program.console.Show();

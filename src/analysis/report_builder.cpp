@@ -4,8 +4,8 @@ namespace zx {
 
 ReportBuilder& ReportBuilder::At(int col, std::string_view text) {
   const auto column = static_cast<std::size_t>(col > 1 ? col - 1 : 0);
-  if (current_.size() > column) End();
-  current_.resize(column, ' ');
+  if (current.size() > column) End();
+  current.resize(column, ' ');
   return Add(text);
 }
 
@@ -15,33 +15,33 @@ ReportBuilder& ReportBuilder::Place(std::span<const PlacedText> texts) {
 }
 
 ReportBuilder& ReportBuilder::Add(std::string_view text) {
-  current_ += text;
-  open_ = true;
+  current += text;
+  open = true;
   return *this;
 }
 
 ReportBuilder& ReportBuilder::End() {
-  lines_.push_back(current_);
-  current_.clear();
-  open_ = false;
+  lines.push_back(current);
+  current.clear();
+  open = false;
   return *this;
 }
 
 ReportBuilder& ReportBuilder::Empty(int count) {
-  if (open_) End();
-  for (int i = 0; i < count; ++i) lines_.emplace_back();
+  if (open) End();
+  for (int i = 0; i < count; ++i) lines.emplace_back();
   return *this;
 }
 
-ReportBuilder& ReportBuilder::Lines(const std::vector<std::string>& lines) {
-  if (open_) End();
-  lines_.insert(lines_.end(), lines.begin(), lines.end());
+ReportBuilder& ReportBuilder::Lines(const std::vector<std::string>& block) {
+  if (open) End();
+  lines.insert(lines.end(), block.begin(), block.end());
   return *this;
 }
 
 std::vector<std::string> ReportBuilder::Take() {
-  if (open_) End();
-  return std::move(lines_);
+  if (open) End();
+  return std::move(lines);
 }
 
 }  // namespace zx

@@ -27,15 +27,15 @@ class ReportBuilder {
   // Ends the current line if it holds anything, then adds count empty lines.
   ReportBuilder& Empty(int count = 1);
   // Appends whole lines.
-  ReportBuilder& Lines(const std::vector<std::string>& lines);
+  ReportBuilder& Lines(const std::vector<std::string>& block);
 
   // The lines so far; a line still open is ended.
   std::vector<std::string> Take();
 
  private:
-  std::vector<std::string> lines_;
-  std::string current_;
-  bool open_ = false;
+  std::vector<std::string> lines;
+  std::string current;
+  bool open = false;
 };
 
 }  // namespace zx

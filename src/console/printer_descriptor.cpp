@@ -24,26 +24,26 @@ int PollTimeout(std::chrono::steady_clock::time_point deadline) {
 
 }  // namespace
 
-void ThrowPrinterFault(std::string_view what, int errno_value) {
-  throw PrinterFault(std::string(what) + ": " + std::strerror(errno_value));
+void ThrowPrinterFault(std::string_view what, int errnoValue) {
+  throw PrinterFault(std::string(what) + ": " + std::strerror(errnoValue));
 }
 
 OwnedFd& OwnedFd::operator=(OwnedFd&& other) noexcept {
   if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = other.Release();
+    if (fd >= 0) ::close(fd);
+    fd = other.Release();
   }
   return *this;
 }
 
 OwnedFd::~OwnedFd() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd >= 0) ::close(fd);
 }
 
 int OwnedFd::Release() {
-  const int fd = fd_;
-  fd_ = -1;
-  return fd;
+  const int released = fd;
+  fd = -1;
+  return released;
 }
 
 void OwnedFd::Close(std::string_view what) {
@@ -68,14 +68,14 @@ void ReadMessages(MessageDrain& drain) {
   }
 }
 
-void SendBytes(int fd, std::string_view bytes, std::chrono::milliseconds not_ready_after,
+void SendBytes(int fd, std::string_view bytes, std::chrono::milliseconds notReadyAfter,
                MessageDrain* drain, std::string_view what) {
-  auto deadline = std::chrono::steady_clock::now() + not_ready_after;
+  auto deadline = std::chrono::steady_clock::now() + notReadyAfter;
   while (!bytes.empty()) {
     const ssize_t sent = ::write(fd, bytes.data(), bytes.size());
     if (sent > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(sent));
-      deadline = std::chrono::steady_clock::now() + not_ready_after;
+      deadline = std::chrono::steady_clock::now() + notReadyAfter;
       continue;
     }
     if (sent < 0 && errno == EINTR) continue;

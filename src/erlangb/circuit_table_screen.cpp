@@ -20,11 +20,11 @@ ScreenId CircuitTableScreen(Program& program, const LostCallsAnalysis& analysis)
   LostCallsTitleBar(screen, analysis);
   BottomSingleRule(screen);
   const AnalysisValues& v = program.values;
-  LoadEcho(screen, v, 4, analysis.echo_style);
+  LoadEcho(screen, v, 4, analysis.echoStyle);
   WritePlaced(screen, 9, kCircuitTableHeading1, role::kTitle);
   WritePlaced(screen, 10, kCircuitTableHeading2, role::kTitle);
 
-  double page_limit = 10;
+  double pageLimit = 10;
   int row = kFirstTableRow;
   ErlangBTableWalk table(v.load, v.gos);
   while (table.Next()) {
@@ -32,10 +32,10 @@ ScreenId CircuitTableScreen(Program& program, const LostCallsAnalysis& analysis)
     ++row;
     // The page test comes before the end test: a last row that fills the page
     // still shows the Continue bar.
-    if (table.Row().circuits > page_limit) {
+    if (table.Row().circuits > pageLimit) {
       ActionBar(screen, 32, {{"C", "ontinue"}, {"E", "xit"}});
-      page_limit += 11;
-      if (KeyChoice(program, "CE") == 'E') return analysis.menu_id;
+      pageLimit += 11;
+      if (KeyChoice(program, "CE") == 'E') return analysis.menuId;
       // 950 blanks from row 11: rows 11 to 21 and columns 1 to 70 of row 22.
       for (int r = 11; r <= 21; ++r) screen.BlankRow(r);
       screen.BlankRow(22, 1, 70);

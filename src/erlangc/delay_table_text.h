@@ -20,7 +20,7 @@ inline const PlacedText kDelayHeading2[] = {{6, " > 0  "}, {14, "All Cl"}, {22, 
 // The rule over the threshold columns on the second heading line, columns 29
 // to 77: corners and ─ of code page 437 on the screen, "|" and "-" on paper.
 inline constexpr int kThresholdRuleCol = 29;
-std::string ThresholdRule(bool box_characters);
+std::string ThresholdRule(bool boxCharacters);
 
 // The entered thresholds as "#.###", t1 at column 30 and each next one 7
 // columns further; the first threshold that is 0 ends the row.

@@ -53,9 +53,9 @@ ScreenId ErlangCEntryScreen(Program& program, EntryKind kind) {
   // them between the first answer and here.
   program.tValues.Reset();
   // The explanatory text starts two rows below the last load question.
-  const int last_row =
+  const int lastRow =
       kind == EntryKind::kCalls ? kErlangCEntryRows.holding : kErlangCEntryRows.load;
-  ThresholdEntry(program, last_row + 2);
+  ThresholdEntry(program, lastRow + 2);
   return DelayTableScreen(program);
 }
 

@@ -9,14 +9,14 @@ namespace zx {
 
 namespace {
 
-constexpr AnalysisMenuSpec kMenu{.left_run = 32,
+constexpr AnalysisMenuSpec kMenu{.leftRun = 32,
                                  .title = "ERLANG C MENU",
-                                 .right_run = 32,
+                                 .rightRun = 32,
                                  .model = "LOST CALLS DELAYED ANALYSIS",
-                                 .model_col = 27,
-                                 .from_calls = ScreenId::kErlangCFromCalls,
-                                 .from_erlangs = ScreenId::kErlangCFromErlangs,
-                                 .from_ccs = ScreenId::kErlangCFromCcs,
+                                 .modelCol = 27,
+                                 .fromCalls = ScreenId::kErlangCFromCalls,
+                                 .fromErlangs = ScreenId::kErlangCFromErlangs,
+                                 .fromCcs = ScreenId::kErlangCFromCcs,
                                  .reverse = ScreenId::kErlangCReverse};
 
 ScreenId ErlangCMenu(Program& program) {

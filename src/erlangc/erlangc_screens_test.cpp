@@ -73,7 +73,7 @@ TEST(ErlangCEntry, FramesContextsAndExplanatoryText) {
     std::string keys;  // the load questions
     int context;
     std::string subtitle;
-    int text_top;
+    int textTop;
   } cases[] = {
       {ScreenId::kErlangCFromCalls, "1000\r5\r10\rm3\r", 15, Spaces(28) + "Calculated From Calls",
        10},
@@ -90,7 +90,7 @@ TEST(ErlangCEntry, FramesContextsAndExplanatoryText) {
     EXPECT_EQ(s.Fg(2, 1), 4);
     EXPECT_EQ(s.Fg(3, 30), 15);
     EXPECT_EQ(s.program.screenContext, c.context);
-    const int r = c.text_top;
+    const int r = c.textTop;
     EXPECT_EQ(s.Row(r - 2).empty(), false);  // the last load question
     EXPECT_EQ(s.Row(r - 1), "");
     EXPECT_EQ(s.Row(r), "   You must now input choices for P(t), the probability of delay");

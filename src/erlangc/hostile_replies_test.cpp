@@ -35,7 +35,7 @@ struct Field {
   ScreenId screen;
   std::string before;
   int row;
-  int next_row;  // where the next question appears once a reply is accepted
+  int nextRow;  // where the next question appears once a reply is accepted
   double (*kept)(const Program&);
 };
 
@@ -113,10 +113,10 @@ TEST(HostileReplies, ThresholdAndReverseFieldsDecideByTheirOwnRules) {
   for (const Case& c : cases) {
     const Field& f = *c.field;
     SCOPED_TRACE(std::string(f.name) + " \"" + c.reply + "\"");
-    ErlangCSession asked_run;
-    const Screen asked = RunWith(f, "", false, asked_run);
-    ErlangCSession typing_run;
-    const Screen typing = RunWith(f, c.reply, false, typing_run);
+    ErlangCSession askedRun;
+    const Screen asked = RunWith(f, "", false, askedRun);
+    ErlangCSession typingRun;
+    const Screen typing = RunWith(f, c.reply, false, typingRun);
     EXPECT_EQ(ChangedRows(asked, typing, {f.row}), std::vector<int>{});
     EXPECT_EQ(typing.cursor_row(), f.row);
 
@@ -130,7 +130,7 @@ TEST(HostileReplies, ThresholdAndReverseFieldsDecideByTheirOwnRules) {
       case Verdict::kAccepted:
         EXPECT_EQ(s.Tones("ErrorTone"), 0);
         EXPECT_EQ(f.kept(s.program), c.value);
-        EXPECT_EQ(ChangedRows(asked, ended, {f.row, f.next_row}), std::vector<int>{});
+        EXPECT_EQ(ChangedRows(asked, ended, {f.row, f.nextRow}), std::vector<int>{});
         break;
       case Verdict::kEnds:
         EXPECT_EQ(s.Tones("ErrorTone"), 0);

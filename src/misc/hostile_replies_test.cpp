@@ -120,10 +120,10 @@ TEST(HostileReplies, ConversionFieldsKeepToTheirRowAndLimits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("\"" + c.reply + "\"");
-    Session asked_run;
-    const Screen asked = asked_run.Run(c.screen, {});
-    Session typing_run;
-    const Screen typing = typing_run.Run(c.screen, Keys(c.reply));
+    Session askedRun;
+    const Screen asked = askedRun.Run(c.screen, {});
+    Session typingRun;
+    const Screen typing = typingRun.Run(c.screen, Keys(c.reply));
     EXPECT_EQ(ChangedRows(asked, typing, {kRow}), std::vector<int>{});
 
     Session s;
@@ -189,8 +189,8 @@ TEST(HostileReplies, CalculatorKeysChangeOnlyItsEntryLineAndDisplay) {
   } forms[] = {{"pop-up", kBusyEntry, "P\r", kPopupCorner},
                {"full screen", ScreenId::kMiscellaneousMenu, "P", kFullScreenCorner}};
   for (const Form& form : forms) {
-    Session opened_run;
-    const Screen opened = opened_run.Run(form.start, Keys(form.opening));
+    Session openedRun;
+    const Screen opened = openedRun.Run(form.start, Keys(form.opening));
     const int entryRow = form.corner.row + 1;
     const int displayRow = form.corner.row + 2;
     for (const KeyStream& stream : kStreams) {

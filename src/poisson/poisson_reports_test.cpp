@@ -97,7 +97,7 @@ TEST(PoissonReports, TableOfTenErlangsRunsToTwentyTwoCircuitsWithoutPages) {
 TEST(PoissonReports, ReverseResult) {
   struct Case {
     double gos, circuits, load;
-    std::string gos_line, circuits_line, erlangs, ccs;
+    std::string gosLine, circuitsLine, erlangs, ccs;
   } cases[] = {
       {0.01, 5, 1.279, "GOS = p.0100000", "Number of Circuits = 5 ", "  1.279", "   46.044"},
       {0.0001, 1, 0, "GOS = p.0001000", "Number of Circuits = 1 ", "  0.000", "    0.000"},
@@ -114,8 +114,8 @@ TEST(PoissonReports, ReverseResult) {
         "",
         "",
         "",
-        c.gos_line,
-        c.circuits_line,
+        c.gosLine,
+        c.circuitsLine,
         "",
         "",
         "",

@@ -39,10 +39,10 @@ class PoissonScreensTest : public testing::ScreenTest {
     Program program{console};
   };
   std::unique_ptr<FreshRun> RunFresh(ScreenId start, const std::string& keys,
-                                     int printer_failures = 0) {
+                                     int printerFailures = 0) {
     auto r = std::make_unique<FreshRun>();
     r->program.screens = program.screens;
-    r->console.memory_printer().FailNext(printer_failures);
+    r->console.memory_printer().FailNext(printerFailures);
     r->console.Type(keys);
     try {
       RunScreens(r->program, start);
@@ -145,7 +145,7 @@ TEST_F(PoissonScreensTest, CalculateAnotherReturnsToTheScreenOfTheEntry) {
     ScreenId start;
     std::string keys;
     std::string subtitle;
-    int field_row;
+    int fieldRow;
     std::string question;
   } cases[] = {
       {ScreenId::kPoissonFromCcs, "36\rs.01\rc", "Calculated From CCS", 8,
@@ -161,7 +161,7 @@ TEST_F(PoissonScreensTest, CalculateAnotherReturnsToTheScreenOfTheEntry) {
     auto r = RunFresh(c.start, c.keys);
     SCOPED_TRACE(c.keys);
     EXPECT_NE(r->console.Row(3).find(c.subtitle), std::string::npos);
-    EXPECT_EQ(TrimRight(r->console.Row(c.field_row)), c.question);
+    EXPECT_EQ(TrimRight(r->console.Row(c.fieldRow)), c.question);
     EXPECT_EQ(r->console.Text(25, 21, 11), " Quibbex = ");
   }
 }
@@ -234,8 +234,8 @@ TEST_F(PoissonScreensTest, TryAgainAndExitOfTheCalculationBox) {
 TEST_F(PoissonScreensTest, ReverseAnswers) {
   struct Case {
     std::string keys;
-    std::string gos_row;
-    std::string circuits_row;
+    std::string gosRow;
+    std::string circuitsRow;
     std::string erlangs;  // at row 12, column 64
     std::string ccs;      // at row 14, column 60
   } cases[] = {
@@ -249,8 +249,8 @@ TEST_F(PoissonScreensTest, ReverseAnswers) {
     const TestConsole& tc = r->console;
     EXPECT_EQ(TrimRight(tc.Row(2)), U8(kTitleRow));
     EXPECT_EQ(TrimRight(tc.Row(3)), Spaces(29) + "Reverse Calculation");
-    EXPECT_EQ(TrimRight(tc.Row(6)), c.gos_row);
-    EXPECT_EQ(TrimRight(tc.Row(7)), c.circuits_row);
+    EXPECT_EQ(TrimRight(tc.Row(6)), c.gosRow);
+    EXPECT_EQ(TrimRight(tc.Row(7)), c.circuitsRow);
     EXPECT_EQ(TrimRight(tc.Row(12)),
               "      The number of Erlangs carried under these assumptions is " + c.erlangs);
     EXPECT_EQ(TrimRight(tc.Row(14)),
@@ -303,7 +303,7 @@ class PoissonPrintingTest : public PoissonScreensTest {
     ScreenId start;
     std::string keys;  // up to and including P
     int context;
-    std::string again_row3;  // the screen C on the finished notice opens
+    std::string againRow3;  // the screen C on the finished notice opens
   };
   static std::vector<Printout> Printouts() {
     return {
@@ -338,7 +338,7 @@ TEST_F(PoissonPrintingTest, EachReportIsSentWholeAndCReturnsToItsScreen) {
     EXPECT_NE(r->console.Row(10).find("OUTPUT HAS BEEN SPOOLED"), std::string::npos);
 
     auto again = RunFresh(c.start, c.keys + "c");
-    EXPECT_NE(again->console.Row(3).find(c.again_row3), std::string::npos);
+    EXPECT_NE(again->console.Row(3).find(c.againRow3), std::string::npos);
     EXPECT_EQ(again->console.Text(25, 21, 11), " Quibbex = ");
   }
   // The forward report holds the values of the result screen.

@@ -21,20 +21,20 @@ ScreenId PoissonTableScreen(Program& program, const LostCallsAnalysis& analysis)
   LostCallsTitleBar(screen, analysis);
   BottomSingleRule(screen);
   const AnalysisValues& v = program.values;
-  LoadEcho(screen, v, 4, analysis.echo_style);
+  LoadEcho(screen, v, 4, analysis.echoStyle);
   WritePlaced(screen, 9, kPoissonTableHeading1, role::kTitle);
   WritePlaced(screen, 10, kPoissonTableHeading2, role::kTitle);
 
-  double page_limit = kRowsPerPage - 1;
+  double pageLimit = kRowsPerPage - 1;
   int row = kFirstTableRow;
   PoissonTableWalk table(v.load, v.gos);
   // Next() gives a further row only when the row before did not meet the
   // grade of service, so a page breaks only when another row is due.
   while (table.Next()) {
-    if (table.Row().circuits > page_limit) {
+    if (table.Row().circuits > pageLimit) {
       BarChoices(screen, 32, {{"C", "ontinue"}, {"E", "xit"}});
-      page_limit += kRowsPerPage;
-      if (KeyChoice(program, "CE") == 'E') return analysis.menu_id;
+      pageLimit += kRowsPerPage;
+      if (KeyChoice(program, "CE") == 'E') return analysis.menuId;
       for (int r = 11; r <= 22; ++r) screen.BlankRow(r);
       row = kFirstTableRow;
     }

@@ -15,11 +15,11 @@ constexpr std::string_view kQuestion = "What is the traffic load in Erlangs? ";
 
 // One field on row 8 of a screen with its bottom rule; the accepted value is
 // written to row 20 so tests can see it.
-double g_accepted = -1;
+double acceptedValue = -1;
 ScreenId OneFieldScreen(Program& program) {
   NewScreen(program);
   BottomSingleRule(program.screen());
-  g_accepted = EntryField(program, {8, kQuestion, Positive, ScreenId::kErlangBMenu}).value;
+  acceptedValue = EntryField(program, {8, kQuestion, Positive, ScreenId::kErlangBMenu}).value;
   return ScreenId::kExit;
 }
 
@@ -33,7 +33,7 @@ class EntryFieldTest : public testing::ScreenTest {
   void SetUp() override {
     program.screens.Add(ScreenId::kErlangBFromErlangs, OneFieldScreen);
     program.screens.Add(ScreenId::kErlangBMenu, MenuStandIn);
-    g_accepted = -1;
+    acceptedValue = -1;
   }
 };
 
@@ -61,8 +61,8 @@ TEST_F(EntryFieldTest, RepliesAndTheirOutcomes) {
   struct Case {
     std::string keys;
     double accepted;  // -1: not accepted before the script ran out
-    int error_tones;
-    bool left_for_menu;
+    int errorTones;
+    bool leftForMenu;
   } cases[] = {
       {"5\r", 5, 0, false},        {"\r3\r", 3, 1, false},  // empty reply: value 0, refused
       {"abc\r3x\r", 3, 1, false},                           // letters are 0; 3 then a letter is 3
@@ -77,15 +77,15 @@ TEST_F(EntryFieldTest, RepliesAndTheirOutcomes) {
     TestConsole tc;
     Program p{tc};
     p.screens = program.screens;
-    g_accepted = -1;
+    acceptedValue = -1;
     tc.Type(c.keys);
     try {
       RunScreens(p, ScreenId::kErlangBFromErlangs);
     } catch (const ScriptExhausted&) {
     }
-    EXPECT_EQ(g_accepted, c.accepted) << c.keys;
-    EXPECT_EQ(tc.CountTones("ErrorTone"), c.error_tones) << c.keys;
-    EXPECT_EQ(p.screenContext == 99, c.left_for_menu) << c.keys;
+    EXPECT_EQ(acceptedValue, c.accepted) << c.keys;
+    EXPECT_EQ(tc.CountTones("ErrorTone"), c.errorTones) << c.keys;
+    EXPECT_EQ(p.screenContext == 99, c.leftForMenu) << c.keys;
   }
 }
 
@@ -121,7 +121,7 @@ TEST_F(EntryFieldTest, ControlAndSpecialKeysAreNotPartOfTheReply) {
   // Escape and control characters are dropped; the bracket and letter typed
   // after them are ordinary characters.
   EXPECT_EQ(Row(8), std::string(kQuestion) + "1[A2");
-  EXPECT_EQ(g_accepted, 1);
+  EXPECT_EQ(acceptedValue, 1);
 }
 
 TEST_F(EntryFieldTest, ThePopUpCalculatorIsCalledForTheReplyP) {
@@ -133,7 +133,7 @@ TEST_F(EntryFieldTest, ThePopUpCalculatorIsCalledForTheReplyP) {
   console.Type("P\r6\r");
   Run(ScreenId::kErlangBFromErlangs);
   EXPECT_EQ(opened, 1);
-  EXPECT_EQ(g_accepted, 6);
+  EXPECT_EQ(acceptedValue, 6);
   EXPECT_EQ(Tones("ErrorTone"), 0);
   EXPECT_FALSE(program.quietReask);
 }

@@ -22,12 +22,12 @@ using ScreenFn = ScreenId (*)(Program&);
 // Which entry point runs for each screen id. Each subsystem registers its own.
 class ScreenTable {
  public:
-  void Add(ScreenId id, ScreenFn fn) { fns_[static_cast<int>(id)] = fn; }
-  bool Has(ScreenId id) const { return fns_[static_cast<int>(id)] != nullptr; }
-  ScreenFn Get(ScreenId id) const { return fns_[static_cast<int>(id)]; }
+  void Add(ScreenId id, ScreenFn fn) { fns[static_cast<int>(id)] = fn; }
+  bool Has(ScreenId id) const { return fns[static_cast<int>(id)] != nullptr; }
+  ScreenFn Get(ScreenId id) const { return fns[static_cast<int>(id)]; }
 
  private:
-  std::array<ScreenFn, static_cast<int>(ScreenId::kCount)> fns_{};
+  std::array<ScreenFn, static_cast<int>(ScreenId::kCount)> fns{};
 };
 
 struct Program {

@@ -16,10 +16,10 @@ class ShellScreensTest : public testing::ScreenTest {
 };
 
 // A stand-in for a function's menu: it only records that it was reached.
-ScreenId g_reached = ScreenId::kExit;
+ScreenId reachedScreen = ScreenId::kExit;
 template <ScreenId id>
 ScreenId Reached(Program&) {
-  g_reached = id;
+  reachedScreen = id;
   return ScreenId::kExit;
 }
 
@@ -75,10 +75,10 @@ TEST_F(ShellScreensTest, EveryHotKeyInEitherCaseLeadsToItsFunction) {
   program.screens.Add(ScreenId::kMiscellaneousMenu, Reached<ScreenId::kMiscellaneousMenu>);
   program.screens.Add(ScreenId::kTutorialMenu, Reached<ScreenId::kTutorialMenu>);
   for (const Case& c : cases) {
-    g_reached = ScreenId::kExit;
+    reachedScreen = ScreenId::kExit;
     console.Press(c.key);
     EXPECT_TRUE(Run(ScreenId::kMainMenu)) << c.key;
-    EXPECT_EQ(g_reached, c.target) << c.key;
+    EXPECT_EQ(reachedScreen, c.target) << c.key;
   }
   EXPECT_EQ(Tones("ErrorTone"), 0);
 }
@@ -88,11 +88,11 @@ TEST_F(ShellScreensTest, RefusedKeysSoundErrorToneAndLeaveTheMenuAsDrawn) {
   const Screen drawn = console.screen();
 
   TestConsole keyed;
-  Program keyed_program{keyed};
-  RegisterShellScreens(keyed_program);
+  Program keyedProgram{keyed};
+  RegisterShellScreens(keyedProgram);
   keyed.Type("7 \rx").Press(key::kUp).Press(key::kFunction1);
   try {
-    RunScreens(keyed_program, ScreenId::kMainMenu);
+    RunScreens(keyedProgram, ScreenId::kMainMenu);
   } catch (const ScriptExhausted&) {
   }
   EXPECT_EQ(keyed.CountTones("ErrorTone"), 6);

@@ -48,7 +48,7 @@ void ShowPage(Program& program, int page, bool paged) {
   if (paged && page != 1) ClickTone(program);
   WriteTexts(screen, OverviewPageLines(page));
   const PageBar& bar = OverviewPageBar(page);
-  ActionBar(screen, bar.left_run, bar.keys);
+  ActionBar(screen, bar.leftRun, bar.keys);
 }
 
 // The current page lives only while the overview is shown: every entry
@@ -84,7 +84,7 @@ ScreenId TutorialVersion(Program& program) {
   BottomSingleRule(screen);
   WriteTexts(screen, VersionCredits());
   const PageBar& bar = VersionPageBar();
-  ActionBar(screen, bar.left_run, bar.keys);
+  ActionBar(screen, bar.leftRun, bar.keys);
   KeyChoice(program, bar.letters);
   return ScreenId::kTutorialMenu;
 }
