@@ -1,8 +1,8 @@
 #include "analysis/load_entry.h"
 
-#include "erlangb/model/load_from_calls.h"
 #include "shell/entry_field.h"
 #include "shell/screen_kit.h"
+#include "traffic/load_from_calls.h"
 
 namespace zx {
 

@@ -16,14 +16,9 @@
 #include "analysis/placed_text.h"
 #include "analysis/report_builder.h"
 #include "shell/program.h"
+#include "traffic/forward_result.h"
 
 namespace zx {
-
-struct ForwardResult {
-  double circuits = 0;
-  double carriedLoad = 0;
-  double blocking = 0;
-};
 
 struct LostCallsAnalysis {
   // The title bar of every analysis screen: a ─ run, " title ", a ─ run.

@@ -1,6 +1,6 @@
 #include "cli/load_options.h"
 
-#include "erlangb/model/load_from_calls.h"
+#include "traffic/load_from_calls.h"
 
 namespace zx {
 

@@ -1,9 +1,9 @@
 #include "cli/parameter.h"
 
 #include "cli/round_trip_text.h"
-#include "erlangc/model/t_values.h"
 #include "misc/unit_conversion.h"
 #include "shell/entry_field.h"
+#include "traffic/t_values.h"
 
 namespace zx {
 

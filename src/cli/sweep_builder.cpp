@@ -8,7 +8,7 @@
 #include "cli/number_list.h"
 #include "cli/round_trip_text.h"
 #include "cli/usage_error.h"
-#include "erlangc/model/t_values.h"
+#include "traffic/t_values.h"
 
 namespace zx {
 

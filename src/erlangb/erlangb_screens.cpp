@@ -8,11 +8,6 @@ namespace zx {
 
 namespace {
 
-ForwardResult CircuitsNeeded(double load, double gos) {
-  const ErlangBForwardResult r = ErlangBCircuitsNeeded(load, gos);
-  return {r.circuits, r.carriedLoad, r.blocking};
-}
-
 const LostCallsAnalysis kErlangB{
     .titleLeft = 30,
     .title = "Erlang B Analysis",
@@ -47,7 +42,7 @@ const LostCallsAnalysis kErlangB{
     .heading1 = {{33, "Total Load"}, {51, "Actual Grade"}},
     .heading2 = {{16, "Circuits"}, {36, "Carried"}, {53, "of Service"}},
     .circuitsLabel = "Number of Circuits =",
-    .circuitsNeeded = CircuitsNeeded,
+    .circuitsNeeded = ErlangBCircuitsNeeded,
     .reverseSearch = ErlangBReverseSearch,
     .tableScreen = CircuitTableScreen,
     .tableReport = CircuitTableReport,

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "erlangc/model/t_values.h"
 #include "shell/program.h"
+#include "traffic/t_values.h"
 
 namespace zx {
 

@@ -9,7 +9,7 @@
 
 #include "analysis/placed_text.h"
 #include "erlangc/model/erlangc_walk.h"
-#include "erlangc/model/t_values.h"
+#include "traffic/t_values.h"
 
 namespace zx {
 

@@ -9,10 +9,10 @@
 #include <functional>
 
 #include "console/console.h"
-#include "erlangc/model/t_values.h"
 #include "shell/analysis_values.h"
 #include "shell/screen_context.h"
 #include "shell/screen_id.h"
+#include "traffic/t_values.h"
 
 namespace zx {
 

@@ -16,7 +16,7 @@
 // count above the load and evaluates it.
 
 #include "erlangc/model/erlangc_walk.h"
-#include "erlangc/model/t_values.h"
+#include "traffic/t_values.h"
 
 namespace zx {
 
