@@ -3,7 +3,7 @@
 #include "analysis/load_entry.h"
 #include "analysis/print_report.h"
 #include "analysis/report_builder.h"
-#include "analysis/reverse_texts.h"
+#include "analysis/reverse_answer.h"
 #include "console/cp437.h"
 #include "shell/entry_field.h"
 #include "shell/number_text.h"
@@ -196,15 +196,7 @@ ScreenId LostCallsReverseScreen(Program& program, const LostCallsAnalysis& a) {
       {{"GOS = ", role::kText}, {"p" + PictureNumberText(".#######", r.gos), role::kValue}});
   WriteSegments(screen, 7, 1,
                 {{a.circuitsLabel, role::kText}, {PlainNumberText(r.circuits), role::kValue}});
-  constexpr Colours kWait{colour::kBlack + colour::kBlink, colour::kLightGrey};
-  WriteAt(screen, 12, 7, kErlangsCarriedSentence, role::kText);
-  WriteAt(screen, 12, 64, " WAIT ", kWait);
-  WriteAt(screen, 14, 7, kCcsCarriedSentence, role::kText);
-  WriteAt(screen, 14, 60, " WAIT ", kWait);
-  program.console.Show();
-  r.load = a.reverseSearch(r.gos, r.circuits);
-  WriteAt(screen, 12, 64, PictureNumberText("###.###", r.load), role::kHotKey);
-  WriteAt(screen, 14, 60, PictureNumberText("#####.###", 36 * r.load), role::kHotKey);
+  r.load = ReverseAnswer(program, [&] { return a.reverseSearch(r.gos, r.circuits); });
   ActionBar(screen, 24, {{"P", "rint"}, {"C", "alculate Another"}, {"E", "xit"}});
   switch (KeyChoice(program, "PCE")) {
     case 'P':
@@ -218,17 +210,10 @@ ScreenId LostCallsReverseScreen(Program& program, const LostCallsAnalysis& a) {
 
 std::vector<std::string> LostCallsReverseReport(const LostCallsAnalysis& a,
                                                 const ReverseValues& r) {
-  ReportBuilder report;
-  report.At(a.reportTitleCol, a.reportTitle).End();
-  report.At(30, kReverseSubtitle).End();
-  report.Empty(3);
+  ReportBuilder report = ReverseReportHead(a.reportTitleCol, a.reportTitle);
   report.Add("GOS = p" + PictureNumberText(".#######", r.gos)).End();
   report.Add("Number of Circuits =" + PlainNumberText(r.circuits)).End();
-  report.Empty(4);
-  report.Add(std::string(kErlangsCarriedSentence) + " " + PictureNumberText("###.###", r.load))
-      .End();
-  report.Empty();
-  report.Add(std::string(kCcsCarriedSentence) + " " + PictureNumberText("#####.###", 36 * r.load));
+  AddReverseAnswer(report, r.load);
   return report.Take();
 }
 

@@ -2,7 +2,7 @@
 
 #include "analysis/print_report.h"
 #include "analysis/report_builder.h"
-#include "analysis/reverse_texts.h"
+#include "analysis/reverse_answer.h"
 #include "erlangc/erlangc_frame.h"
 #include "erlangc/model/erlangc_reverse_search.h"
 #include "erlangc/threshold_reply.h"
@@ -22,8 +22,6 @@ void Frame(Screen& screen) {
 
 std::string MultipleText(double t) { return PictureNumberText("#.###", t); }
 std::string TargetText(double target) { return PictureNumberText(".####", target); }
-std::string LoadText(double load) { return PictureNumberText("###.###", load); }
-std::string CcsText(double load) { return PictureNumberText("#####.###", 36 * load); }
 
 }  // namespace
 
@@ -57,15 +55,8 @@ ScreenId ErlangCReverseScreen(Program& program) {
   WriteSegments(
       screen, 8, 1,
       {{"Number of Circuits = ", role::kText}, {PlainNumberText(r.circuits), role::kValue}});
-  constexpr Colours kWait{colour::kBlack + colour::kBlink, colour::kLightGrey};
-  WriteAt(screen, 12, 7, kErlangsCarriedSentence, role::kText);
-  WriteAt(screen, 12, 64, " WAIT ", kWait);
-  WriteAt(screen, 14, 7, kCcsCarriedSentence, role::kText);
-  WriteAt(screen, 14, 60, " WAIT ", kWait);
-  program.console.Show();
-  r.load = ErlangCReverseSearch(r.tValue, r.target, r.circuits);
-  WriteAt(screen, 12, 64, LoadText(r.load), role::kHotKey);
-  WriteAt(screen, 14, 60, CcsText(r.load), role::kHotKey);
+  r.load =
+      ReverseAnswer(program, [&] { return ErlangCReverseSearch(r.tValue, r.target, r.circuits); });
   ActionBar(screen, 24, {{"P", "rint"}, {"C", "alculate Another"}, {"E", "xit"}});
   switch (KeyChoice(program, "PCE")) {
     case 'P':
@@ -78,17 +69,11 @@ ScreenId ErlangCReverseScreen(Program& program) {
 }
 
 std::vector<std::string> ErlangCReverseReport(const ReverseValues& r) {
-  ReportBuilder report;
-  report.At(31, kErlangCTitle).End();
-  report.At(30, kReverseSubtitle).End();
-  report.Empty(3);
+  ReportBuilder report = ReverseReportHead(31, kErlangCTitle);
   report.Add("t = " + MultipleText(r.tValue)).End();
   report.Add("Delay > t = " + TargetText(r.target)).End();
   report.Add("Number of Circuits =" + PlainNumberText(r.circuits)).End();
-  report.Empty(4);
-  report.Add(std::string(kErlangsCarriedSentence) + " " + LoadText(r.load)).End();
-  report.Empty();
-  report.Add(std::string(kCcsCarriedSentence) + " " + CcsText(r.load));
+  AddReverseAnswer(report, r.load);
   return report.Take();
 }
 
