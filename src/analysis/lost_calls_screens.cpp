@@ -86,6 +86,18 @@ ReportBuilder LostCallsTableReportHead(const LostCallsAnalysis& a, const Analysi
   return report;
 }
 
+void LostCallsTableFrame(Program& program, const LostCallsAnalysis& a,
+                         std::span<const PlacedText> heading1,
+                         std::span<const PlacedText> heading2) {
+  NewScreen(program);
+  Screen& screen = program.screen();
+  LostCallsTitleBar(screen, a);
+  BottomSingleRule(screen);
+  LoadEcho(screen, program.values, 4, a.echoStyle);
+  WritePlaced(screen, 9, heading1, role::kTitle);
+  WritePlaced(screen, 10, heading2, role::kTitle);
+}
+
 ScreenId LostCallsTableEnd(Program& program, const LostCallsAnalysis& a) {
   Screen& screen = program.screen();
   WriteAt(screen, 23, 10, "The analysis has reached the Grade of Service limit selected.",

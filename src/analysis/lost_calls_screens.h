@@ -91,6 +91,14 @@ ReportBuilder LostCallsTableReportHead(const LostCallsAnalysis& analysis,
                                        std::span<const PlacedText> heading1,
                                        std::span<const PlacedText> heading2);
 
+// A circuit table screen afresh: the title bar, the bare rule, the echo block
+// from row 4 and the two heading lines on rows 9 and 10. Its rows start at
+// kFirstCircuitTableRow.
+inline constexpr int kFirstCircuitTableRow = 12;
+void LostCallsTableFrame(Program& program, const LostCallsAnalysis& analysis,
+                         std::span<const PlacedText> heading1,
+                         std::span<const PlacedText> heading2);
+
 // The end of a circuit table: the limit message, the Print Table bar and its
 // keys.
 ScreenId LostCallsTableEnd(Program& program, const LostCallsAnalysis& analysis);

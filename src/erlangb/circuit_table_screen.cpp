@@ -8,24 +8,13 @@
 
 namespace zx {
 
-namespace {
-
-constexpr int kFirstTableRow = 12;
-
-}  // namespace
-
 ScreenId CircuitTableScreen(Program& program, const LostCallsAnalysis& analysis) {
-  NewScreen(program);
+  LostCallsTableFrame(program, analysis, kCircuitTableHeading1, kCircuitTableHeading2);
   Screen& screen = program.screen();
-  LostCallsTitleBar(screen, analysis);
-  BottomSingleRule(screen);
   const AnalysisValues& v = program.values;
-  LoadEcho(screen, v, 4, analysis.echoStyle);
-  WritePlaced(screen, 9, kCircuitTableHeading1, role::kTitle);
-  WritePlaced(screen, 10, kCircuitTableHeading2, role::kTitle);
 
   double pageLimit = 10;
-  int row = kFirstTableRow;
+  int row = kFirstCircuitTableRow;
   ErlangBTableWalk table(v.load, v.gos);
   while (table.Next()) {
     WritePlaced(screen, row, CircuitTableRowItems(table.Row()), role::kValue);
@@ -39,7 +28,7 @@ ScreenId CircuitTableScreen(Program& program, const LostCallsAnalysis& analysis)
       // 950 blanks from row 11: rows 11 to 21 and columns 1 to 70 of row 22.
       for (int r = 11; r <= 21; ++r) screen.BlankRow(r);
       screen.BlankRow(22, 1, 70);
-      row = kFirstTableRow;
+      row = kFirstCircuitTableRow;
     }
   }
   return LostCallsTableEnd(program, analysis);

@@ -10,23 +10,17 @@ namespace zx {
 
 namespace {
 
-constexpr int kFirstTableRow = 12;
 constexpr int kRowsPerPage = 11;
 
 }  // namespace
 
 ScreenId PoissonTableScreen(Program& program, const LostCallsAnalysis& analysis) {
-  NewScreen(program);
+  LostCallsTableFrame(program, analysis, kPoissonTableHeading1, kPoissonTableHeading2);
   Screen& screen = program.screen();
-  LostCallsTitleBar(screen, analysis);
-  BottomSingleRule(screen);
   const AnalysisValues& v = program.values;
-  LoadEcho(screen, v, 4, analysis.echoStyle);
-  WritePlaced(screen, 9, kPoissonTableHeading1, role::kTitle);
-  WritePlaced(screen, 10, kPoissonTableHeading2, role::kTitle);
 
   double pageLimit = kRowsPerPage - 1;
-  int row = kFirstTableRow;
+  int row = kFirstCircuitTableRow;
   PoissonTableWalk table(v.load, v.gos);
   // Next() gives a further row only when the row before did not meet the
   // grade of service, so a page breaks only when another row is due.
@@ -36,7 +30,7 @@ ScreenId PoissonTableScreen(Program& program, const LostCallsAnalysis& analysis)
       pageLimit += kRowsPerPage;
       if (KeyChoice(program, "CE") == 'E') return analysis.menuId;
       for (int r = 11; r <= 22; ++r) screen.BlankRow(r);
-      row = kFirstTableRow;
+      row = kFirstCircuitTableRow;
     }
     WritePlaced(screen, row, PoissonTableRowItems(table.Row()), role::kValue);
     ++row;
