@@ -1,8 +1,11 @@
 # The two set-up commands: `make run` builds and starts the program, `make test`
 # builds and runs every test. Both check the prerequisites first.
 JOBS ?= $(shell nproc)
+# BENCH_QUICK=1: a few iterations of each benchmark, only to show they all run.
+BENCH_QUICK ?=
+export BENCH_QUICK
 
-.PHONY: all prerequisites build run test debug asan asan-test fuzz bench format tidy install clean
+.PHONY: all prerequisites build run test debug asan asan-test fuzz bench format format-check tidy install clean
 
 all: build
 
@@ -34,13 +37,18 @@ asan-test: asan
 fuzz: prerequisites
 	@scripts/fuzz-smoke.sh
 
+# Google Benchmark 1.7 takes the minimum time as a number of seconds.
 bench: build
-	@for b in build/release/bench/*_bench; do "$$b"; done
+	@for b in build/release/bench/*_bench; do "$$b" $(if $(BENCH_QUICK),--benchmark_min_time=0.01); done
 	@bench/cli_bench.sh build/release/zephrolantimax
 	@bench/terminal_bench.sh build/release/zephrolantimax
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Changes nothing; fails on the first file that `make format` would change.
+format-check:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 tidy: prerequisites
 	@cmake --preset debug >/dev/null

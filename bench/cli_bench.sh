@@ -2,7 +2,8 @@
 # Times a sweep from the command line as a whole process: 1400 Erlang B cases
 # (0.5 to 700 Erlangs in steps of 0.5 at a grade of service of 0.01) written
 # as csv. The aim is under 30 ms a run on a release build. Not a test: run it
-# by hand or through `make bench`.
+# by hand or through `make bench`; BENCH_QUICK=1 makes it 5 runs after one
+# warm-up, only to show it still works.
 #
 #   bench/cli_bench.sh [PATH/TO/zephrolantimax]   (default build/release/zephrolantimax)
 set -euo pipefail
@@ -14,6 +15,12 @@ if [ ! -x "$program" ]; then
   exit 2
 fi
 args=(size erlang-b --erlangs 0.5:700:0.5 --gos 0.01 --format csv)
+runs=100
+warmups=5
+if [ -n "${BENCH_QUICK:-}" ]; then
+  runs=5
+  warmups=1
+fi
 
 rows=$("$program" "${args[@]}" | wc -l)
 if [ "$rows" -ne 1401 ]; then
@@ -22,13 +29,12 @@ if [ "$rows" -ne 1401 ]; then
 fi
 
 if command -v hyperfine >/dev/null; then
-  hyperfine --shell=none --warmup 5 --runs 100 "$program ${args[*]}"
+  hyperfine --shell=none --warmup "$warmups" --runs "$runs" "$program ${args[*]}"
   exit 0
 fi
 
-# Without hyperfine: the mean and the best of 100 runs after 5 warm-ups.
-for _ in 1 2 3 4 5; do "$program" "${args[@]}" >/dev/null; done
-runs=100
+# Without hyperfine: the mean and the best of the runs after the warm-ups.
+for _ in $(seq "$warmups"); do "$program" "${args[@]}" >/dev/null; done
 total=0
 best=
 for _ in $(seq "$runs"); do

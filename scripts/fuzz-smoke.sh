@@ -10,10 +10,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${FUZZ_SECONDS:-20}"
-targets=(reply_value number_text calculator program)
-
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
+
+# Every fuzzer the build made, so a new target is never left out.
+targets=()
+for fuzzer in build/fuzz/fuzz/*_fuzz; do
+  name="${fuzzer##*/}"
+  targets+=("${name%_fuzz}")
+done
 
 status=0
 for target in "${targets[@]}"; do

@@ -1,18 +1,19 @@
 // Zephrolantimax: the full-screen traffic engineering calculator, and with a
 // command as its first argument the same analyses from the command line.
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <string>
 
 #include "all_screens.h"
-#include "cli/command_line.h"
+#include "cli/output_sink.h"
+#include "cli/program_arguments.h"
 #include "console/printer_setting.h"
 #include "console/terminal/terminal_console.h"
 #include "shell/screen_loop.h"
-#include "version.h"
 
 namespace {
 
@@ -32,18 +33,8 @@ constexpr const char* kUsage =
 
 int main(int argc, char** argv) {
   if (argc > 1) {
-    if (zx::IsCommandName(argv[1])) return zx::RunCommandLine(argc, argv, std::cout, std::cerr);
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-      std::fputs(kUsage, stdout);
-      std::fwrite(zx::CommandSummary().data(), 1, zx::CommandSummary().size(), stdout);
-      return 0;
-    }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-      std::printf("zephrolantimax %s\n", kVersion);
-      return 0;
-    }
-    std::fprintf(stderr, "zephrolantimax: unknown argument '%s' (try --help)\n", argv[1]);
-    return 2;
+    zx::DescriptorSink out(STDOUT_FILENO);
+    return zx::RunProgramArguments(argc, argv, kUsage, out, std::cerr);
   }
 
   std::string whyNot;

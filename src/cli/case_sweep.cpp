@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fault/run_time_fault.h"
+#include "traffic/t_values.h"
 
 namespace zx {
 
@@ -11,16 +12,6 @@ namespace {
 bool IsThresholdList(const Command& command, Param param) {
   const ParamRule* rule = FindRule(command, param);
   return rule != nullptr && rule->rule == Rule::kThresholds;
-}
-
-std::size_t MostThresholds(const Command& command, const std::vector<CaseSweep>& sweeps) {
-  std::size_t most = 0;
-  for (const CaseSweep& sweep : sweeps) {
-    for (const auto& [param, values] : sweep.lists) {
-      if (IsThresholdList(command, param)) most = std::max(most, values.size());
-    }
-  }
-  return most;
 }
 
 std::string JoinedEntered(const std::vector<double>& values) {
@@ -61,9 +52,17 @@ bool AnswerCase(const Command& command, const Case& c, ResultWriter& out) {
   return false;
 }
 
+// The width of the widest entered text of a list.
+std::size_t EnteredWidth(const NumberList& list) {
+  std::size_t width = 0;
+  for (const double x : list.WidestValues()) width = std::max(width, EnteredText(x).size());
+  return width;
+}
+
 }  // namespace
 
-void AddToSweep(CaseSweep& sweep, const Command& command, Param param, std::vector<double> values) {
+void AddToSweep(CaseSweep& sweep, const Command& command, Param param,
+                std::shared_ptr<const NumberList> values) {
   auto order = [&](Param p) {
     for (std::size_t i = 0; i < command.params.size(); ++i) {
       if (command.params[i].param == p) return i;
@@ -75,62 +74,73 @@ void AddToSweep(CaseSweep& sweep, const Command& command, Param param, std::vect
   sweep.lists.insert(at, {param, std::move(values)});
 }
 
-std::vector<std::string> OutputColumns(const Command& command,
-                                       const std::vector<CaseSweep>& sweeps) {
-  std::vector<std::string> columns;
-  for (const ParamRule& rule : command.params) {
-    const bool given = std::any_of(sweeps.begin(), sweeps.end(), [&](const CaseSweep& sweep) {
-      return std::any_of(sweep.lists.begin(), sweep.lists.end(),
-                         [&](const auto& list) { return list.first == rule.param; });
-    });
-    if (given) columns.emplace_back(ParamName(rule.param));
+SweepCases::SweepCases(const CaseSweep& cases) : sweep(cases), at(cases.lists.size()) {}
+
+bool SweepCases::Next(Case& c) {
+  const auto& lists = sweep.lists;
+  auto put = [&](std::size_t i) {
+    c.values[static_cast<std::size_t>(lists[i].first)] = lists[i].second->At(at[i]);
+  };
+  if (!started) {
+    started = true;
+    c.thresholds = sweep.thresholds;
+    for (std::size_t i = 0; i < lists.size(); ++i) put(i);
+    return true;
   }
-  for (const std::string_view name : command.results(MostThresholds(command, sweeps))) {
-    columns.emplace_back(name);
+  // The last list turns fastest; a list that has run out starts again and
+  // moves the one before it on.
+  for (std::size_t i = lists.size(); i > 0; --i) {
+    if (lists[i - 1].second->Next(at[i - 1])) {
+      put(i - 1);
+      return true;
+    }
+    at[i - 1] = {};
+    put(i - 1);
+  }
+  return false;
+}
+
+std::vector<Column> OutputColumns(const Command& command, const CaseSweep& options,
+                                  const ParamSet& fileColumns) {
+  std::vector<Column> columns;
+  std::size_t thresholds = options.thresholds.size();
+  for (const ParamRule& rule : command.params) {
+    const std::string name(ParamName(rule.param));
+    if (fileColumns[static_cast<std::size_t>(rule.param)]) {
+      // Rows may give any number of t values.
+      if (IsThresholdList(command, rule.param)) thresholds = TValues::kMax;
+      columns.push_back({name, 0});
+      continue;
+    }
+    if (IsThresholdList(command, rule.param)) {
+      if (!options.thresholds.empty()) {
+        columns.push_back({name, JoinedEntered(options.thresholds).size()});
+      }
+      continue;
+    }
+    for (const auto& [param, list] : options.lists) {
+      if (param == rule.param) columns.push_back({name, EnteredWidth(*list)});
+    }
+  }
+  for (const ResultColumn& result : command.results(thresholds)) {
+    columns.push_back({std::string(result.name), result.picture.size()});
   }
   return columns;
 }
 
-bool AnswerAll(const Command& command, const std::vector<CaseSweep>& sweeps, ResultWriter& out) {
-  bool all_answered = true;
-  for (const CaseSweep& sweep : sweeps) {
-    Case c;
-    // The swept lists; position[i] is the number of lists[i] in the case.
-    std::vector<std::size_t> swept;
-    for (std::size_t i = 0; i < sweep.lists.size(); ++i) {
-      const auto& [param, values] = sweep.lists[i];
-      if (IsThresholdList(command, param)) {
-        c.thresholds = values;
-      } else if (!values.empty()) {
-        swept.push_back(i);
-      }
+bool AnswerSweep(const Command& command, const CaseSweep& sweep, ResultWriter& out) {
+  SweepCases cases(sweep);
+  Case c;
+  bool allAnswered = true;
+  while (cases.Next(c)) {
+    out.BeginCase(InputFields(command, c));
+    if (!sweep.problem.empty()) {
+      out.Error(sweep.problem);
+      return false;
     }
-    std::vector<std::size_t> position(sweep.lists.size(), 0);
-    for (;;) {
-      for (const std::size_t i : swept) {
-        const auto& [param, values] = sweep.lists[i];
-        c.values[static_cast<std::size_t>(param)] = values[position[i]];
-      }
-      out.BeginCase(InputFields(command, c));
-      if (!sweep.problem.empty()) {
-        out.Error(sweep.problem);
-        all_answered = false;
-        break;
-      }
-      all_answered = AnswerCase(command, c, out) && all_answered;
-      // The next combination: the last list turns fastest.
-      std::size_t k = swept.size();
-      while (k > 0) {
-        const std::size_t i = swept[k - 1];
-        if (++position[i] < sweep.lists[i].second.size()) break;
-        position[i] = 0;
-        --k;
-      }
-      if (k == 0) break;
-    }
+    allAnswered = AnswerCase(command, c, out) && allAnswered;
   }
-  out.Finish();
-  return all_answered;
+  return allAnswered;
 }
 
 }  // namespace zx

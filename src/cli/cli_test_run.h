@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_line.h"
+#include "cli/output_sink.h"
+#include "cli/program_arguments.h"
 
 namespace zx::testing {
 
@@ -24,11 +25,13 @@ struct CliRun {
   }
 };
 
+inline constexpr std::string_view kTestUsage = "Usage: the program's own lines\n";
+
 inline CliRun RunCli(const std::vector<std::string>& args) {
-  std::ostringstream out;
+  StringSink out;
   std::ostringstream err;
-  const int status = RunCommandLine(args, out, err);
-  return {status, out.str(), err.str()};
+  const int status = RunProgramArguments(args, kTestUsage, out, err);
+  return {status, out.Text(), err.str()};
 }
 
 // The words of a line of the column text form: its cells.

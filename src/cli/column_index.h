@@ -12,16 +12,16 @@ namespace zx {
 
 class ColumnIndex {
  public:
-  explicit ColumnIndex(std::vector<std::string> columns) : columns_(std::move(columns)) {}
+  explicit ColumnIndex(const std::vector<Column>& columns);
 
-  const std::vector<std::string>& columns() const { return columns_; }
+  const std::vector<std::string>& Names() const { return names; }
 
   // One cell per column, empty where no field has its name; text(field) is
   // what goes into the cell. A field of a name not among the columns is a
   // fault of the command and throws std::logic_error.
   template <typename TextOf>
   std::vector<std::string> Cells(const Fields& inputs, const Fields& results, TextOf text) const {
-    std::vector<std::string> cells(columns_.size());
+    std::vector<std::string> cells(names.size());
     for (const Fields* fields : {&inputs, &results}) {
       for (const Field& field : *fields) cells[Find(field.name)] = text(field);
     }
@@ -32,7 +32,7 @@ class ColumnIndex {
   std::size_t Find(std::string_view name) const;
 
  private:
-  std::vector<std::string> columns_;
+  std::vector<std::string> names;
 };
 
 }  // namespace zx

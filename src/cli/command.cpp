@@ -36,10 +36,10 @@ std::string EnteredText(double value) {
   return plain.substr(first, last - first + 1);
 }
 
-Field LoadField(double load) { return {"load", load, PictureNumberText("###.###", load)}; }
+Field LoadField(double load) { return {"load", load, PictureNumberText(kLoadPicture, load)}; }
 
 void ReverseRow(ResultWriter& out, double load) {
-  out.Row({LoadField(load), {"load-ccs", 36 * load, PictureNumberText("#####.###", 36 * load)}},
+  out.Row({LoadField(load), {"load-ccs", 36 * load, PictureNumberText(kLoadCcsPicture, 36 * load)}},
           "");
 }
 

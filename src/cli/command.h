@@ -16,6 +16,13 @@
 
 namespace zx {
 
+// A result of a command, and the picture the column text form shows it in
+// (empty for the results of a table, which the table text form places).
+struct ResultColumn {
+  std::string_view name;
+  std::string_view picture;
+};
+
 struct Command {
   std::string_view verb;
   std::string_view model;  // empty for a verb with one model
@@ -24,8 +31,8 @@ struct Command {
   bool takes_load = false;
   // The text form is the printed table of each case (table, delay).
   bool table_text = false;
-  // The names of the results, given the most t values of any case.
-  std::vector<std::string_view> (*results)(std::size_t thresholds);
+  // The results, given the most t values of any case.
+  std::vector<ResultColumn> (*results)(std::size_t thresholds);
   // Answers one case. The inputs have passed their rules and the load is one
   // load. Throws RuntimeFault when the calculation cannot be done.
   void (*answer)(const Case& c, ResultWriter& out);
@@ -49,9 +56,11 @@ std::vector<Command> ConvertCommands();    // convert
 std::string EnteredText(double value);
 
 // The offered load in Erlangs as the echo shows it ("###.###").
+inline constexpr std::string_view kLoadPicture = "###.###";
 Field LoadField(double load);
 // The answer of a reverse calculation as its screen shows it: the load as
 // "###.###" and 36 times it in CCS as "#####.###".
+inline constexpr std::string_view kLoadCcsPicture = "#####.###";
 void ReverseRow(ResultWriter& out, double load);
 
 }  // namespace zx

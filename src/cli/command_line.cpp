@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <array>
+#include <sstream>
 
+#include "cli/escaped_text.h"
 #include "cli/given_arguments.h"
 #include "cli/usage_error.h"
 
@@ -30,8 +32,10 @@ constexpr std::string_view kNumbersFooter =
     "exact decimal steps (0.1:0.5:0.1 is five numbers); several lists give every\n"
     "combination. --input FILE.csv takes one case per row, its columns named like the\n"
     "options (erlangs, busy-percent, gos, ...); options given as well apply to every\n"
-    "row. Exit status: 0 all answered, 1 a case failed (its error is on its row),\n"
-    "2 a usage error.";
+    "row. The csv output of size and reverse reads back as its cases; that of table\n"
+    "and delay does not (each of its rows would be a case of its own).\n"
+    "Exit status: 0 all answered, 1 a case failed (its error is on its row) or the\n"
+    "output could not be written, 2 a usage error.";
 
 constexpr std::string_view kLoadFooter =
     "\n\nThe load is --erlangs A, --ccs X, or --calls N --days D --busy-percent P with\n"
@@ -171,7 +175,8 @@ void AddVerb(CLI::App& app, const Verb& verb, Given& given) {
         "Limits: 99999.99 minutes, 999.99 Erlangs, 99999.99 CCS, 99999999.99 seconds.\n"
         "VALUE may be a list or a range start:stop:step; --input FILE.csv takes a column\n"
         "named by the unit. Exit status: 0 all answered, 1 a row of the input file was\n"
-        "refused (its error is on its row), 2 a usage error.";
+        "refused (its error is on its row) or the output could not be written, 2 a usage\n"
+        "error.";
   }
   sub->footer(footer);
 }
@@ -199,9 +204,10 @@ GivenArguments Parsed(const std::string& verb, const Given& given) {
   return parsed;
 }
 
+// The message may quote what was given: it is shown escaped.
 void UsageMessage(std::ostream& err, std::string_view verb, std::string_view message) {
-  err << kProgram << ' ' << verb << ": " << message << "\nRun '" << kProgram << ' ' << verb
-      << " --help' for its options.\n";
+  err << kProgram << ' ' << verb << ": " << EscapedText(message) << "\nRun '" << kProgram << ' '
+      << verb << " --help' for its options.\n";
 }
 
 }  // namespace
@@ -215,7 +221,7 @@ bool IsCommandName(std::string_view word) {
 
 std::string_view CommandSummary() { return kSummary; }
 
-int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int RunCommandLine(int argc, const char* const* argv, OutputSink& out, std::ostream& err) {
   const std::string verb = argc > 1 ? argv[1] : "";
   CLI::App app("Telephone-traffic engineering calculator", std::string(kProgram));
   app.require_subcommand(1);
@@ -225,7 +231,12 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    if (e.get_exit_code() == 0) return app.exit(e, out, err);  // --help
+    if (e.get_exit_code() == 0) {  // --help
+      std::ostringstream help;
+      const int status = app.exit(e, help, err);
+      out.Write(help.str());
+      return status;
+    }
     UsageMessage(err, verb, e.what());
     return 2;
   }
@@ -238,12 +249,6 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     UsageMessage(err, verb, e.what());
     return 2;
   }
-}
-
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  std::vector<const char*> argv = {kProgram.data()};
-  for (const std::string& arg : args) argv.push_back(arg.c_str());
-  return RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
 }
 
 }  // namespace zx

@@ -11,9 +11,9 @@
 // the screens, computed by the same walks and searches.
 
 #include <ostream>
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "cli/output_sink.h"
 
 namespace zx {
 
@@ -26,10 +26,8 @@ std::string_view CommandSummary();
 // Runs the command of argv[1] (argv[0] is the program's name). Answers go to
 // out, usage errors to err. Returns the exit status: 0 when every case was
 // answered, 1 when a case failed (its error is on its own row), 2 for a
-// usage error (and 0 for --help).
-int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
-
-// The same with the arguments after the program's name.
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// usage error (and 0 for --help). A failed write throws OutputError; out is
+// left for the caller to close.
+int RunCommandLine(int argc, const char* const* argv, OutputSink& out, std::ostream& err);
 
 }  // namespace zx

@@ -39,10 +39,12 @@ std::array<TrafficUnit, 3> OtherUnits(TrafficUnit from) {
 }
 
 template <TrafficUnit From>
-std::vector<std::string_view> Results(std::size_t /*thresholds*/) {
-  std::vector<std::string_view> names;
-  for (const TrafficUnit unit : OtherUnits(From)) names.push_back(UnitName(unit));
-  return names;
+std::vector<ResultColumn> Results(std::size_t /*thresholds*/) {
+  std::vector<ResultColumn> results;
+  for (const TrafficUnit unit : OtherUnits(From)) {
+    results.push_back({UnitName(unit), kConversionPicture});
+  }
+  return results;
 }
 
 template <TrafficUnit From, Param Source>

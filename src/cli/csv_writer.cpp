@@ -1,6 +1,7 @@
 #include "cli/csv_writer.h"
 
 #include "cli/column_index.h"
+#include "cli/escaped_text.h"
 #include "cli/round_trip_text.h"
 
 namespace zx {
@@ -31,37 +32,38 @@ std::string NumberCell(const Field& field) {
 
 class CsvWriter : public ResultWriter {
  public:
-  CsvWriter(std::vector<std::string> columns, std::ostream& out)
-      : index_(std::move(columns)), out_(out) {
+  CsvWriter(const std::vector<Column>& columns, OutputSink& sink) : index(columns), out(sink) {
     std::string header;
-    for (const std::string& column : index_.columns()) header += CsvCell(column) + ',';
-    out_ << header << "error\n";
+    for (const std::string& name : index.Names()) header += CsvCell(name) + ',';
+    out.Write(header + "error\n");
+    out.EndOfRecord();
   }
 
-  void BeginCase(const Fields& inputs) override { inputs_ = inputs; }
+  void BeginCase(const Fields& caseInputs) override { inputs = caseInputs; }
   void Heading(const std::vector<std::string>& /*lines*/) override {}
   void Row(const Fields& results, std::string_view /*line*/) override { Write(results, ""); }
-  void Error(std::string_view message) override { Write({}, message); }
-  void Finish() override { out_.flush(); }
+  void Error(std::string_view message) override { Write({}, EscapedText(message)); }
+  void Finish() override {}
 
  private:
   void Write(const Fields& results, std::string_view error) {
     std::string line;
-    for (const std::string& cell : index_.Cells(inputs_, results, NumberCell)) line += cell + ',';
+    for (const std::string& cell : index.Cells(inputs, results, NumberCell)) line += cell + ',';
     line += CsvCell(error);
     line += '\n';
-    out_ << line;
+    out.Write(line);
+    out.EndOfRecord();
   }
 
-  ColumnIndex index_;
-  std::ostream& out_;
-  Fields inputs_;
+  ColumnIndex index;
+  OutputSink& out;
+  Fields inputs;
 };
 
 }  // namespace
 
-std::unique_ptr<ResultWriter> MakeCsvWriter(std::vector<std::string> columns, std::ostream& out) {
-  return std::make_unique<CsvWriter>(std::move(columns), out);
+std::unique_ptr<ResultWriter> MakeCsvWriter(const std::vector<Column>& columns, OutputSink& out) {
+  return std::make_unique<CsvWriter>(columns, out);
 }
 
 }  // namespace zx

@@ -8,6 +8,6 @@
 
 namespace zx {
 
-std::unique_ptr<ResultWriter> MakeCsvWriter(std::vector<std::string> columns, std::ostream& out);
+std::unique_ptr<ResultWriter> MakeCsvWriter(const std::vector<Column>& columns, OutputSink& out);
 
 }  // namespace zx

@@ -28,13 +28,16 @@ std::vector<ParamRule> DelayParams() {
   return rules;
 }
 
-std::vector<std::string_view> DelayResults(std::size_t thresholds) {
-  std::vector<std::string_view> names = {"load", "circuits", "delay-probability", "all-calls-delay",
-                                         "delayed-calls-delay"};
+std::vector<ResultColumn> DelayResults(std::size_t thresholds) {
+  std::vector<ResultColumn> results = {{"load", kLoadPicture},
+                                       {"circuits", ""},
+                                       {"delay-probability", ""},
+                                       {"all-calls-delay", ""},
+                                       {"delayed-calls-delay", ""}};
   for (std::size_t k = 0; k < thresholds && k < kBeyondNames.size(); ++k) {
-    names.push_back(kBeyondNames[k]);
+    results.push_back({kBeyondNames[k], ""});
   }
-  return names;
+  return results;
 }
 
 TValues Thresholds(const Case& c) {
@@ -69,8 +72,8 @@ void Delay(const Case& c, ResultWriter& out) {
   }
 }
 
-std::vector<std::string_view> ReverseResults(std::size_t /*thresholds*/) {
-  return {"load", "load-ccs"};
+std::vector<ResultColumn> ReverseResults(std::size_t /*thresholds*/) {
+  return {{"load", kLoadPicture}, {"load-ccs", kLoadCcsPicture}};
 }
 
 void ReverseErlangC(const Case& c, ResultWriter& out) {

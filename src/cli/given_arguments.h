@@ -2,17 +2,21 @@
 
 // What a command line gave, once parsed, and its answer: the command it
 // names, the sweep of its options or the rows of its input file, every case
-// answered in the chosen form.
+// answered in the chosen form as it comes.
 
 #include <array>
 #include <optional>
-#include <ostream>
 #include <string>
 
+#include "cli/output_sink.h"
 #include "cli/parameter.h"
 #include "cli/result_writer.h"
 
 namespace zx {
+
+// The text of one option may be at most this long; the cases it gives are
+// not limited.
+inline constexpr std::size_t kLongestOption = std::size_t{64} * 1024;
 
 struct GivenArguments {
   std::string verb;
@@ -26,10 +30,12 @@ struct GivenArguments {
 };
 
 // Writes the answers to out. Returns 0 when every case was answered, 1 when
-// one failed. Throws UsageError for what no case can be answered from: a
-// value refused or not a number, an option the command does not take, no
-// load or two, a number missing, an input file that cannot be read or whose
-// header is wrong.
-int AnswerGiven(const GivenArguments& given, std::ostream& out);
+// one failed or a row of the input file could not be read (its error is on
+// its row, and no row after it is read). Throws UsageError, before writing
+// anything, for what no case can be answered from: a value refused or not a
+// number, an option too long or that the command does not take, no load or
+// two, a number missing, an input file that cannot be opened or whose header
+// is wrong; OutputError when a write fails.
+int AnswerGiven(const GivenArguments& given, OutputSink& out);
 
 }  // namespace zx

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "cli/escaped_text.h"
+
 namespace zx {
 
 namespace {
@@ -32,37 +34,38 @@ void Put(Json& object, const Fields& fields) {
 
 class JsonWriter : public ResultWriter {
  public:
-  explicit JsonWriter(std::ostream& out) : out_(out) {}
+  explicit JsonWriter(OutputSink& sink) : out(sink) {}
 
-  void BeginCase(const Fields& inputs) override { inputs_ = inputs; }
+  void BeginCase(const Fields& caseInputs) override { inputs = caseInputs; }
   void Heading(const std::vector<std::string>& /*lines*/) override {}
   void Row(const Fields& results, std::string_view /*line*/) override {
     Json object = Json::object();
-    Put(object, inputs_);
+    Put(object, inputs);
     Put(object, results);
     Write(object);
   }
   void Error(std::string_view message) override {
     Json object = Json::object();
-    Put(object, inputs_);
-    object["error"] = std::string(message);
+    Put(object, inputs);
+    object["error"] = EscapedText(message);
     Write(object);
   }
-  void Finish() override { out_.flush(); }
+  void Finish() override {}
 
  private:
   void Write(const Json& object) {
-    // A reply quoted in an error message may hold bytes that are not UTF-8.
-    out_ << object.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    // The escaped message is valid UTF-8; replace is the safe choice anyway.
+    out.Write(object.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
+    out.EndOfRecord();
   }
 
-  std::ostream& out_;
-  Fields inputs_;
+  OutputSink& out;
+  Fields inputs;
 };
 
 }  // namespace
 
-std::unique_ptr<ResultWriter> MakeJsonWriter(std::ostream& out) {
+std::unique_ptr<ResultWriter> MakeJsonWriter(OutputSink& out) {
   return std::make_unique<JsonWriter>(out);
 }
 

@@ -8,6 +8,6 @@
 
 namespace zx {
 
-std::unique_ptr<ResultWriter> MakeJsonWriter(std::ostream& out);
+std::unique_ptr<ResultWriter> MakeJsonWriter(OutputSink& out);
 
 }  // namespace zx

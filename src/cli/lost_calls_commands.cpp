@@ -37,16 +37,24 @@ AnalysisValues TableValues(const Case& c) {
 
 // --- size
 
-std::vector<std::string_view> SizeResults(std::size_t /*thresholds*/) {
-  return {"load", "circuits", "carried-load", "blocking"};
+// The pictures of the forward result screen's value row.
+constexpr std::string_view kCircuitsPicture = "####.";
+constexpr std::string_view kCarriedPicture = "#####.#####";
+constexpr std::string_view kBlockingPicture = "#####.#####";
+
+std::vector<ResultColumn> SizeResults(std::size_t /*thresholds*/) {
+  return {{"load", kLoadPicture},
+          {"circuits", kCircuitsPicture},
+          {"carried-load", kCarriedPicture},
+          {"blocking", kBlockingPicture}};
 }
 
 // The value row of the forward result screen.
 void ForwardRow(ResultWriter& out, double load, double circuits, double carried, double blocking) {
   out.Row({LoadField(load),
-           {"circuits", circuits, PictureNumberText("####.", circuits)},
-           {"carried-load", carried, PictureNumberText("#####.#####", carried)},
-           {"blocking", blocking, PictureNumberText("#####.#####", blocking)}},
+           {"circuits", circuits, PictureNumberText(kCircuitsPicture, circuits)},
+           {"carried-load", carried, PictureNumberText(kCarriedPicture, carried)},
+           {"blocking", blocking, PictureNumberText(kBlockingPicture, blocking)}},
           "");
 }
 
@@ -64,9 +72,9 @@ void SizePoisson(const Case& c, ResultWriter& out) {
 
 // --- table
 
-std::vector<std::string_view> ErlangBTableResults(std::size_t /*thresholds*/) {
-  return {"load",         "circuits", "offered-to-circuit", "carried-by-circuit",
-          "carried-load", "blocking"};
+std::vector<ResultColumn> ErlangBTableResults(std::size_t /*thresholds*/) {
+  return {{"load", kLoadPicture},     {"circuits", ""},     {"offered-to-circuit", ""},
+          {"carried-by-circuit", ""}, {"carried-load", ""}, {"blocking", ""}};
 }
 
 void TableErlangB(const Case& c, ResultWriter& out) {
@@ -86,8 +94,8 @@ void TableErlangB(const Case& c, ResultWriter& out) {
   }
 }
 
-std::vector<std::string_view> PoissonTableResults(std::size_t /*thresholds*/) {
-  return {"load", "circuits", "carried-load", "blocking"};
+std::vector<ResultColumn> PoissonTableResults(std::size_t /*thresholds*/) {
+  return {{"load", kLoadPicture}, {"circuits", ""}, {"carried-load", ""}, {"blocking", ""}};
 }
 
 void TablePoisson(const Case& c, ResultWriter& out) {
@@ -107,8 +115,8 @@ void TablePoisson(const Case& c, ResultWriter& out) {
 
 // --- reverse
 
-std::vector<std::string_view> ReverseResults(std::size_t /*thresholds*/) {
-  return {"load", "load-ccs"};
+std::vector<ResultColumn> ReverseResults(std::size_t /*thresholds*/) {
+  return {{"load", kLoadPicture}, {"load-ccs", kLoadCcsPicture}};
 }
 
 void ReverseErlangB(const Case& c, ResultWriter& out) {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+
+#include "cli/escaped_text.h"
 
 namespace zx {
 
@@ -39,8 +40,8 @@ std::optional<Decimal> ReadDecimal(std::string_view text) {
   if (d.digits.empty()) return std::nullopt;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
-    bool negative_exponent = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative_exponent = text[i++] == '-';
+    bool negativeExponent = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
     int exponent = 0;
     const std::size_t first = i;
     for (; i < text.size() && IsDigit(text[i]); ++i) {
@@ -48,21 +49,25 @@ std::optional<Decimal> ReadDecimal(std::string_view text) {
       if (exponent < 100'000) exponent = exponent * 10 + (text[i] - '0');
     }
     if (i == first) return std::nullopt;
-    d.exponent += negative_exponent ? -exponent : exponent;
+    d.exponent += negativeExponent ? -exponent : exponent;
   }
   if (i != text.size()) return std::nullopt;
   return d;
 }
 
-// The nearest double of a decimal, correctly rounded; none beyond the range.
-// Underflow is not an error: a number too small for a double is 0 or the
-// nearest tiny value. The text has no decimal point, so the locale does not
-// matter.
-std::optional<double> ToDouble(const Decimal& d) {
-  const std::string text = d.digits + "e" + std::to_string(d.exponent);
+// The nearest double of digits x 10^exponent, correctly rounded; none beyond
+// the range. Underflow is not an error: a number too small for a double is 0
+// or the nearest tiny value. The text has no decimal point, so the locale does
+// not matter.
+std::optional<double> ToDouble(bool negative, const std::string& digits, int exponent) {
+  const std::string text = digits + "e" + std::to_string(exponent);
   const double value = std::strtod(text.c_str(), nullptr);
   if (!std::isfinite(value)) return std::nullopt;
-  return d.negative ? -value : value;
+  return negative ? -value : value;
+}
+
+std::optional<double> ToDouble(const Decimal& d) {
+  return ToDouble(d.negative, d.digits, d.exponent);
 }
 
 // d as a whole number of units of 10^exponent (exponent <= d.exponent), or
@@ -81,44 +86,8 @@ std::optional<std::int64_t> Units(const Decimal& d, int exponent) {
 
 Decimal ReadItem(std::string_view text) {
   const std::optional<Decimal> d = ReadDecimal(text);
-  if (!d || !ToDouble(*d))
-    throw std::invalid_argument("'" + std::string(text) + "' is not a number");
+  if (!d || !ToDouble(*d)) throw std::invalid_argument(Quoted(text) + " is not a number");
   return *d;
-}
-
-void AppendRange(std::string_view text, std::vector<double>& values) {
-  const std::size_t first = text.find(':');
-  const std::size_t second = text.find(':', first + 1);
-  if (second == std::string_view::npos || text.find(':', second + 1) != std::string_view::npos) {
-    throw std::invalid_argument("'" + std::string(text) + "' is not a range start:stop:step");
-  }
-  const Decimal start = ReadItem(text.substr(0, first));
-  const Decimal stop = ReadItem(text.substr(first + 1, second - first - 1));
-  const Decimal step = ReadItem(text.substr(second + 1));
-  const int exponent = std::min({start.exponent, stop.exponent, step.exponent});
-  const auto a = Units(start, exponent);
-  const auto b = Units(stop, exponent);
-  const auto h = Units(step, exponent);
-  std::int64_t span = 0;
-  if (!a || !b || !h || __builtin_sub_overflow(*b, *a, &span)) {
-    throw std::invalid_argument("the range '" + std::string(text) + "' has too many digits");
-  }
-  if (*h <= 0)
-    throw std::invalid_argument("the step of '" + std::string(text) + "' is not above 0");
-  if (span < 0) throw std::invalid_argument("the range '" + std::string(text) + "' runs backwards");
-  const std::int64_t count = span / *h + 1;
-  if (static_cast<std::uint64_t>(count) > kMostRangeValues) {
-    throw std::invalid_argument("the range '" + std::string(text) + "' gives more than " +
-                                std::to_string(kMostRangeValues) + " numbers");
-  }
-  for (std::int64_t k = 0; k < count; ++k) {
-    const std::int64_t units = *a + k * *h;
-    Decimal d;
-    d.negative = units < 0;
-    d.digits = std::to_string(units < 0 ? -units : units);
-    d.exponent = exponent;
-    values.push_back(*ToDouble(d));
-  }
 }
 
 }  // namespace
@@ -129,8 +98,8 @@ std::optional<double> ParseNumber(std::string_view text) {
   return ToDouble(*d);
 }
 
-std::vector<double> ParseNumberList(std::string_view text) {
-  std::vector<double> values;
+NumberList NumberList::Parse(std::string_view text) {
+  NumberList list;
   std::size_t from = 0;
   for (;;) {
     const std::size_t comma = text.find(',', from);
@@ -138,13 +107,93 @@ std::vector<double> ParseNumberList(std::string_view text) {
     // Blanks around an item are dropped: "0.1, 0.2" is a list of two.
     while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
     while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
-    if (item.find(':') != std::string_view::npos) {
-      AppendRange(item, values);
+    const std::size_t first = item.find(':');
+    if (first == std::string_view::npos) {
+      list.items.emplace_back(*ToDouble(ReadItem(item)));
     } else {
-      values.push_back(*ToDouble(ReadItem(item)));
+      const std::size_t second = item.find(':', first + 1);
+      if (second == std::string_view::npos ||
+          item.find(':', second + 1) != std::string_view::npos) {
+        throw std::invalid_argument(Quoted(item) + " is not a range start:stop:step");
+      }
+      const Decimal start = ReadItem(item.substr(0, first));
+      const Decimal stop = ReadItem(item.substr(first + 1, second - first - 1));
+      const Decimal step = ReadItem(item.substr(second + 1));
+      const int exponent = std::min({start.exponent, stop.exponent, step.exponent});
+      const auto a = Units(start, exponent);
+      const auto b = Units(stop, exponent);
+      const auto h = Units(step, exponent);
+      if (!a || !b || !h) {
+        throw std::invalid_argument("the range " + Quoted(item) + " has too many digits");
+      }
+      if (*h <= 0) throw std::invalid_argument("the step of " + Quoted(item) + " is not above 0");
+      if (*b < *a) throw std::invalid_argument("the range " + Quoted(item) + " runs backwards");
+      // b - a is below 2^64 in unsigned arithmetic, and so is its quotient.
+      const std::uint64_t span = static_cast<std::uint64_t>(*b) - static_cast<std::uint64_t>(*a);
+      const auto unitStep = static_cast<std::uint64_t>(*h);
+      list.items.emplace_back(Range{*a, unitStep, span / unitStep, exponent});
     }
     if (comma == std::string_view::npos) break;
     from = comma + 1;
+  }
+  return list;
+}
+
+NumberList NumberList::Of(double value) {
+  NumberList list;
+  list.items.emplace_back(value);
+  return list;
+}
+
+double NumberList::RangeValue(const Range& range, std::uint64_t k) {
+  // start + k * step lies between start and stop, so the sum taken modulo
+  // 2^64 is the value itself.
+  const auto units =
+      static_cast<std::int64_t>(static_cast<std::uint64_t>(range.start) + k * range.step);
+  const std::uint64_t magnitude =
+      units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+  return *ToDouble(units < 0, std::to_string(magnitude), range.exponent);
+}
+
+std::uint64_t NumberList::LastIndex(std::size_t item) const {
+  const Range* range = std::get_if<Range>(&items[item]);
+  return range == nullptr ? 0 : range->lastIndex;
+}
+
+double NumberList::At(Position at) const {
+  const Item& item = items[at.item];
+  if (const double* single = std::get_if<double>(&item)) return *single;
+  return RangeValue(std::get<Range>(item), at.index);
+}
+
+bool NumberList::Next(Position& at) const {
+  if (at.index < LastIndex(at.item)) {
+    ++at.index;
+    return true;
+  }
+  if (at.item + 1 >= items.size()) return false;
+  at = {at.item + 1, 0};
+  return true;
+}
+
+std::vector<double> NumberList::FirstValues(std::size_t most) const {
+  std::vector<double> values;
+  if (most == 0) return values;
+  Position at;
+  do {
+    values.push_back(At(at));
+  } while (values.size() < most && Next(at));
+  return values;
+}
+
+std::vector<double> NumberList::WidestValues() const {
+  std::vector<double> values;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::uint64_t last = LastIndex(i);
+    for (const std::uint64_t k : {std::uint64_t{0}, std::uint64_t{1}, last - 1, last}) {
+      // (last - 1 wraps for a single number; k is then beyond it)
+      if (k <= last) values.push_back(At({i, k}));
+    }
   }
   return values;
 }

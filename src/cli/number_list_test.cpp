@@ -9,6 +9,11 @@
 namespace zx {
 namespace {
 
+// Every number of a short list, in order.
+std::vector<double> Values(std::string_view text) {
+  return NumberList::Parse(text).FirstValues(100'000);
+}
+
 TEST(ParseNumber, TakesDecimalsWrittenInFullAndNothingElse) {
   struct Case {
     std::string text;
@@ -54,9 +59,9 @@ TEST(ParseNumberList, ListsAndRangesInExactDecimalSteps) {
       {"1,2:3:1,0.5", {1, 2, 3, 0.5}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ParseNumberList(c.text), c.values) << c.text;
+    EXPECT_EQ(Values(c.text), c.values) << c.text;
   }
-  EXPECT_EQ(ParseNumberList("0.5:700:0.5").size(), 1400u);
+  EXPECT_EQ(Values("0.5:700:0.5").size(), 1400u);
 }
 
 TEST(ParseNumberList, RefusesWhatIsNoListOrRange) {
@@ -72,17 +77,57 @@ TEST(ParseNumberList, RefusesWhatIsNoListOrRange) {
       {"2:1:0.1", "runs backwards"},
       {"1:2:0", "step"},
       {"1:2:-1", "step"},
-      {"0:1000000:0.5", "more than 1000000"},
       {"1:2:1e-30", "too many digits"},
   };
   for (const Case& c : cases) {
     try {
-      ParseNumberList(c.text);
+      NumberList::Parse(c.text);
       ADD_FAILURE() << c.text << " was taken";
     } catch (const std::invalid_argument& e) {
       EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << c.text << ": " << e.what();
     }
   }
+}
+
+// A range is never expanded: its count and each of its numbers come from its
+// start and step, and no count of any size overflows.
+TEST(NumberList, RangesOfAnySizeGiveTheirNumbersOneAtATime) {
+  struct Case {
+    std::string text;
+    std::uint64_t lastIndex;
+    std::vector<double> first;  // the first numbers
+    double last;
+  } cases[] = {
+      {"0:9223372036854775807:1", 9223372036854775807u, {0, 1, 2}, 9223372036854775807.0},
+      // The span of the whole signed range is 2^64 - 2.
+      {"-9223372036854775807:9223372036854775807:1",
+       18446744073709551614u,
+       {-9223372036854775807.0, -9223372036854775806.0},
+       9223372036854775807.0},
+      {"0.001:1000000:0.001", 999'999'999u, {0.001, 0.002, 0.003}, 1000000},
+      {"1:1000000000000:7", 142857142857u, {1, 8, 15}, 1000000000000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const NumberList list = NumberList::Parse(c.text);
+    ASSERT_EQ(list.ItemCount(), 1u);
+    EXPECT_EQ(list.LastIndex(0), c.lastIndex);
+    EXPECT_EQ(list.FirstValues(c.first.size()), c.first);
+    EXPECT_EQ(list.At({0, c.lastIndex}), c.last);
+    NumberList::Position at{0, c.lastIndex};
+    EXPECT_FALSE(list.Next(at));
+  }
+  // 300 ranges of a million numbers each in one list: each range goes on
+  // from where the one before it ended.
+  std::string many;
+  for (int i = 0; i < 300; ++i) many += (i == 0 ? "" : ",") + std::string("1:1000000:1");
+  const NumberList list = NumberList::Parse(many);
+  ASSERT_EQ(list.ItemCount(), 300u);
+  NumberList::Position at{0, 999'999};
+  EXPECT_EQ(list.At(at), 1000000);
+  ASSERT_TRUE(list.Next(at));
+  EXPECT_EQ(list.At(at), 1);
+  EXPECT_EQ(at.item, 1u);
 }
 
 }  // namespace

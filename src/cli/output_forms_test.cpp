@@ -17,6 +17,7 @@ namespace {
 using testing::Cells;
 using testing::CliRun;
 using testing::RunCli;
+using namespace std::string_literals;
 
 TEST(OutputForms, CsvAndJsonOfSmallCasesExactly) {
   struct Case {
@@ -117,11 +118,10 @@ TEST(OutputForms, FailedCaseOnItsOwnRow) {
        {"erlangs,gos,load,circuits,carried-load,blocking,error",
         "709.79,0.01,,,,,calculation not possible for these values: e^load is not finite",
         "709.78,0.01,709.78,773,702.6929827246499,0.009984808356603536,"}},
-      // A grade of service below the rounding residue of the Poisson blocking
-      // can never be met.
+      // A grade of service below what the Poisson blocking resolves.
       {{"size", "poisson", "--erlangs", "2", "--gos", "1e-17", "--format", "json"},
        {"{\"erlangs\":2,\"gos\":1e-17,\"error\":\"calculation not possible for these values: "
-        "the blocking is stuck above the grade of service\"}"}},
+        "the grade of service is below 1e-11, the smallest the Poisson calculation resolves\"}"}},
       // The rows before the overflow stand; the error follows them.
       {{"delay", "--erlangs", "708", "--t", "0.5"},
        {"Traffic load in Erlangs = 708.000", "Traffic load in CCS = 25488.000", "",
@@ -136,6 +136,39 @@ TEST(OutputForms, FailedCaseOnItsOwnRow) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.Lines(), c.out);
     EXPECT_EQ(run.err, "");
+  }
+}
+
+// The column text form is written as it goes, so its widths come from the
+// pictures of the results and the values given, never from later rows: every
+// row of a sweep lines up under the header all the same.
+TEST(OutputForms, TextRowsOfASweepLineUpUnderTheHeader) {
+  const std::vector<std::string> args[] = {
+      {"size", "erlang-b", "--erlangs", "0.5:700:0.5", "--gos", "0.01,0.001"},
+      {"size", "poisson", "--erlangs", "1:200:0.25", "--gos", ".1"},
+      // Entered values wider than their column's name.
+      {"size", "erlang-b", "--erlangs", "5,10", "--gos", "0.0001:0.0005:0.0002,0.00125"},
+      {"reverse", "erlang-b", "--gos", "0.01:0.05:0.01,0.1,0.2", "--circuits", "1:120:1"},
+      {"reverse", "erlang-c", "--t", "0:9.9:0.5", "--target", "0.01", "--circuits", "5,50,100"},
+      {"convert", "0.01:999.99:7.77", "erlangs"},
+  };
+  for (const std::vector<std::string>& a : args) {
+    SCOPED_TRACE(a[0] + " " + a[1]);
+    const CliRun run = RunCli(a);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = run.Lines();
+    ASSERT_GT(lines.size(), 2u);
+    // Each cell ends where its column's name ends.
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 0; i < lines[0].size(); ++i) {
+      if (lines[0][i] != ' ' && (i + 1 == lines[0].size() || lines[0][i + 1] == ' ')) {
+        ends.push_back(i + 1);
+      }
+    }
+    for (const std::string& line : lines) {
+      ASSERT_EQ(line.size(), lines[0].size()) << line;
+      for (const std::size_t end : ends) EXPECT_NE(line[end - 1], ' ') << line;
+    }
   }
 }
 
@@ -237,9 +270,90 @@ TEST_F(InputFileTest, HeaderThatIsNoCommandsIsAUsageError) {
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find(c.names), std::string::npos) << run.err;
   }
-  const CliRun missing = RunCli({"size", "erlang-b", "--input", (dir_ / "none.csv").string()});
-  EXPECT_EQ(missing.status, 2);
-  EXPECT_NE(missing.err.find("--input: cannot read"), std::string::npos) << missing.err;
+  struct Unreadable {
+    std::string path;
+    std::string names;
+  } unreadable[] = {
+      {(dir_ / "none.csv").string(), "--input: cannot read"},
+      {dir_.string(), "--input " + dir_.string() + ": is a directory, not a csv file"},
+      // A file that is no csv is refused within its first 64 KiB.
+      {"/dev/zero", "--input /dev/zero: line 1: the row is longer than 65536 bytes"},
+  };
+  for (const Unreadable& u : unreadable) {
+    const CliRun run = RunCli({"size", "erlang-b", "--input", u.path});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(u.names), std::string::npos) << run.err;
+  }
+}
+
+// Rows are read one at a time: a row that cannot be read is answered by its
+// error after the rows before it, and ends the reading.
+TEST_F(InputFileTest, ARowThatCannotBeReadEndsTheAnswers) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> out;
+  } cases[] = {
+      {"erlangs,gos\n1,0.5\n" + std::string(70'000, '2') + ",0.5\n3,0.5\n",
+       {"erlangs,gos,load,circuits,carried-load,blocking,error", "1,0.5,1,1,0.5,0.5,",
+        ",,,,,,line 3: the row is longer than 65536 bytes"}},
+      {"erlangs,gos\n1,0.5\n\"2,0.5\n3,0.5\n",
+       {"erlangs,gos,load,circuits,carried-load,blocking,error", "1,0.5,1,1,0.5,0.5,",
+        ",,,,,,line 3: a quoted cell is not closed"}},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli({"size", "erlang-b", "--input", File(c.text), "--format", "csv"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.Lines(), c.out);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+// Bytes from the file reach the output escaped in every form, as does the
+// message of a header that names no column.
+TEST_F(InputFileTest, CellsThatCouldDriveATerminalAreShownEscaped) {
+  const std::string path = File(
+      "erlangs,gos\n\x1B[2J\x1B]0;x\x07,0.01\n1,\xC2\x9B"
+      "31m\n\"a\0b\",0.1\n2,0.0\xFF"
+      "1\n\0\n"s);
+  struct Case {
+    std::string format;
+    std::vector<std::string> out;
+  } cases[] = {
+      {"text",
+       {"erlangs  gos     load  circuits  carried-load     blocking",
+        "         .01  error: line 2: erlangs: '\\x1B[2J\\x1B]0;x\\x07' is not a number",
+        "      1  error: line 3: gos: '\\xC2\\x9B31m' is not a number",
+        "          .1  error: line 4: erlangs: 'a\\x00b' is not a number",
+        "      2  error: line 5: gos: '0.0\\xFF1' is not a number",
+        "error: line 6: erlangs: '\\x00' is not a number"}},
+      {"csv",
+       {"erlangs,gos,load,circuits,carried-load,blocking,error",
+        ",0.01,,,,,line 2: erlangs: '\\x1B[2J\\x1B]0;x\\x07' is not a number",
+        "1,,,,,,line 3: gos: '\\xC2\\x9B31m' is not a number",
+        ",0.1,,,,,line 4: erlangs: 'a\\x00b' is not a number",
+        "2,,,,,,line 5: gos: '0.0\\xFF1' is not a number",
+        ",,,,,,line 6: erlangs: '\\x00' is not a number"}},
+      {"json",
+       {R"({"gos":0.01,"error":"line 2: erlangs: '\\x1B[2J\\x1B]0;x\\x07' is not a number"})",
+        R"({"erlangs":1,"error":"line 3: gos: '\\xC2\\x9B31m' is not a number"})",
+        R"({"gos":0.1,"error":"line 4: erlangs: 'a\\x00b' is not a number"})",
+        R"({"erlangs":2,"error":"line 5: gos: '0.0\\xFF1' is not a number"})",
+        R"({"error":"line 6: erlangs: '\\x00' is not a number"})"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    const CliRun run = RunCli({"size", "erlang-b", "--input", path, "--format", c.format});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.Lines(), c.out);
+  }
+  const CliRun header = RunCli({"size", "erlang-b", "--input",
+                                File("gos,\x7F"
+                                     "ELF\x02\x01\0\n1\n"s)});
+  EXPECT_EQ(header.status, 2);
+  EXPECT_NE(header.err.find(": the column '\\x7FELF\\x02\\x01\\x00' is no number of size"),
+            std::string::npos)
+      << header.err;
 }
 
 }  // namespace

@@ -6,19 +6,19 @@
 
 namespace zx {
 
-std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, bool table_text,
-                                               std::vector<std::string> columns,
-                                               std::ostream& out) {
+std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, bool tableText,
+                                               const std::vector<Column>& columns,
+                                               OutputSink& out) {
   switch (format) {
     case OutputFormat::kCsv:
-      return MakeCsvWriter(std::move(columns), out);
+      return MakeCsvWriter(columns, out);
     case OutputFormat::kJson:
       return MakeJsonWriter(out);
     case OutputFormat::kText:
       break;
   }
-  if (table_text) return MakeTableTextWriter(out);
-  return MakeColumnTextWriter(std::move(columns), out);
+  if (tableText) return MakeTableTextWriter(out);
+  return MakeColumnTextWriter(columns, out);
 }
 
 }  // namespace zx

@@ -8,13 +8,17 @@
 //   json  one object per answer, one per line.
 // A command calls BeginCase for each case, then Heading once the case's echo
 // is known, Row for each answer (one, or the rows of a table) and Error when
-// the case fails; Finish at the end.
+// the case fails; Finish at the end. Every form writes each answer as it
+// comes, holding nothing back, to one checked output sink: a write that fails
+// throws OutputError out of the call. An error message may quote text from
+// outside; every form shows it escaped (EscapedText).
 
 #include <memory>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "cli/output_sink.h"
 
 namespace zx {
 
@@ -30,6 +34,15 @@ struct Field {
 };
 using Fields = std::vector<Field>;
 
+// A column of the output, and the width of its cells in the column text
+// form: the width of a result's picture, or of the widest value expected to
+// be entered; the name's at least. A wider cell (a result too large for its
+// picture, shown in the "%" form) moves the rest of its row to the right.
+struct Column {
+  std::string name;
+  std::size_t width = 0;
+};
+
 enum class OutputFormat { kText, kCsv, kJson };
 
 class ResultWriter {
@@ -44,13 +57,14 @@ class ResultWriter {
   virtual void Row(const Fields& results, std::string_view line) = 0;
   // The case cannot be answered (any further).
   virtual void Error(std::string_view message) = 0;
+  // The end of the output; the sink is closed by its owner.
   virtual void Finish() = 0;
 };
 
-// columns: every input and result name that may occur, in order; csv writes
-// them as its header, followed by "error". table_text: the text form writes
+// columns: every input and result that may occur, in order; csv writes their
+// names as its header, followed by "error". tableText: the text form writes
 // each case as a printed table rather than as one aligned row.
-std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, bool table_text,
-                                               std::vector<std::string> columns, std::ostream& out);
+std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, bool tableText,
+                                               const std::vector<Column>& columns, OutputSink& out);
 
 }  // namespace zx

@@ -50,6 +50,24 @@ TEST(UsageErrors, NameTheOptionAndExitWithTwo) {
        "--erlangs: '12abc' is not a number"},
       {{"size", "erlang-b", "--erlangs", "2:1:0.5", "--gos", "0.01"}, "--erlangs: the range"},
       {{"size", "erlang-b", "--erlangs", "1:2:0", "--gos", "0.01"}, "--erlangs: the step"},
+      // A range is checked without being expanded: its first refused number
+      // is named, however far into it.
+      {{"size", "erlang-b", "--erlangs", "0:9223372036854775807:1", "--gos", "0.01"},
+       "--erlangs: 0 is refused: must be greater than 0"},
+      {{"size", "erlang-b", "--erlangs", "1", "--gos",
+        "0.001:0.999999999999:0.000000000001,0.5:1.5:0.1"},
+       "--gos: 1 is refused: must be greater than 0 and less than 1"},
+      {{"size", "erlang-b", "--calls", "1000", "--days", "5", "--busy-percent",
+        "0.5:9223372036854775:0.5", "--holding-minutes", "3", "--gos", "0.01"},
+       "--busy-percent: 100.5 is refused"},
+      {{"reverse", "erlang-b", "--gos", "0.01", "--circuits", "1:9223372036854775807:1,3:7:0.5"},
+       "--circuits: 3.5 is refused: must be a whole number of circuits"},
+      {{"delay", "--erlangs", "2", "--t", "0.1:999999999:0.1"}, "--t: at most 7 t values"},
+      {{"size", "erlang-b", "--erlangs", std::string(64 * 1024 + 1, '1'), "--gos", "0.01"},
+       "--erlangs: longer than 65536 characters"},
+      // What was given is quoted escaped.
+      {{"size", "erlang-b", "--erlangs", "\x1B[2J\x9B", "--gos", "0.01"},
+       "--erlangs: '\\x1B[2J\\x9B' is not a number"},
       {{"size", "erlang-c", "--erlangs", "1", "--gos", "0.01"}, "model: erlang-c not in"},
       {{"size", "--erlangs", "1", "--gos", "0.01"}, "model is required"},
       {{"size", "erlang-b", "--erlangs", "1", "--gos", "0.01", "--format", "xml"}, "--format"},
@@ -76,12 +94,56 @@ TEST(UsageErrors, NameTheOptionAndExitWithTwo) {
   }
 }
 
+// Arguments that name no command: --help and --version alone, or the stray
+// argument named.
+TEST(UsageErrors, ProgramArgumentsOutsideTheCommands) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string out;  // its start
+    std::string err;
+  } cases[] = {
+      {{"--help"}, 0, std::string(testing::kTestUsage) + "Commands", ""},
+      {{"--version"}, 0, "zephrolantimax ", ""},
+      {{"--help", "extra"},
+       2,
+       "",
+       "zephrolantimax: --help takes no argument: unexpected 'extra' (try --help)\n"},
+      {{"--version", "--help"},
+       2,
+       "",
+       "zephrolantimax: --version takes no argument: unexpected '--help' (try --help)\n"},
+      {{"extra", "--help"}, 2, "", "zephrolantimax: unknown argument 'extra' (try --help)\n"},
+      {{"\x1B]0;title\x07"},
+       2,
+       "",
+       "zephrolantimax: unknown argument '\\x1B]0;title\\x07' (try --help)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out.substr(0, c.out.size()), c.out);
+    if (c.out.empty()) {
+      EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
 TEST(UsageErrors, HelpOfEveryCommandIsNoError) {
   for (const std::string verb : {"size", "table", "delay", "reverse", "convert"}) {
     const CliRun run = RunCli({verb, "--help"});
     EXPECT_EQ(run.status, 0) << verb;
     EXPECT_NE(run.out.find("Usage: zephrolantimax " + verb), std::string::npos) << run.out;
     EXPECT_EQ(run.err, "");
+    // Which output reads back as its cases, where an input file may be given.
+    if (verb != "convert") {
+      EXPECT_NE(run.out.find("The csv output of size and reverse reads back as its cases; that of "
+                             "table\nand delay does not"),
+                std::string::npos)
+          << run.out;
+    }
   }
 }
 

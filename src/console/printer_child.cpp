@@ -75,7 +75,16 @@ void Check(int error, std::string_view what) {
   if (error != 0) ThrowPrinterFault(what, error);
 }
 
+// The process group of the child running now, 0 when there is none; read by
+// EndRunningPrinterChild() inside signal handlers.
+volatile sig_atomic_t runningGroup = 0;
+
 }  // namespace
+
+void EndRunningPrinterChild() {
+  const pid_t group = runningGroup;
+  if (group > 0) ::kill(-group, SIGKILL);
+}
 
 PrinterChild::PrinterChild(const std::vector<std::string>& argv) : name_(argv.at(0)) {
   Pipe input = MakePipe(/*parent_writes=*/true, name_);
@@ -112,6 +121,7 @@ PrinterChild::PrinterChild(const std::vector<std::string>& argv) : name_(argv.at
                      environ),
         name_);
   pid_ = pid;
+  runningGroup = pid;  // its own group, led by itself
   input_ = std::move(input.write_end);
   message_pipe_ = std::move(messages.read_end);
   messages_.fd = message_pipe_.get();
@@ -121,25 +131,28 @@ PrinterChild::PrinterChild(const std::vector<std::string>& argv) : name_(argv.at
 
 PrinterChild::~PrinterChild() { Reap(); }
 
-void PrinterChild::Feed(std::string_view bytes, std::chrono::milliseconds not_ready_after) {
-  SendBytes(input_.get(), bytes, not_ready_after, &messages_, name_);
+void PrinterChild::Feed(std::string_view bytes, std::chrono::milliseconds not_ready_after,
+                        const WaitAttention& attention) {
+  SendBytes(input_.get(), bytes, not_ready_after, &messages_, name_, attention);
   input_.Close(name_);
 }
 
-int PrinterChild::Wait(std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+int PrinterChild::Wait(std::chrono::milliseconds limit, const WaitAttention& attention) {
+  auto deadline = std::chrono::steady_clock::now() + limit;
   constexpr std::chrono::milliseconds kStep{10};
   while (true) {
     int status = 0;
     const pid_t ended = ::waitpid(pid_, &status, WNOHANG);
     if (ended == pid_) {
       pid_ = -1;
+      runningGroup = 0;
       ReadMessages(messages_);
       return status;
     }
     if (ended < 0 && errno != EINTR) {
       const int error = errno;
       pid_ = -1;  // not ours to wait for any more
+      runningGroup = 0;
       ThrowPrinterFault(name_, error);
     }
     const auto left = deadline - std::chrono::steady_clock::now();
@@ -152,7 +165,9 @@ int PrinterChild::Wait(std::chrono::milliseconds limit) {
     const int timeout =
         static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(step).count());
     pollfd messages{messages_.at_end ? -1 : messages_.fd, POLLIN, 0};
-    if (::poll(&messages, 1, timeout) > 0) ReadMessages(messages_);
+    if (PollWithAttention(&messages, 1, timeout, attention, deadline) > 0) {
+      ReadMessages(messages_);
+    }
   }
 }
 
@@ -164,6 +179,7 @@ void PrinterChild::Reap() {
   while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
   }
   pid_ = -1;
+  runningGroup = 0;
 }
 
 }  // namespace zx

@@ -7,7 +7,9 @@
 // message pipe that is read while it is fed, so it never stalls on a full
 // pipe and nothing it says reaches the screen. The child is always reaped:
 // one that has not ended in time, or is still running when the object goes,
-// is killed with its process group and waited for.
+// is killed with its process group and waited for. While it runs, its group
+// is noted for EndRunningPrinterChild(), so that a program ended by a signal
+// takes it along.
 
 #include <sys/types.h>
 
@@ -31,11 +33,13 @@ class PrinterChild {
   // Writes all of `bytes` to the child's input and closes it. The caller
   // holds WriteSignalsBlocked. Throws PrinterFault if the child stops taking input
   // (EPIPE when it has ended) or takes nothing for `not_ready_after`.
-  void Feed(std::string_view bytes, std::chrono::milliseconds not_ready_after);
+  void Feed(std::string_view bytes, std::chrono::milliseconds not_ready_after,
+            const WaitAttention& attention = {});
 
   // Waits for the child to end and returns its wait status. A child that has
-  // not ended within `limit` is killed and PrinterFault is thrown.
-  int Wait(std::chrono::milliseconds limit);
+  // not ended within `limit` (the time in attention.attend not counted) is
+  // killed and PrinterFault is thrown.
+  int Wait(std::chrono::milliseconds limit, const WaitAttention& attention = {});
 
   // The first bytes the child wrote, for fault messages.
   const std::string& messages() const { return messages_.text; }
@@ -49,5 +53,12 @@ class PrinterChild {
   OwnedFd message_pipe_;
   MessageDrain messages_;
 };
+
+// Kills the process group of the printer child running now, if there is one.
+// Safe inside a signal handler: the terminal's guard calls it when a signal
+// ends the program in the middle of a printout, so that no spooler (which
+// runs in a group of its own, out of reach of the terminal's Ctrl-C) is left
+// behind.
+void EndRunningPrinterChild();
 
 }  // namespace zx

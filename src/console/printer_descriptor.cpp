@@ -68,8 +68,25 @@ void ReadMessages(MessageDrain& drain) {
   }
 }
 
+int PollWithAttention(pollfd* fds, std::size_t count, int timeoutMs, const WaitAttention& attention,
+                      std::chrono::steady_clock::time_point& deadline) {
+  std::array<pollfd, 3> all{};
+  if (count > all.size() - 1) return -1;
+  std::copy(fds, fds + count, all.begin());
+  all[count] = pollfd{attention.attend ? attention.fd : -1, POLLIN, 0};
+  const int ready = ::poll(all.data(), count + 1, timeoutMs);
+  std::copy(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count), fds);
+  if (ready > 0 && (all[count].revents & POLLIN) != 0) {
+    const auto before = std::chrono::steady_clock::now();
+    attention.attend();
+    deadline += std::chrono::steady_clock::now() - before;
+    return 0;
+  }
+  return ready;
+}
+
 void SendBytes(int fd, std::string_view bytes, std::chrono::milliseconds notReadyAfter,
-               MessageDrain* drain, std::string_view what) {
+               MessageDrain* drain, std::string_view what, const WaitAttention& attention) {
   auto deadline = std::chrono::steady_clock::now() + notReadyAfter;
   while (!bytes.empty()) {
     const ssize_t sent = ::write(fd, bytes.data(), bytes.size());
@@ -87,7 +104,8 @@ void SendBytes(int fd, std::string_view bytes, std::chrono::milliseconds notRead
       if (timeout == 0) ThrowPrinterFault(what, ETIMEDOUT);
       std::array<pollfd, 2> fds{pollfd{fd, POLLOUT, 0}, pollfd{-1, POLLIN, 0}};
       if (drain != nullptr && !drain->at_end) fds[1].fd = drain->fd;
-      const int ready = ::poll(fds.data(), fds.size(), timeout);
+      const int ready = PollWithAttention(fds.data(), fds.size(), timeout, attention, deadline);
+      if (ready == 0) continue;
       if (ready < 0 && errno == EINTR) continue;
       if (ready < 0) ThrowPrinterFault(what, errno);
       if ((fds[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0) ReadMessages(*drain);

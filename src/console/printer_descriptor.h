@@ -5,9 +5,14 @@
 // that accepts no byte for the not-ready time is a printer that is not ready.
 // Every failure is thrown as PrinterFault.
 
+#include <poll.h>
+
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "console/printer.h"
 
 namespace zx {
 
@@ -50,12 +55,20 @@ struct MessageDrain {
 // Reads whatever the drain has now without waiting; marks its end of file.
 void ReadMessages(MessageDrain& drain);
 
+// Waits up to `timeoutMs` for one of `fds` (poll(2)) and for `attention`,
+// whose `attend` it calls when its descriptor is readable. Returns poll's
+// result for `fds`, 0 after an attention (the caller looks again), and moves
+// `deadline` on by the time `attend` took.
+int PollWithAttention(pollfd* fds, std::size_t count, int timeoutMs, const WaitAttention& attention,
+                      std::chrono::steady_clock::time_point& deadline);
+
 // Writes all of `bytes` to the non-blocking `fd`, waiting for it to become
-// writable; reads `drain` (may be null) while waiting. Throws PrinterFault
-// naming `what` on a write error or when no byte is accepted for
-// `not_ready_after`. A reader that has gone gives EPIPE, so SIGPIPE must be
-// blocked or ignored by the caller (see printer_write_signals.h).
+// writable; reads `drain` (may be null) and attends to `attention` while
+// waiting. Throws PrinterFault naming `what` on a write error or when no byte
+// is accepted for `notReadyAfter`. A reader that has gone gives EPIPE, so
+// SIGPIPE must be blocked or ignored by the caller (see
+// printer_write_signals.h).
 void SendBytes(int fd, std::string_view bytes, std::chrono::milliseconds notReadyAfter,
-               MessageDrain* drain, std::string_view what);
+               MessageDrain* drain, std::string_view what, const WaitAttention& attention = {});
 
 }  // namespace zx

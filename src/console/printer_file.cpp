@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "console/own_terminal.h"
 #include "console/printer_bytes.h"
 #include "console/printer_write_signals.h"
 
@@ -25,11 +26,16 @@ void FilePrinter::Print(const PrintJob& job) {
   if (!out.IsOpen()) ThrowPrinterFault(what, errno);
   struct stat info {};
   if (::fstat(out.get(), &info) != 0) ThrowPrinterFault(what, errno);
+  if (IsOwnTerminal(info)) {
+    // The report would be written over the screen the program draws.
+    throw PrinterFault(what + ": is the terminal the program runs on",
+                       FaultCause::kPrinterIsTheTerminal);
+  }
   const std::string bytes = PrintJobBytes(job, PrinterLineEnd(S_ISCHR(info.st_mode)));
   {
     // A FIFO whose reader has gone; a file at the file size limit.
     const WriteSignalsBlocked signals;
-    SendBytes(out.get(), bytes, notReadyWait, nullptr, what);
+    SendBytes(out.get(), bytes, notReadyWait, nullptr, what, Attention());
   }
   out.Close(what);
 }

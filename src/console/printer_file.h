@@ -9,7 +9,8 @@
 // else LF. The descriptor is non-blocking: a device or FIFO that accepts no
 // byte for the not-ready time, or one nobody reads, is not ready; so is a
 // file the disk or the file size limit lets grow no further (what reached it
-// stays).
+// stays). The terminal the program runs on (/dev/tty, /dev/stdout, its pty)
+// is refused as not ready before a byte is written (own_terminal.h).
 
 #include <chrono>
 #include <string>

@@ -282,5 +282,60 @@ TEST_F(FilePrinterTest, CharacterDeviceGetsCarriageReturnLineFeed) {
   ::close(pty);
 }
 
+// A pseudo-terminal pair; the terminal side opened with `flags`.
+struct Pty {
+  int master = -1;
+  int terminal = -1;
+  std::string path;
+};
+Pty OpenPty(int flags) {
+  Pty pty;
+  pty.master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (pty.master < 0 || ::grantpt(pty.master) != 0 || ::unlockpt(pty.master) != 0) return pty;
+  pty.path = ::ptsname(pty.master);
+  pty.terminal = ::open(pty.path.c_str(), O_RDWR | O_CLOEXEC | flags);
+  return pty;
+}
+
+// The program's own terminal as printer would write the report over its
+// screen: /dev/tty and the terminal it runs on, by any name, are not ready
+// and say why; another terminal still prints.
+TEST_F(FilePrinterTest, OwnTerminalIsNotReadyAndSaysWhy) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // A session of its own whose controlling terminal, also on descriptor
+    // 0, is a fresh pseudo-terminal.
+    ::setsid();
+    const Pty own = OpenPty(0);
+    if (own.terminal < 0 || ::dup2(own.terminal, STDIN_FILENO) < 0) ::_exit(100);
+    int passed = 0;
+    const std::string paths[] = {"/dev/tty", own.path, "/dev/stdin"};
+    for (std::size_t i = 0; i < std::size(paths); ++i) {
+      try {
+        FilePrinter(paths[i], kShortWait).Print(kReport);
+      } catch (const PrinterFault& fault) {
+        if (fault.cause() == FaultCause::kPrinterIsTheTerminal &&
+            std::string(fault.what()).find("is the terminal the program runs on") !=
+                std::string::npos) {
+          passed |= 1 << i;
+        }
+      }
+    }
+    pollfd written{own.master, POLLIN, 0};
+    if (::poll(&written, 1, 100) == 0) passed |= 8;  // nothing reached the screen
+    const Pty other = OpenPty(O_NOCTTY);
+    try {
+      FilePrinter(other.path, kShortWait).Print(kReport);
+      passed |= 16;
+    } catch (const PrinterFault&) {
+    }
+    ::_exit(passed);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 31);
+}
+
 }  // namespace
 }  // namespace zx

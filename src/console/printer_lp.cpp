@@ -47,8 +47,8 @@ void LpPrinter::Print(const PrintJob& job) {
   const std::string bytes = PrintJobBytes(job, PrinterLineEnd(/*character_device=*/false));
   const WriteSignalsBlocked signals;  // lp may end before it has read the job
   PrinterChild lp(LpArguments(job.title, queue_));
-  lp.Feed(bytes, not_ready_after_);
-  const int status = lp.Wait(not_ready_after_);
+  lp.Feed(bytes, not_ready_after_, Attention());
+  const int status = lp.Wait(not_ready_after_, Attention());
   if (WIFSIGNALED(status)) {
     throw PrinterFault("lp was ended by signal " + std::to_string(WTERMSIG(status)));
   }

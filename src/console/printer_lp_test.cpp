@@ -156,6 +156,27 @@ TEST_F(LpPrinterTest, LpThatTalksALotIsReadWhileItIsFed) {
   EXPECT_EQ(ReadAll(Path("input")).size(), 20'000u * 80u);
 }
 
+// While lp takes its time the printer attends to the console (a Ctrl-Z to
+// take effect at once), and the printout then goes on.
+TEST_F(LpPrinterTest, WaitsAttendToTheConsole) {
+  FakeLp("sleep 0.3; cat > \"$OUT/input\"");
+  int events[2];
+  ASSERT_EQ(::pipe(events), 0);
+  ASSERT_EQ(::write(events[1], "z", 1), 1);
+  int attended = 0;
+  LpPrinter printer(std::string(), kShortWait * 10);
+  printer.SetWaitAttention({events[0], [&attended, &events] {
+                              char byte = 0;
+                              (void)!::read(events[0], &byte, 1);
+                              ++attended;
+                            }});
+  printer.Print(kReport);
+  EXPECT_EQ(attended, 1);
+  EXPECT_EQ(ReadAll(Path("input")), kReportBytes);
+  ::close(events[0]);
+  ::close(events[1]);
+}
+
 TEST_F(LpPrinterTest, DestinationThatLpCouldMisreadIsRefused) {
   RecordingLp();
   for (const char* queue : {"-x", "--", "a b", "a/b", "tab\there", "line\nend"}) {

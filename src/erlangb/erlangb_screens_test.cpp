@@ -57,10 +57,7 @@ TEST_F(ErlangBScreensTest, MenuTextsAndKeys) {
     Program p{tc};
     p.screens = program.screens;
     tc.Type("x").Press(c.key);
-    try {
-      RunScreens(p, ScreenId::kErlangBMenu);
-    } catch (const ScriptExhausted&) {
-    }
+    testing::RunScript(p, tc, ScreenId::kErlangBMenu);
     EXPECT_NE(tc.Row(3).find(c.subtitle), std::string::npos) << c.key;
     EXPECT_EQ(tc.CountTones("ErrorTone"), 1);
   }
@@ -92,10 +89,7 @@ TEST_F(ErlangBScreensTest, ContextsOfTheEntryScreens) {
     TestConsole tc;
     Program p{tc};
     p.screens = program.screens;
-    try {
-      RunScreens(p, c.screen);
-    } catch (const ScriptExhausted&) {
-    }
+    testing::RunScript(p, tc, c.screen);
     EXPECT_EQ(p.screenContext, c.context);
     EXPECT_EQ(TrimRight(tc.Row(3)), Spaces(c.col - 1) + c.subtitle);
   }
@@ -164,10 +158,7 @@ TEST_F(ErlangBScreensTest, EchoBlocks) {
     Program p{tc};
     p.screens = program.screens;
     tc.Type(c.keys);
-    try {
-      RunScreens(p, ScreenId::kErlangBFromCalls);
-    } catch (const ScriptExhausted&) {
-    }
+    testing::RunScript(p, tc, ScreenId::kErlangBFromCalls);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(TrimRight(tc.Row(6 + i)), c.rows[i]) << c.keys;
     EXPECT_EQ(tc.Fg(6, 42), 2);
     EXPECT_EQ(tc.Fg(6, 54), 7);
@@ -197,10 +188,19 @@ TEST_F(ErlangBScreensTest, CallsEntryQuestionsAndRefusals) {
   EXPECT_EQ(Fg(12, 49), 15);
   EXPECT_EQ(Row(25), std::string(79, '\xC4'));  // the bare rule while the key is awaited
   EXPECT_EQ(Tones("ErrorTone"), 3);
-  console.Type("m");
-  Reply("3");
-  console.Type("L");
-  Run(ScreenId::kExit);
+
+  // The same answers on, to the holding time in minutes and the grade of
+  // service, which after calls entry keeps its capital G as a limit too.
+  TestConsole tc;
+  Program p{tc};
+  p.screens = program.screens;
+  tc.Type("0\r1000\r5\r100.5\r100\rxm3\rL");
+  testing::RunScript(p, tc, ScreenId::kErlangBFromCalls);
+  EXPECT_EQ(TrimRight(tc.Row(12)), "What is the average call holding time in Minutes? 3");
+  EXPECT_EQ(TrimRight(tc.Row(14)), "What is the desired Grade of Service?");
+  EXPECT_EQ(p.values.holdingMinutes, 3);
+  EXPECT_EQ(p.values.gosMode, GosMode::kLimit);
+  EXPECT_EQ(tc.CountTones("ErrorTone"), 3);
 }
 
 TEST_F(ErlangBScreensTest, LimitQuestionAndGosCapitalisation) {
@@ -213,10 +213,7 @@ TEST_F(ErlangBScreensTest, LimitQuestionAndGosCapitalisation) {
   Program p{tc};
   p.screens = program.screens;
   tc.Type("5\rl");
-  try {
-    RunScreens(p, ScreenId::kErlangBFromErlangs);
-  } catch (const ScriptExhausted&) {
-  }
+  testing::RunScript(p, tc, ScreenId::kErlangBFromErlangs);
   EXPECT_EQ(TrimRight(tc.Row(10)), "What is the desired grade of Service?");
   EXPECT_EQ(tc.Text(25, 21, 11), " Quibbex = ");
 }
@@ -277,10 +274,7 @@ TEST_F(ErlangBScreensTest, PagesOfElevenRows) {
     p.screens = program.screens;
     tc.Type(c.load + "\rL" + c.gos + "\r");
     for (int i = 0; i < c.pages; ++i) tc.Type("c");
-    try {
-      RunScreens(p, ScreenId::kErlangBFromErlangs);
-    } catch (const ScriptExhausted&) {
-    }
+    testing::RunScript(p, tc, ScreenId::kErlangBFromErlangs);
     SCOPED_TRACE(c.load);
     EXPECT_EQ(TrimRight(tc.Row(23)),
               Spaces(9) + "The analysis has reached the Grade of Service limit selected.");
@@ -345,10 +339,7 @@ TEST(ErlangBReverseWait, WaitMarksBlinkWhileTheSearchRuns) {
   Program program{console};
   RegisterErlangBScreens(program);
   console.Type(".01\r5\r");
-  try {
-    RunScreens(program, ScreenId::kErlangBReverse);
-  } catch (const ScriptExhausted&) {
-  }
+  testing::RunScript(program, console, ScreenId::kErlangBReverse);
   ASSERT_EQ(console.shown.size(), 1u);
   const Screen& s = console.shown[0];
   EXPECT_EQ(s.TextAt(12, 64, 6), " WAIT ");
@@ -378,10 +369,7 @@ TEST_F(ErlangBFlowTest, KeysOfEveryBar) {
     Program p{tc};
     p.screens = program.screens;
     tc.Type(c.keys);
-    try {
-      RunScreens(p, ScreenId::kErlangBFromErlangs);
-    } catch (const ScriptExhausted&) {
-    }
+    testing::RunScript(p, tc, ScreenId::kErlangBFromErlangs);
     EXPECT_NE(tc.Row(2).find(c.row2), std::string::npos) << c.keys;
     EXPECT_NE(tc.Row(3).find(c.row3), std::string::npos) << c.keys;
   }
@@ -415,10 +403,7 @@ TEST_F(ErlangBFlowTest, OverflowTryAgainAndExit) {
     Program p{tc};
     p.screens = program.screens;
     tc.Type(c.keys);
-    try {
-      RunScreens(p, c.screen);
-    } catch (const ScriptExhausted&) {
-    }
+    testing::RunScript(p, tc, c.screen);
     EXPECT_EQ(tc.CountTones("AlarmTone"), 1) << c.keys;
     if (c.row3.empty()) {
       EXPECT_EQ(TrimRight(tc.Row(2)), U8(kMenuRow)) << c.keys;
@@ -458,10 +443,7 @@ TEST(ErlangBPrinting, NoticeWhilePrintingAndKeysAfterwards) {
   Program program{console};
   RegisterErlangBScreens(program);
   console.Type("5\rs.01\rpxc");
-  try {
-    RunScreens(program, ScreenId::kErlangBFromErlangs);
-  } catch (const ScriptExhausted&) {
-  }
+  testing::RunScript(program, console, ScreenId::kErlangBFromErlangs);
   EXPECT_EQ(console.during.RowText(11).substr(21, 35), U8("║     PRINTING IS IN PROGRESS     ║"));
   EXPECT_EQ(console.during.At(11, 28).fg, 14);
   EXPECT_EQ(console.CountTones("ErrorTone"), 1);  // x on the finished notice

@@ -397,10 +397,7 @@ TEST(ErlangCReverse, WaitMarksWhileTheSearchRuns) {
   Program program{console};
   RegisterErlangCScreens(program);
   console.Type(".1\r.05\r10\r");
-  try {
-    RunScreens(program, ScreenId::kErlangCReverse);
-  } catch (const ScriptExhausted&) {
-  }
+  testing::RunScript(program, console, ScreenId::kErlangCReverse);
   ASSERT_EQ(console.shown.size(), 1u);
   const Screen& before = console.shown[0];
   EXPECT_EQ(before.TextAt(12, 64, 6), " WAIT ");

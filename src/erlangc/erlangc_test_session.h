@@ -28,10 +28,7 @@ class ErlangCSession {
   ErlangCSession& operator=(const ErlangCSession&) = delete;
 
   ErlangCSession& Run(ScreenId start) {
-    try {
-      RunScreens(program, start);
-    } catch (const ScriptExhausted&) {
-    }
+    testing::RunScript(program, console, start);
     return *this;
   }
 

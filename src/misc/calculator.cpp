@@ -71,19 +71,10 @@ CalculatorEffects Calculator::Append(char character) {
 }
 
 CalculatorEffects Calculator::OperatorStep(char key) {
+  if (failed_) return FailedStep(key);
+
   double entryValue = ReplyValue(entryText_);
   if (negative_) entryValue = -entryValue;
-
-  // A result that is not finite is never stored: the accumulator keeps its
-  // value, which is already beyond the display, and ERROR is shown.
-  bool overflowed = false;
-  const auto store = [&](double result) {
-    if (std::isfinite(result)) {
-      accumulator_ = result;
-    } else {
-      overflowed = true;
-    }
-  };
 
   if (accumulator_ == 0) {
     // Nothing accumulated yet: the entry starts the calculation, whatever
@@ -91,25 +82,34 @@ CalculatorEffects Calculator::OperatorStep(char key) {
     accumulator_ = entryValue;
   } else {
     const std::string pending = pendingOperator_;
-    if (pending == "+") store(accumulator_ + entryValue);
-    if (pending == "-") store(accumulator_ - entryValue);
-    if (pending == "*") store(accumulator_ * entryValue);
-    if (key == 'C' || key == 'c') {
-      accumulator_ = 0;
-      overflowed = false;
-    }
+    double result = accumulator_;
+    if (pending == "+") result = accumulator_ + entryValue;
+    if (pending == "-") result = accumulator_ - entryValue;
+    if (pending == "*") result = accumulator_ * entryValue;
     if (pending == "/") {
       if (entryValue == 0) {
-        // Refused: the display and the pending operator stay as they were.
+        // Refused: the display and the pending operator stay as they were;
+        // a "C" still clears the accumulator.
+        if (key == 'C' || key == 'c') accumulator_ = 0;
         StartEntry();
         return {.errorTone = true};
       }
-      store(accumulator_ / entryValue);
+      result = accumulator_ / entryValue;
+    }
+    if (key == 'C' || key == 'c') {
+      accumulator_ = 0;  // whatever the result was
+    } else if (std::isfinite(result)) {
+      accumulator_ = result;
+    } else {
+      // An overflow: the true result is lost, and no later step could
+      // bring it back.
+      failed_ = true;
+      return FailedStep(key);
     }
   }
 
   CalculatorEffects effects;
-  if (!overflowed && accumulator_ >= -kLargestShown && accumulator_ <= kLargestShown) {
+  if (accumulator_ >= -kLargestShown && accumulator_ <= kLargestShown) {
     // Every intermediate result is kept rounded, so 1 / 3 * 3 gives 0.9999.
     accumulator_ = RoundToFourDecimals(accumulator_);
     shownValue_ = accumulator_;
@@ -123,6 +123,20 @@ CalculatorEffects Calculator::OperatorStep(char key) {
   if (key == '=') accumulator_ = 0;  // the result stays shown; the next number starts afresh
   StartEntry();
   return effects;
+}
+
+CalculatorEffects Calculator::FailedStep(char key) {
+  pendingOperator_ = std::string(1, key);
+  StartEntry();
+  if (key == 'C' || key == 'c') {
+    failed_ = false;
+    accumulator_ = 0;
+    shownValue_ = 0;
+    shownError_ = false;
+    return {};
+  }
+  shownError_ = true;
+  return {.errorTone = true};
 }
 
 CalculatorEffects Calculator::SwitchOff() {

@@ -52,6 +52,9 @@ class Calculator {
   const std::string& PendingOperator() const { return pendingOperator_; }
   // The 17 characters of the display: the last shown result in
   // kDisplayPicture, or kErrorDisplay; "           0.0000" when opened.
+  // A result beyond the display shows ERROR and the calculation goes on; a
+  // result beyond the double range (an overflow) is an error state: ERROR
+  // with ErrorTone for every operator and "=" until "C" clears it.
   std::string DisplayText() const;
   // The running result; 0 also means nothing has been accumulated yet.
   double Accumulator() const { return accumulator_; }
@@ -61,6 +64,8 @@ class Calculator {
   CalculatorEffects FurtherKey(int key);
   CalculatorEffects Append(char character);
   CalculatorEffects OperatorStep(char key);
+  // An operator step after a result that was not finite.
+  CalculatorEffects FailedStep(char key);
   CalculatorEffects SwitchOff();
   void StartEntry();
 
@@ -71,6 +76,8 @@ class Calculator {
   std::string pendingOperator_;
   double shownValue_ = 0;  // what the display shows, unless shownError_
   bool shownError_ = false;
+  // A result was not finite (an overflow): every step answers ERROR until "C".
+  bool failed_ = false;
 };
 
 }  // namespace zx

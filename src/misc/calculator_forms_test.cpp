@@ -68,10 +68,7 @@ TEST_F(CalculatorFormsTest, WindowFrameLegendAndColoursInBothForms) {
     p.screens = program.screens;
     p.popupCalculator = program.popupCalculator;
     tc.Type(form.keys);
-    try {
-      RunScreens(p, form.start);
-    } catch (const ScriptExhausted&) {
-    }
+    testing::RunScript(p, tc, form.start);
     const int r = form.corner.row;
     const int c = form.corner.col;
     const char* rows[] = {"╔══════ Quibbex ══════╗", "║>_                   ║",
@@ -153,10 +150,7 @@ TEST_F(CalculatorFormsTest, EntryLineAndDisplayFollowTheKeys) {
     Program p{tc};
     p.screens = program.screens;
     tc.Type("P").Type(c.keys);
-    try {
-      RunScreens(p, ScreenId::kMiscellaneousMenu);
-    } catch (const ScriptExhausted&) {
-    }
+    testing::RunScript(p, tc, ScreenId::kMiscellaneousMenu);
     EXPECT_EQ(tc.Text(9, 31, 21), c.entry);
     EXPECT_EQ(tc.Fg(9, c.underscoreColumn), c.underscoreFg);
     EXPECT_EQ(tc.Fg(9, 31), 7);

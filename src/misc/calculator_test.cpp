@@ -32,9 +32,20 @@ Played Type(Calculator& calculator, const std::vector<int>& keys) {
 // Characters as their codes; "\r" is Enter.
 std::vector<int> Keys(std::string_view typed) { return {typed.begin(), typed.end()}; }
 
+// The keys `step` typed `times` times over.
+std::string Repeated(std::string_view step, int times) {
+  std::string keys;
+  for (int i = 0; i < times; ++i) keys += step;
+  return keys;
+}
+
 TEST(Calculator, KeySequences) {
+  const std::string kSixteenNines = "9999999999999999";
+  // 10^16 to the 19th power is still a double, to the 20th no longer.
+  const std::string overflowed =
+      Repeated(kSixteenNines + "*", 19) + Repeated(kSixteenNines + "/", 19) + kSixteenNines;
   struct Case {
-    const char* keys;
+    std::string keys;
     const char* display;
     const char* pending;
     int errorTones;
@@ -85,6 +96,17 @@ TEST(Calculator, KeySequences) {
       {"12+12345678901234567", "          12.0000", "+", 0, 1},
       {"12+123456789012345675=", "          17.0000", "=", 0, 1},  // the long entry is gone
       {"1234567890123456=", "            ERROR", "=", 1, 0},       // 16 digits still fit
+      // An overflow is an error state: the divisions cannot undo it, every
+      // operator answers ERROR, and only C clears it.
+      {overflowed + "=", "            ERROR", "=", 39, 0},
+      {overflowed + "+1=", "            ERROR", "=", 40, 0},
+      {overflowed + "/0=", "            ERROR", "=", 40, 0},  // no refused division either
+      {overflowed + "=C", "           0.0000", "C", 39, 0},
+      {overflowed + "=c", "           0.0000", "C", 39, 0},
+      {overflowed + "*2c", "           0.0000", "c", 39, 0},
+      {overflowed + "=C2+3=", "           5.0000", "=", 39, 0},
+      // C drops a result that would have overflowed.
+      {Repeated(kSixteenNines + "*", 19) + kSixteenNines + "C", "           0.0000", "C", 19, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);

@@ -20,6 +20,7 @@
 #include "misc/calculator_window.h"
 #include "misc/misc_screens.h"
 #include "screen_changes.h"
+#include "screen_test.h"
 #include "shell/entry_field.h"
 #include "shell/screen_kit.h"
 #include "shell/screen_loop.h"
@@ -80,10 +81,7 @@ struct Session {
 
   Screen Run(ScreenId start, const std::vector<int>& keys) {
     for (const int key : keys) console.Press(key);
-    try {
-      RunScreens(program, start);
-    } catch (const ScriptExhausted&) {
-    }
+    testing::RunScript(program, console, start);
     return console.screen();
   }
 

@@ -28,10 +28,7 @@ class MiscellaneousScreensTest : public testing::ScreenTest {
     run.program.screens = program.screens;
     run.program.popupCalculator = program.popupCalculator;
     run.console.Type(keys);
-    try {
-      RunScreens(run.program, start);
-    } catch (const ScriptExhausted&) {
-    }
+    testing::RunScript(run.program, run.console, start);
   }
 };
 

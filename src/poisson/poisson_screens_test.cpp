@@ -44,10 +44,7 @@ class PoissonScreensTest : public testing::ScreenTest {
     r->program.screens = program.screens;
     r->console.memory_printer().FailNext(printerFailures);
     r->console.Type(keys);
-    try {
-      RunScreens(r->program, start);
-    } catch (const ScriptExhausted&) {
-    }
+    testing::RunScript(r->program, r->console, start);
     return r;
   }
 };
@@ -180,23 +177,40 @@ TEST_F(PoissonScreensTest, ExitKeysLeadToThePoissonMenu) {
 }
 
 TEST_F(PoissonScreensTest, LoadsTheWalkCannotTakeShowTheCalculationBox) {
+  // The box's last advice line names the cause.
+  const std::string kSmaller = U8("║  smaller load or circuit count. ║");
+  const std::string kLarger = U8("║  larger grade of service.       ║");
   struct Case {
+    ScreenId start;
     std::string keys;
-    bool fails;
+    std::string advice;  // row 13; empty: answered, no box
   } cases[] = {
-      {"709.79\rs.01\r", true},
-      {"709.79\rl.5\r", true},
-      {"709.79\rs.99\r", true},
-      {"709.78\rs.001\r", false},
-      // a grade of service below the residue the blocking settles at
-      {"0.5\rs.00000000000000000001\r", true},
-      {"0.5\rl.00000000000000000001\rc", true},
+      {ScreenId::kPoissonFromErlangs, "709.79\rs.01\r", kSmaller},
+      {ScreenId::kPoissonFromErlangs, "709.79\rl.5\r", kSmaller},
+      {ScreenId::kPoissonFromErlangs, "709.79\rs.99\r", kSmaller},
+      {ScreenId::kPoissonFromErlangs, "709.78\rs.001\r", ""},
+      // Grades of service below what the Poisson blocking resolves.
+      {ScreenId::kPoissonFromErlangs, "0.5\rs.00000000000000000001\r", kLarger},
+      {ScreenId::kPoissonFromErlangs, "0.5\rl.00000000000000000001\rc", kLarger},
+      {ScreenId::kPoissonFromErlangs, "82.82\rs.00000000000001\r", kLarger},  // was 163 circuits
+      {ScreenId::kPoissonFromErlangs, "0.01\rs.000000000000001\r", kLarger},  // was blocking < 0
+      {ScreenId::kPoissonFromErlangs, "82.82\rs.000000000009999\r", kLarger},
+      {ScreenId::kPoissonFromErlangs, "82.82\rs.00000000001\r", ""},    // the smallest taken
+      {ScreenId::kPoissonReverse, ".0000000000000001\r30\r", kLarger},  // was 1.220 Erlangs
+      {ScreenId::kPoissonReverse, ".00000000000001\r100\r", kLarger},   // was 41.422 Erlangs
+      {ScreenId::kPoissonReverse, ".00000000001\r30\r", ""},
+      {ScreenId::kPoissonReverse, ".01\r763\r", kSmaller},  // 800 Erlangs overflow
   };
   for (const Case& c : cases) {
-    auto r = RunFresh(ScreenId::kPoissonFromErlangs, c.keys);
+    auto r = RunFresh(c.start, c.keys);
     SCOPED_TRACE(c.keys);
-    EXPECT_EQ(r->console.CountTones("AlarmTone"), c.fails ? 1 : 0);
-    EXPECT_EQ(r->console.Row(9).find("CALCULATION NOT POSSIBLE") != std::string::npos, c.fails);
+    const bool fails = !c.advice.empty();
+    EXPECT_EQ(r->console.CountTones("AlarmTone"), fails ? 1 : 0);
+    EXPECT_EQ(r->console.Row(9).find("CALCULATION NOT POSSIBLE") != std::string::npos, fails);
+    if (fails) {
+      EXPECT_EQ(r->console.Text(12, 22, 35), U8("║  for these values. Please use a ║"));
+      EXPECT_EQ(r->console.Text(13, 22, 35), c.advice);
+    }
   }
   // After a forward calculation fails the entry screen is still under the box.
   console.Type("709.79\rs.01\r");
@@ -282,10 +296,7 @@ TEST(PoissonReverseWait, WaitMarksBlinkWhileTheSearchRuns) {
   Program program{console};
   RegisterPoissonScreens(program);
   console.Type(".01\r10\r");
-  try {
-    RunScreens(program, ScreenId::kPoissonReverse);
-  } catch (const ScriptExhausted&) {
-  }
+  testing::RunScript(program, console, ScreenId::kPoissonReverse);
   ASSERT_EQ(console.shown.size(), 1u);
   const Screen& s = console.shown[0];
   EXPECT_EQ(s.TextAt(12, 64, 6), " WAIT ");

@@ -79,10 +79,7 @@ TEST_F(EntryFieldTest, RepliesAndTheirOutcomes) {
     p.screens = program.screens;
     acceptedValue = -1;
     tc.Type(c.keys);
-    try {
-      RunScreens(p, ScreenId::kErlangBFromErlangs);
-    } catch (const ScriptExhausted&) {
-    }
+    testing::RunScript(p, tc, ScreenId::kErlangBFromErlangs);
     EXPECT_EQ(acceptedValue, c.accepted) << c.keys;
     EXPECT_EQ(tc.CountTones("ErrorTone"), c.errorTones) << c.keys;
     EXPECT_EQ(p.screenContext == 99, c.leftForMenu) << c.keys;
@@ -108,10 +105,7 @@ TEST_F(EntryFieldTest, TheReplyNeverRunsPastColumnEighty) {
   Program p{tc};
   p.screens = program.screens;
   tc.Type(std::string(100, '9')).Press(key::kBackspace).Type("1");
-  try {
-    RunScreens(p, ScreenId::kErlangBFromErlangs);
-  } catch (const ScriptExhausted&) {
-  }
+  testing::RunScript(p, tc, ScreenId::kErlangBFromErlangs);
   EXPECT_EQ(tc.Text(8, 80, 1), "1");
 }
 

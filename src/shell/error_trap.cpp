@@ -85,6 +85,31 @@ constexpr BoxText kCalculationBox{16,
                                   "xit",
                                   "TE"};
 
+// The box for a route, its advice sharpened where the fault's cause says
+// more than the box's general words.
+BoxText BoxFor(TrapBox kind, FaultCause cause) {
+  switch (kind) {
+    case TrapBox::kPrinter: {
+      BoxText box = kPrinterBox;
+      if (cause == FaultCause::kPrinterIsTheTerminal) {
+        box.line1 = "  The printer setting names the";
+        box.line2 = "  terminal the program runs on";
+      }
+      return box;
+    }
+    case TrapBox::kCalculation: {
+      BoxText box = kCalculationBox;
+      if (cause == FaultCause::kGradeOfServiceBelowResolution) {
+        box.line3 = "  larger grade of service.";
+      }
+      return box;
+    }
+    case TrapBox::kUnknown:
+      break;
+  }
+  return kUnknownBox;
+}
+
 void DrawBox(Screen& screen, const BoxText& box) {
   MessageBoxFrame(screen, 7, box.bottom);
   WriteAt(screen, 9, 23, box.heading, role::kBoxHeading);
@@ -109,9 +134,7 @@ TrapRoute TrapRouteFor(int screen_context) {
 
 ScreenId ErrorTrap(Program& program) {
   const TrapRoute route = TrapRouteFor(program.screenContext);
-  const BoxText& box = route.box == TrapBox::kPrinter       ? kPrinterBox
-                       : route.box == TrapBox::kCalculation ? kCalculationBox
-                                                            : kUnknownBox;
+  const BoxText box = BoxFor(route.box, program.trappedCause);
   AlarmTone(program);
   program.screen().set_cursor_visible(false);
   DrawBox(program.screen(), box);

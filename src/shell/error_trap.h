@@ -21,7 +21,9 @@ struct TrapRoute {
 TrapRoute TrapRouteFor(int screen_context);
 
 // Plays AlarmTone, draws the box over the current screen, waits for its keys
-// and returns the screen to resume at.
+// and returns the screen to resume at. The box's advice names the fault's
+// cause (program.trappedCause) where it has words for it: a grade of service
+// too small to resolve, a printer setting that names the program's terminal.
 ScreenId ErrorTrap(Program& program);
 
 }  // namespace zx

@@ -18,12 +18,13 @@ using testing::U8;
 // context stored in the program.
 int g_context = 0;
 bool g_printer_fault = false;
+FaultCause g_cause = FaultCause::kGeneral;
 ScreenId FaultingScreen(Program& program) {
   NewScreen(program);
   WriteAt(program.screen(), 10, 1, std::string(80, 'x'), role::kValue);
   program.screenContext = g_context;
-  if (g_printer_fault) throw PrinterFault("offline");
-  throw ArithmeticFault("overflow");
+  if (g_printer_fault) throw PrinterFault("offline", g_cause);
+  throw ArithmeticFault("overflow", g_cause);
 }
 
 // Every other screen only records that the trap resumed there.
@@ -44,6 +45,7 @@ class ErrorTrapTest : public testing::ScreenTest {
     RegisterShellScreens(program);
     program.screens.Add(ScreenId::kMiscellaneousMenu, FaultingScreen);
     g_printer_fault = false;
+    g_cause = FaultCause::kGeneral;
   }
 };
 
@@ -124,10 +126,7 @@ TEST_F(ErrorTrapTest, UnknownAndCalculationBoxes) {
   Program p{c};
   p.screens.Add(ScreenId::kMiscellaneousMenu, FaultingScreen);
   g_context = 6;
-  try {
-    RunScreens(p, ScreenId::kMiscellaneousMenu);
-  } catch (const ScriptExhausted&) {
-  }
+  testing::RunScript(p, c, ScreenId::kMiscellaneousMenu);
   EXPECT_EQ(TrimRight(c.Row(7)), U8("                     ╔═════════════════════════════════╗"));
   EXPECT_EQ(c.Fg(9, 27), 30);
   EXPECT_EQ(TrimRight(c.Row(15)), U8("                     ║         Try Again  Exit         ║"));
@@ -135,6 +134,48 @@ TEST_F(ErrorTrapTest, UnknownAndCalculationBoxes) {
   EXPECT_EQ(c.Fg(15, 32), 15);
   EXPECT_EQ(c.Fg(15, 33), 2);
   for (int row = 8; row <= 15; ++row) EXPECT_EQ(c.Text(row, 56, 1), U8("║")) << row;
+}
+
+// The box and its keys follow the context; only its advice names the
+// fault's cause, where the box has words for it.
+TEST_F(ErrorTrapTest, AdviceNamesTheCauseOfTheFault) {
+  struct Case {
+    int context;
+    bool printer;
+    FaultCause cause;
+    std::string row11, row12, row13;
+  } cases[] = {
+      {13, false, FaultCause::kGradeOfServiceBelowResolution, "  The calculation cannot be done",
+       "  for these values. Please use a", "  larger grade of service."},
+      {13, false, FaultCause::kGeneral, "  The calculation cannot be done",
+       "  for these values. Please use a", "  smaller load or circuit count."},
+      {11, true, FaultCause::kPrinterIsTheTerminal, "  The printer setting names the",
+       "  terminal the program runs on", ""},
+      {11, true, FaultCause::kGeneral, "   Please check power, on-line",
+       "      status, and/or paper", ""},
+      // A cause the box has no words for leaves its general advice.
+      {4, false, FaultCause::kGradeOfServiceBelowResolution, "   Please check power, on-line",
+       "      status, and/or paper", ""},
+      {3, true, FaultCause::kPrinterIsTheTerminal, "  The calculation cannot be done",
+       "  for these values. Please use a", "  smaller load or circuit count."},
+      {0, false, FaultCause::kGradeOfServiceBelowResolution, "    Please examine your input",
+       "      for a possible cause", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "context " << c.context);
+    TestConsole tc;
+    Program p{tc};
+    p.screens.Add(ScreenId::kMiscellaneousMenu, FaultingScreen);
+    g_context = c.context;
+    g_printer_fault = c.printer;
+    g_cause = c.cause;
+    testing::RunScript(p, tc, ScreenId::kMiscellaneousMenu);
+    const auto inner = [&tc](int row) { return TrimRight(tc.Text(row, 23, 33)); };
+    EXPECT_EQ(inner(11), c.row11);
+    EXPECT_EQ(inner(12), c.row12);
+    EXPECT_EQ(inner(13), c.row13);
+    EXPECT_EQ(tc.Text(12, 56, 1), U8("║"));
+  }
 }
 
 TEST_F(ErrorTrapTest, KeysResumeWhereTheContextSays) {
@@ -162,7 +203,7 @@ TEST_F(ErrorTrapTest, KeysResumeWhereTheContextSays) {
     g_printer_fault = c.printer;
     g_resumed = ScreenId::kCount;
     tc.Type(c.keys);
-    RunScreens(p, ScreenId::kMiscellaneousMenu);
+    testing::RunScript(p, tc, ScreenId::kMiscellaneousMenu);
     EXPECT_EQ(g_resumed, c.expected) << c.context << " " << c.keys;
     EXPECT_EQ(tc.CountTones("ErrorTone"), c.error_tones) << c.context << " " << c.keys;
     EXPECT_EQ(tc.CountTones("AlarmTone"), 1);

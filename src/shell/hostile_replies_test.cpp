@@ -89,6 +89,10 @@ Outcome RunField(const Keys& keys, const std::function<EntryReply(Program&)>& as
   } catch (const LeaveTo& leave) {
     outcome.leftForMenu = leave.target == ScreenId::kErlangBMenu;
   }
+  // A field that ends before its keys are used up answered early.
+  if (outcome.accepted || outcome.leftForMenu) {
+    EXPECT_EQ(console.keys_left(), 0u) << "the field ended before its key script was used up";
+  }
   outcome.screen = console.screen();
   outcome.errorTones = console.CountTones("ErrorTone");
   return outcome;

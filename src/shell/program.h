@@ -40,7 +40,9 @@ struct Program {
   ReverseValues reverse;
   TValues tValues;
   int screenContext = kNoScreenContext;  // a ScreenContext, or any number for the unknown error
-  bool quietReask = false;               // set when the calculator closes
+  // The cause of the fault the error trap is handling, for its advice.
+  FaultCause trappedCause = FaultCause::kGeneral;
+  bool quietReask = false;  // set when the calculator closes
 
   // Opens the pop-up calculator over the current screen and returns when it
   // is closed. Empty until the calculator is registered: the reply P then

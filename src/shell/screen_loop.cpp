@@ -23,10 +23,12 @@ void RunScreens(Program& program, ScreenId start) {
       next = screen(program);
     } catch (const LeaveTo& leave) {
       next = leave.target;
-    } catch (const RuntimeFault&) {
+    } catch (const RuntimeFault& fault) {
       trapped = true;
+      program.trappedCause = fault.cause();
     } catch (const std::bad_alloc&) {
       trapped = true;
+      program.trappedCause = FaultCause::kGeneral;
     }
   }
 }

@@ -91,10 +91,7 @@ TEST_F(ShellScreensTest, RefusedKeysSoundErrorToneAndLeaveTheMenuAsDrawn) {
   Program keyedProgram{keyed};
   RegisterShellScreens(keyedProgram);
   keyed.Type("7 \rx").Press(key::kUp).Press(key::kFunction1);
-  try {
-    RunScreens(keyedProgram, ScreenId::kMainMenu);
-  } catch (const ScriptExhausted&) {
-  }
+  testing::RunScript(keyedProgram, keyed, ScreenId::kMainMenu);
   EXPECT_EQ(keyed.CountTones("ErrorTone"), 6);
   EXPECT_EQ(keyed.CountTones("ClickTone"), 1);
   for (int row = 1; row <= Screen::kRows; ++row)
@@ -121,7 +118,7 @@ TEST_F(ShellScreensTest, TitleScreenLayout) {
   Program p{c};
   RegisterShellScreens(p);
   p.screens.Add(ScreenId::kMainMenu, [](Program&) { return ScreenId::kExit; });
-  RunScreens(p, ScreenId::kTitle);
+  testing::RunScript(p, c, ScreenId::kTitle);
   EXPECT_EQ(TrimRight(c.Row(3)), std::string(33, ' ') + "Orlavine's");
   EXPECT_EQ(c.Text(8, 76, 2), "TM");
   EXPECT_EQ(c.Fg(8, 76), 7);
@@ -170,7 +167,7 @@ TEST_F(ShellScreensTest, QuitScreenLayout) {
   } pc;
   Program pp{pc};
   RegisterShellScreens(pp);
-  RunScreens(pp, ScreenId::kQuit);
+  testing::RunScript(pp, pc, ScreenId::kQuit);
   EXPECT_EQ(TrimRight(pc.seen.RowText(3)),
             std::string(25, ' ') + "Zephrolantimax is a product of ...");
   for (int row = 9; row <= 15; ++row) {

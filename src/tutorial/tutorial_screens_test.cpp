@@ -8,6 +8,7 @@
 
 #include "console/keys.h"
 #include "console/test_console.h"
+#include "screen_test.h"
 #include "shell/maker.h"
 #include "shell/screen_kit.h"
 #include "shell/screen_loop.h"
@@ -37,10 +38,7 @@ struct Session {
     RegisterTutorialScreens(program);
     console.Type(keys);
     for (const int k : moreKeys) console.Press(k);
-    try {
-      RunScreens(program, start);
-    } catch (const ScriptExhausted&) {
-    }
+    testing::RunScript(program, console, start);
   }
   const Screen& Now() const { return console.shown.back(); }
 

@@ -54,4 +54,30 @@ for row in "${cases[@]}"; do
   zx_case_bg "$how at the $at screen: status $status, the terminal as it was" \
     ends_cleanly "$name" "$at" "$how" "$status"
 done
+
+# Keys typed during the quit screen's pause, which reads none, are discarded
+# as the program ends, by q or by a signal: the shell's read that follows
+# gets nothing. how: q, or signal:NAME sent during the pause.
+typed_keys_stay_behind() {
+  local name=$1 how=$2
+  zx_start_shell "$name" bash || return 1
+  zx_shell_type "sh -c 'echo \$\$ >pid; exec \"\$0\" 2>stderr' '$ZX_PROGRAM'; read -t 3 -n 3 l; echo \"[\$l]\"" || return 1
+  zx_wait_started || return 1
+  zx_wait_row 2 " MAIN MENU " || return 1
+  zx_keys q
+  zx_wait_row 3 "Zephrolantimax is a product of" || return 1
+  zx_keys x y z
+  sleep 0.5
+  case $how in signal:*) zx_signal "${how#signal:}" ;; esac
+  local i
+  for ((i = 0; i < 100; i++)); do
+    zx_screen | grep -qxE '\[[a-z]*\]' && break
+    sleep 0.1
+  done
+  zx_screen | grep -qx '\[\]' || zx_fail "the shell got the keys typed during the quit pause"
+}
+zx_case_bg "keys typed during the quit pause do not reach the shell after q" \
+  typed_keys_stay_behind typed-q q
+zx_case_bg "keys typed during the quit pause do not reach the shell after SIGTERM" \
+  typed_keys_stay_behind typed-term signal:TERM
 zx_finish

@@ -159,6 +159,111 @@ refused_destination() {
   zx_expect_restored
 }
 
+# A process that is gone, or a zombie nobody reaps any more.
+process_gone() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+  case $stat in *") Z "*) return 0 ;; esac
+  return 1
+}
+
+# A spooler that hangs with a child of its own, in its own process group, is
+# ended with the program when a signal ends it during the printout.
+spooler_ends_with_the_program() {
+  local name=$1 how=$2 status=$3 dir="$ZX_WORK/$1-lp" i lp child
+  mkdir -p "$dir/bin"
+  fake_lp "$dir/bin" "echo \$\$ >'$dir/lp.pid'; sleep 120 & echo \$! >'$dir/child.new'
+mv '$dir/child.new' '$dir/child.pid'; wait"
+  zx_start "$name" 80 25 "PATH=$dir/bin:$PATH" "ZEPHROLANTIMAX_PRINTER=lp" || return 1
+  to_result || return 1
+  zx_keys p
+  for ((i = 0; i < 50; i++)); do
+    [ -s "$dir/child.pid" ] && break
+    sleep 0.1
+  done
+  [ -s "$dir/child.pid" ] || { zx_fail "lp did not start"; return 1; }
+  lp=$(cat "$dir/lp.pid")
+  child=$(cat "$dir/child.pid")
+  case $how in
+    key:*) zx_keys "${how#key:}" ;;
+    signal:*) zx_signal "${how#signal:}" ;;
+  esac
+  zx_expect_status "$status" || { kill -KILL "$lp" "$child" 2>/dev/null; return 1; }
+  for ((i = 0; i < 20; i++)); do
+    process_gone "$lp" && process_gone "$child" && break
+    sleep 0.1
+  done
+  if ! process_gone "$lp" || ! process_gone "$child"; then
+    kill -KILL "$lp" "$child" 2>/dev/null
+    zx_fail "lp ($lp) or its child ($child) outlived the program"
+    return 1
+  fi
+  zx_expect_restored
+}
+
+# Ctrl-Z while lp takes its time stops the program at once; fg finishes the
+# printout.
+suspended_during_printout() {
+  local dir="$ZX_WORK/suspend-lp" i start took
+  mkdir -p "$dir/bin"
+  fake_lp "$dir/bin" "touch '$dir/started'; sleep 4; cat >'$dir/spooled'"
+  zx_start_shell suspend-lp bash "PATH=$dir/bin:$PATH" "ZEPHROLANTIMAX_PRINTER=lp" || return 1
+  zx_shell_run || return 1
+  to_result || return 1
+  zx_keys p
+  for ((i = 0; i < 50; i++)); do
+    [ -e "$dir/started" ] && break
+    sleep 0.1
+  done
+  [ -e "$dir/started" ] || { zx_fail "lp did not start"; return 1; }
+  zx_wait_for "PRINTING IS IN PROGRESS" 2 || return 1
+  start=$(zx_now_ns)
+  zx_keys C-z
+  zx_wait_prompt || return 1
+  took=$((($(zx_now_ns) - start) / 1000000))
+  echo "    stopped after $took ms" >&2
+  [ "$took" -lt 2000 ] || { zx_fail "Ctrl-Z took $took ms to stop the program"; return 1; }
+  zx_shell_type fg
+  zx_wait_for "OUTPUT HAS BEEN SPOOLED" 15 || return 1
+  cmp -s "$dir/spooled" <(erlangb_five_erlangs_report) || { zx_fail "the report is not whole"; return 1; }
+  zx_keys e
+  zx_wait_row 2 " ERLANG B MENU " || return 1
+  zx_keys m
+  zx_wait_row 2 " MAIN MENU " || return 1
+  zx_keys q
+  zx_wait_prompt
+}
+
+# A printer setting that names the program's own terminal is not ready and
+# says why; nothing is written over the screen.
+own_terminal_refused() {
+  local name=$1 setting=$2
+  zx_start "$name" 80 25 "ZEPHROLANTIMAX_PRINTER=$setting" || return 1
+  to_result || return 1
+  zx_keys p
+  zx_wait_for "PRINTER NOT READY" 5 || return 1
+  zx_wait_row 11 "The printer setting names the" 2 || return 1
+  zx_wait_row 12 "terminal the program runs on" 2 || return 1
+  zx_row 17 | grep -qF "You will need 11 circuits for this traffic load." ||
+    zx_fail "the result screen is not left as it was" || return 1
+  ! zx_screen | grep -qF "Total Load" || zx_fail "the report was written on the screen" || return 1
+  zx_keys e
+  zx_wait_row 2 " ERLANG B MENU " || return 1
+  zx_keys m
+  zx_wait_row 2 " MAIN MENU " || return 1
+  zx_keys q
+  zx_expect_status 0 || return 1
+  zx_expect_restored
+}
+
+zx_case_bg "Ctrl-C during a printout ends the hanging lp and its child too" \
+  spooler_ends_with_the_program lp-int key:C-c 130
+zx_case_bg "SIGTERM during a printout ends the hanging lp and its child too" \
+  spooler_ends_with_the_program lp-term signal:TERM 143
+zx_case_bg "Ctrl-Z during a printout stops at once; fg finishes it" suspended_during_printout
+zx_case_bg "/dev/tty as printer: not ready, the screen kept" own_terminal_refused tty /dev/tty
+zx_case_bg "/dev/stdout (the pty) as printer: not ready, the screen kept" \
+  own_terminal_refused stdout /dev/stdout
 zx_case_bg "a FIFO nobody reads: not ready after the wait, then printed whole" fifo_nobody_reads
 zx_case_bg "/dev/full: not ready at once, then printed whole" full_device
 zx_case_bg "lp missing, without a destination, unknown queue, ending early, then working" spooler_faults

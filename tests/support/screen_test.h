@@ -17,17 +17,27 @@
 
 namespace zx::testing {
 
+// Runs screens from start until the key script runs dry or the program ends,
+// and returns true if it ended. A program that ends with keys of its script
+// still unread fails the test: they were meant for screens that never ran.
+inline bool RunScript(Program& program, const TestConsole& console, ScreenId start) {
+  try {
+    RunScreens(program, start);
+  } catch (const ScriptExhausted&) {
+    return false;
+  }
+  EXPECT_EQ(console.keys_left(), 0u) << "the program ended before its key script was used up";
+  return true;
+}
+
 class ScreenTest : public ::testing::Test {
  protected:
-  // Runs screens from start until the key script runs dry (or the program
-  // exits). Returns true if the program reached its end.
-  bool Run(ScreenId start) {
-    try {
-      RunScreens(program, start);
-      return true;
-    } catch (const ScriptExhausted&) {
-      return false;
-    }
+  // RunScript over the fixture's program.
+  bool Run(ScreenId start) { return RunScript(program, console, start); }
+
+  // Keys typed and never run fail the test as well.
+  void TearDown() override {
+    EXPECT_EQ(console.keys_left(), 0u) << "keys were typed for a run that never came";
   }
 
   std::string Row(int row) const { return TrimRight(console.Row(row)); }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <utility>
 
+#include "console/printer_child.h"
 #include "console/terminal/key_decoder.h"
 #include "console/terminal/terminal_check.h"
 #include "console/terminal/terminal_display.h"
@@ -42,6 +43,7 @@ TerminalDisplay* open_display = nullptr;
 
 void CloseAtExit() {
   if (open_display != nullptr) open_display->Close();
+  terminal::DiscardPendingInput();
   terminal::DisarmGuard();
 }
 
@@ -56,7 +58,10 @@ class TerminalConsole final : public Console {
   TerminalConsole(std::unique_ptr<TerminalDisplay> display, std::unique_ptr<Printer> printer)
       : display_(std::move(display)),
         printer_(std::move(printer)),
-        decoder_(display_->utf8(), display_->KeySequences()) {}
+        decoder_(display_->utf8(), display_->KeySequences()) {
+    // A Ctrl-Z during a printout stops the program at once, not after it.
+    printer_->SetWaitAttention({terminal::GuardEventFd(), [this] { HandleEvents(); }});
+  }
 
   ~TerminalConsole() override {
     {
@@ -64,6 +69,8 @@ class TerminalConsole final : public Console {
       // guard restores it) or already given back (and it ends as usual).
       const terminal::SignalsHeldBack held_back;
       display_->Close();
+      // Keys typed during the quit pause are not for the shell.
+      terminal::DiscardPendingInput();
       terminal::DisarmGuard();
     }
     open_display = nullptr;
@@ -203,10 +210,12 @@ std::unique_ptr<Console> OpenTerminalConsole(std::unique_ptr<Printer> printer,
     return nullptr;
   }
   terminal::NoteOriginalDispositions();
+  // A signal that ends the program takes a running print spooler along.
+  terminal::AlsoOnEnding(EndRunningPrinterChild);
   std::unique_ptr<TerminalDisplay> display = TerminalDisplay::Open(why_not);
   if (!display) return nullptr;
   // The terminal library has set its own handlers by now; these replace them.
-  if (!terminal::ArmGuard(STDOUT_FILENO, shell_mode, display->restore_bytes())) {
+  if (!terminal::ArmGuard(STDOUT_FILENO, STDIN_FILENO, shell_mode, display->restore_bytes())) {
     why_not = "the terminal's signal handling cannot be set up";
     return nullptr;
   }

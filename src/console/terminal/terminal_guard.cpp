@@ -41,7 +41,9 @@ char restore_bytes[512];
 std::size_t restore_length = 0;
 termios shell_mode{};
 int terminal_fd = -1;
+int inputFd = -1;
 volatile sig_atomic_t armed = 0;
+void (*volatile endingHook)() = nullptr;
 int event_pipe[2] = {-1, -1};
 
 struct sigaction original[kSignalLimit];
@@ -62,6 +64,7 @@ void WriteAll(int fd, const char* bytes, std::size_t length) {
 // Ctrl-C killed it).
 extern "C" void OnEndingSignal(int sig) {
   RestoreTerminalNow();
+  if (armed != 0 && endingHook != nullptr) endingHook();
   struct sigaction fallback {};
   fallback.sa_handler = SIG_DFL;
   sigemptyset(&fallback.sa_mask);
@@ -109,12 +112,13 @@ void NoteOriginalDispositions() {
   for (const int sig : kEventSignals) note(sig);
 }
 
-bool ArmGuard(int fd, const termios& mode, std::string_view bytes) {
+bool ArmGuard(int fd, int input, const termios& mode, std::string_view bytes) {
   if (event_pipe[0] < 0 && pipe2(event_pipe, O_NONBLOCK | O_CLOEXEC) != 0) return false;
   restore_length = std::min(bytes.size(), sizeof restore_bytes);
   std::memcpy(restore_bytes, bytes.data(), restore_length);
   shell_mode = mode;
   terminal_fd = fd;
+  inputFd = input;
   armed = 1;
   ForEachEndingSignal([](int sig) {
     // One ignored when the program started (SIGHUP under nohup, SIGINT in a
@@ -126,6 +130,8 @@ bool ArmGuard(int fd, const termios& mode, std::string_view bytes) {
   for (const int sig : kEventSignals) Install(sig, OnEventSignal, SA_RESTART);
   return true;
 }
+
+void AlsoOnEnding(void (*hook)()) { endingHook = hook; }
 
 void DisarmGuard() {
   armed = 0;
@@ -140,6 +146,14 @@ void RestoreTerminalNow() {
   const int saved_errno = errno;
   WriteAll(terminal_fd, restore_bytes, restore_length);
   tcsetattr(terminal_fd, TCSANOW, &shell_mode);
+  tcflush(inputFd, TCIFLUSH);
+  errno = saved_errno;
+}
+
+void DiscardPendingInput() {
+  if (armed == 0) return;
+  const int saved_errno = errno;
+  tcflush(inputFd, TCIFLUSH);
   errno = saved_errno;
 }
 

@@ -12,8 +12,10 @@
 // (SIGHUP under nohup) stays ignored.
 // Window size changes, Ctrl-Z (SIGTSTP) and SIGCONT are only noted in the
 // handler and reported as events, for the key read to deal with outside it.
-// Handlers do only async-signal-safe work: write(), tcsetattr(), sigaction(),
-// raise().
+// Keys typed and not yet read are discarded whenever the terminal is given
+// back for good, so that they do not reach the shell as a command line.
+// Handlers do only async-signal-safe work: write(), tcsetattr(), tcflush(),
+// sigaction(), raise().
 
 #include <signal.h>
 #include <termios.h>
@@ -33,15 +35,26 @@ enum GuardEvent : unsigned {
 void NoteOriginalDispositions();
 
 // restore_bytes: what to write to terminal_fd to leave full-screen mode;
-// shell_mode: the terminal modes to set back. Returns false (with errno) if
-// the event pipe cannot be made.
-bool ArmGuard(int terminal_fd, const termios& shell_mode, std::string_view restore_bytes);
+// shell_mode: the terminal modes to set back; input_fd: where the keys are
+// read. Returns false (with errno) if the event pipe cannot be made.
+bool ArmGuard(int terminal_fd, int input_fd, const termios& shell_mode,
+              std::string_view restore_bytes);
 // Back to the noted dispositions; the restore bytes are no longer written.
 void DisarmGuard();
 
-// Writes the restore bytes and sets the shell's modes back, now. Safe inside
-// a signal handler.
+// Also called by the handler of an ending signal, once the terminal is
+// restored and before the program dies: work that must not outlive it, such
+// as a print spooler in a process group of its own. Must be async-signal-safe.
+void AlsoOnEnding(void (*hook)());
+
+// Writes the restore bytes, sets the shell's modes back and discards the
+// input not yet read, now. Safe inside a signal handler.
 void RestoreTerminalNow();
+
+// Discards what has been typed on the guarded input and not yet read, as the
+// program gives the terminal back on its way out. Safe inside a signal
+// handler; does nothing unless armed.
+void DiscardPendingInput();
 
 // Becomes readable when an event is pending.
 int GuardEventFd();

@@ -10,6 +10,8 @@ namespace zx {
 // with a fractional part is never reached and every load fails for it.
 // Requires a finite count (std::invalid_argument otherwise); throws
 // ArithmeticFault when e^load overflows (loads above about 709.78 Erlangs).
+// It compares whatever gos it is given; its caller, the reverse search,
+// refuses those below kPoissonSmallestGos (poisson_resolution.h).
 bool PoissonMeetsGos(double load, double gos, double circuits);
 
 }  // namespace zx

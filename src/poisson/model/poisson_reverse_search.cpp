@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "poisson/model/poisson_meets_gos.h"
+#include "poisson/model/poisson_resolution.h"
 
 namespace zx {
 namespace {
@@ -23,6 +24,7 @@ double PoissonReverseSearch(double gos, double circuits) {
   if (!(std::isfinite(circuits) && circuits >= 1 && std::floor(circuits) == circuits)) {
     throw std::invalid_argument("the circuit count must be a whole number of at least 1");
   }
+  CheckPoissonGosResolved(gos);
   // Each stage ends one step past its first failing candidate (or past the
   // limit); the next begins two of those steps lower, at the last that passed.
   double candidateLoad = 0;

@@ -16,7 +16,9 @@ namespace zx {
 // Precondition: circuits is a whole number of at least 1; any other count
 // throws std::invalid_argument (the reverse screen refuses such counts: no
 // candidate could pass on it, and the stages would end at a meaningless
-// negative load). Throws ArithmeticFault when a candidate's exponential
+// negative load). Throws GradeOfServiceBelowResolution (an ArithmeticFault)
+// for gos below kPoissonSmallestGos, 1e-11 (poisson_resolution.h), where the
+// pass test is rounding noise. Throws ArithmeticFault when a candidate's exponential
 // overflows, which happens at every count on which 700 Erlangs meet gos (from
 // 763 circuits at 0.01, from 784 at 0.001).
 double PoissonReverseSearch(double gos, double circuits);

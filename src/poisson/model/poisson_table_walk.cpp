@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "fault/run_time_fault.h"
+#include "poisson/model/poisson_resolution.h"
 
 namespace zx {
 
@@ -10,6 +11,7 @@ PoissonWalk PoissonCheckedStart(double load, double gos) {
   if (!(load > 0)) throw std::invalid_argument("the offered load must be above 0");
   if (!(gos > 0 && gos < 1))
     throw std::invalid_argument("the grade of service must lie between 0 and 1");
+  CheckPoissonGosResolved(gos);
   return PoissonWalkStart(load);
 }
 

@@ -32,12 +32,15 @@ inline bool PoissonTableComplete(const PoissonWalk& row, double gos) {
 }
 
 // PoissonWalkStart after checking load > 0 and 0 < gos < 1
-// (std::invalid_argument otherwise), the inputs of a walk that can end.
+// (std::invalid_argument otherwise), the inputs of a walk that can end, and
+// that gos is at least kPoissonSmallestGos (GradeOfServiceBelowResolution
+// otherwise, an ArithmeticFault).
 PoissonWalk PoissonCheckedStart(double load, double gos);
 
 class PoissonTableWalk {
  public:
   // Requires load > 0 and 0 < gos < 1 (std::invalid_argument otherwise); throws
+  // GradeOfServiceBelowResolution for gos below kPoissonSmallestGos and
   // ArithmeticFault when e^load overflows.
   PoissonTableWalk(double load, double gos);
 

@@ -50,6 +50,25 @@ TEST(PoissonTableWalk, LastRowIsTheForwardAnswer) {
   }
 }
 
+// The walk below the smallest grade of service the calculations take
+// (kPoissonSmallestGos), driven as PoissonTableWalk drives it but without its
+// check: the end test still ends every walk. The rows come out in `rows`,
+// those before a fault included.
+void UncheckedRows(double load, double gos, std::size_t cap, std::vector<PoissonWalk>& rows) {
+  PoissonWalk walk = PoissonWalkStart(load);
+  for (PoissonWalkEvaluate(walk);; PoissonWalkEvaluate(walk)) {
+    rows.push_back(walk);
+    if (rows.size() >= cap || PoissonTableComplete(walk, gos)) return;
+    PoissonWalkAdvance(walk);
+  }
+}
+
+std::vector<PoissonWalk> UncheckedRows(double load, double gos) {
+  std::vector<PoissonWalk> rows;
+  UncheckedRows(load, gos, 1000, rows);
+  return rows;
+}
+
 // 0.5 Erlangs leave the blocking stuck at a residue of 2^-52 from 15
 // circuits on: a grade of service below it can never be met.
 class PoissonStuckBlocking : public testing::Test {
@@ -59,25 +78,24 @@ class PoissonStuckBlocking : public testing::Test {
 };
 
 TEST_F(PoissonStuckBlocking, TableEndsInAnArithmeticFaultAtTheRepeatedBlocking) {
-  PoissonTableWalk table(kLoad, kResidue / 2);
   std::vector<PoissonWalk> rows;
   // A walk that never ends would run past the cap instead of faulting.
-  EXPECT_THROW(
-      {
-        while (rows.size() < 1000 && table.Next()) rows.push_back(table.Row());
-      },
-      ArithmeticFault);
+  EXPECT_THROW(UncheckedRows(kLoad, kResidue / 2, 1000, rows), ArithmeticFault);
   ASSERT_GE(rows.size(), 2u);
   EXPECT_EQ(rows.back().blocking, kResidue);
   EXPECT_EQ(rows[rows.size() - 2].blocking, kResidue);
   EXPECT_EQ(rows.back().circuits, 16);
+  // The calculations refuse such grades of service before they walk.
+  EXPECT_THROW(PoissonTableWalk(kLoad, kResidue / 2), GradeOfServiceBelowResolution);
 }
 
 TEST_F(PoissonStuckBlocking, ForwardAnswerFaultsBelowTheResidueAndMeetsIt) {
-  EXPECT_THROW(PoissonCircuitsNeeded(kLoad, kResidue / 2), ArithmeticFault);
-  const PoissonForwardResult answer = PoissonCircuitsNeeded(kLoad, kResidue);
-  EXPECT_EQ(answer.blocking, kResidue);
-  EXPECT_EQ(answer.circuits, 15);
+  EXPECT_THROW(UncheckedRows(kLoad, kResidue / 2), ArithmeticFault);
+  const std::vector<PoissonWalk> rows = UncheckedRows(kLoad, kResidue);
+  EXPECT_EQ(rows.back().blocking, kResidue);
+  EXPECT_EQ(rows.back().circuits, 15);
+  EXPECT_THROW(PoissonCircuitsNeeded(kLoad, kResidue / 2), GradeOfServiceBelowResolution);
+  EXPECT_THROW(PoissonCircuitsNeeded(kLoad, kResidue), GradeOfServiceBelowResolution);
 }
 
 TEST(PoissonTableWalk, ResiduesThatReachZeroOrBelowStillEnd) {
@@ -87,9 +105,10 @@ TEST(PoissonTableWalk, ResiduesThatReachZeroOrBelowStillEnd) {
     double load, circuits;
   } cases[] = {{1, 18}, {50, 117}, {300, 450}};
   for (const Case& c : cases) {
-    const PoissonForwardResult answer = PoissonCircuitsNeeded(c.load, 1e-300);
-    EXPECT_EQ(answer.circuits, c.circuits) << "load " << c.load;
-    EXPECT_LE(answer.blocking, 0) << "load " << c.load;
+    const std::vector<PoissonWalk> rows = UncheckedRows(c.load, 1e-300);
+    EXPECT_EQ(rows.back().circuits, c.circuits) << "load " << c.load;
+    EXPECT_LE(rows.back().blocking, 0) << "load " << c.load;
+    EXPECT_THROW(PoissonCircuitsNeeded(c.load, 1e-300), GradeOfServiceBelowResolution);
   }
 }
 

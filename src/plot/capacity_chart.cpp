@@ -1,0 +1,66 @@
+#include "plot/capacity_chart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "plot/chart_input.h"
+#include "plot/curve_sampler.h"
+
+namespace zx::plot {
+
+namespace {
+
+constexpr int kAxisTicks = 8;
+
+}  // namespace
+
+Figure CapacityFigure(const CapacityChart& chart) {
+  CheckCurveCount(chart.curves.size(), chart.keyColumn);
+  CheckChartRange(chart.from, chart.to, true, "circuits");
+
+  double largest = 0;
+  bool anyValue = false;
+  for (const CapacityCurve& curve : chart.curves) {
+    for (const Point& p : curve.points) {
+      if (std::isfinite(p.y) && p.x >= chart.from && p.x <= chart.to) {
+        anyValue = true;
+        largest = std::max(largest, p.y);
+      }
+    }
+  }
+  if (!anyValue) {
+    throw std::invalid_argument("no circuit count in the range carries a load to draw");
+  }
+  const double top = largest > 0 ? NiceBounds(0, largest, kAxisTicks).second : 1;
+
+  Figure figure;
+  std::string names;
+  for (const CapacityCurve& curve : chart.curves) {
+    names += (names.empty() ? "" : ", ") + curve.name;
+  }
+  figure.title = chart.model +
+                 (chart.perCircuit ? ": largest offered load per circuit against circuits for "
+                                   : ": largest offered load against circuits for ") +
+                 names;
+  figure.x = {"Circuits", ScaleKind::kLinear, chart.from, chart.to, true, 1};
+  figure.y = {chart.perCircuit ? "Offered load per circuit (E)" : "Offered load (E)",
+              ScaleKind::kLinear,
+              0,
+              top,
+              false,
+              1};
+  figure.keyColumn = chart.keyColumn;
+  figure.xColumn = "circuits";
+
+  const SampleRange range{chart.from, chart.to, true};
+  const CurveView view{false, 0, top};
+  const std::string column = chart.perCircuit ? "load_per_circuit" : "load";
+  for (const CapacityCurve& curve : chart.curves) {
+    figure.curves.push_back(
+        {curve.name, curve.key, column, Side::kLeft, ThinCurve(curve.points, range, view)});
+  }
+  return figure;
+}
+
+}  // namespace zx::plot

@@ -1,0 +1,203 @@
+#include "plot/figure_layout.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "plot/text_extent.h"
+
+namespace zx::plot {
+
+namespace layout {
+
+namespace {
+
+// Greedy word wrap into at most maxLines lines; what does not fit is cut.
+std::vector<std::string> WrappedLines(std::string_view text, double maxWidth, double size,
+                                      bool bold, int maxLines) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t space = text.find(' ', i);
+    const std::string_view word =
+        text.substr(i, space == std::string_view::npos ? std::string_view::npos : space - i);
+    i = space == std::string_view::npos ? text.size() : space + 1;
+    if (word.empty()) {
+      continue;
+    }
+    const std::string joined = line.empty() ? std::string(word) : line + " " + std::string(word);
+    if (line.empty() || TextWidth(joined, size, bold) <= maxWidth ||
+        static_cast<int>(lines.size()) + 1 == maxLines) {
+      line = joined;
+      if (static_cast<int>(lines.size()) + 1 == maxLines &&
+          TextWidth(line, size, bold) > maxWidth) {
+        break;  // the last line takes the rest, cut below
+      }
+    } else {
+      lines.push_back(FittedText(line, maxWidth, size, bold));
+      line = std::string(word);
+    }
+  }
+  if (i < text.size()) {
+    line += " " + std::string(text.substr(i));
+  }
+  if (!line.empty()) {
+    lines.push_back(FittedText(line, maxWidth, size, bold));
+  }
+  return lines;
+}
+
+AxisLayout VerticalAxis(const FigureAxis& axis, double height) {
+  AxisLayout layout{ScaleOf(axis), axis.displayScale, {}, 0};
+  const double labelHeight = TextHeight(kTickSize);
+  layout.ticks = ChooseTicks(layout.scale,
+                             {height, [labelHeight](std::string_view) { return labelHeight; }, 4},
+                             axis.wholeNumbers);
+  for (const Tick& tick : layout.ticks) {
+    layout.labelWidth = std::max(layout.labelWidth, TextWidth(tick.label, kTickSize));
+  }
+  return layout;
+}
+
+}  // namespace
+
+double TextHeight(double size) { return size * (kAscentEm + kDescentEm); }
+
+Box TextBox(PixelPoint at, std::string_view text, double size, TextAnchor anchor) {
+  const double width = TextWidth(text, size);
+  double left = at.x;
+  if (anchor == TextAnchor::kMiddle) {
+    left -= width / 2;
+  } else if (anchor == TextAnchor::kEnd) {
+    left -= width;
+  }
+  return {left, at.y - size * kAscentEm, left + width, at.y + size * kDescentEm};
+}
+
+AxisScale ScaleOf(const FigureAxis& axis) {
+  return {axis.scale, axis.from * axis.displayScale, axis.to * axis.displayScale};
+}
+
+Layout LayOut(const Figure& figure) {
+  Layout layout;
+  const double innerWidth = kFigureWidth - 2 * kPad;
+  layout.titleLines = WrappedLines(figure.title, innerWidth, kTitleSize, true, kTitleMaxLines);
+
+  std::vector<LegendEntry> row;
+  double rowWidth = 0;
+  for (std::size_t i = 0; i < figure.curves.size(); ++i) {
+    LegendEntry entry{i,
+                      FittedText(figure.curves[i].legend,
+                                 innerWidth - kLegendSample - kLegendSampleGap, kLegendSize),
+                      0};
+    entry.width = kLegendSample + kLegendSampleGap + TextWidth(entry.text, kLegendSize);
+    const double widthWith = rowWidth + (row.empty() ? 0 : kLegendEntryGap) + entry.width;
+    if (!row.empty() && widthWith > innerWidth) {
+      layout.legendRows.push_back(std::move(row));
+      row.clear();
+      rowWidth = 0;
+    }
+    rowWidth += (row.empty() ? 0 : kLegendEntryGap) + entry.width;
+    row.push_back(std::move(entry));
+  }
+  if (!row.empty()) {
+    layout.legendRows.push_back(std::move(row));
+  }
+
+  PlotArea& plot = layout.plot;
+  plot.top = kPad + static_cast<double>(layout.titleLines.size()) * kTitleLine + 6 +
+             static_cast<double>(layout.legendRows.size()) * kLegendRow + 12;
+  const double bottom =
+      kTickLength + kTickLabelGap + TextHeight(kTickSize) + 6 + TextHeight(kAxisLabelSize) + kPad;
+  plot.height = kFigureHeight - plot.top - bottom;
+
+  layout.y = VerticalAxis(figure.y, plot.height);
+  double left =
+      kPad + TextHeight(kAxisLabelSize) + 8 + layout.y.labelWidth + kTickLabelGap + kTickLength;
+  double right = kPad + 10;
+  if (figure.y2) {
+    layout.y2 = VerticalAxis(*figure.y2, plot.height);
+    right =
+        kPad + TextHeight(kAxisLabelSize) + 8 + layout.y2->labelWidth + kTickLabelGap + kTickLength;
+  }
+
+  // The x tick labels depend on the width, which their overhang may narrow.
+  layout.x.scale = ScaleOf(figure.x);
+  layout.x.displayScale = figure.x.displayScale;
+  for (int round = 0; round < 4; ++round) {
+    plot.left = left;
+    plot.width = kFigureWidth - left - right;
+    layout.x.ticks = ChooseTicks(
+        layout.x.scale,
+        {plot.width, [](std::string_view label) { return TextWidth(label, kTickSize); }, 14},
+        figure.x.wholeNumbers);
+    double overLeft = 0;
+    double overRight = 0;
+    for (const Tick& tick : layout.x.ticks) {
+      const double centre = plot.left + layout.x.scale.Fraction(tick.value) * plot.width;
+      const double half = TextWidth(tick.label, kTickSize) / 2;
+      overLeft = std::max(overLeft, kPad - (centre - half));
+      overRight = std::max(overRight, centre + half - (kFigureWidth - kPad));
+    }
+    if (overLeft <= 0 && overRight <= 0) {
+      break;
+    }
+    left += std::max(overLeft, 0.0);
+    right += std::max(overRight, 0.0);
+  }
+  return layout;
+}
+
+double PixelX(const Layout& layout, double x) {
+  return layout.plot.left + layout.x.Fraction(x) * layout.plot.width;
+}
+
+double PixelY(const AxisLayout& axis, const PlotArea& plot, double y) {
+  return plot.top + (1 - axis.Fraction(y)) * plot.height;
+}
+
+const AxisLayout& AxisOn(const Layout& layout, Side side) {
+  return side == Side::kRight && layout.y2 ? *layout.y2 : layout.y;
+}
+
+}  // namespace layout
+
+void CheckFigure(const Figure& figure) {
+  if (figure.curves.empty()) {
+    throw std::invalid_argument("a chart needs at least one curve");
+  }
+  if (figure.curves.size() > kMaxCurves) {
+    throw std::invalid_argument("a chart shows at most 8 curves; this one would have " +
+                                std::to_string(figure.curves.size()));
+  }
+  (void)layout::ScaleOf(figure.x);
+  (void)layout::ScaleOf(figure.y);
+  if (figure.y2) {
+    (void)layout::ScaleOf(*figure.y2);
+  }
+  for (const FigureCurve& curve : figure.curves) {
+    if (curve.points.size() > kMaxCurvePoints) {
+      throw std::invalid_argument("a curve is drawn from at most 2000 points");
+    }
+    if (curve.side == Side::kRight && !figure.y2) {
+      throw std::invalid_argument("a curve on the right needs a right axis");
+    }
+  }
+  for (const FigureMarker& marker : figure.markers) {
+    if (marker.curve >= figure.curves.size()) {
+      throw std::invalid_argument("a marker names a curve the chart does not have");
+    }
+  }
+  for (const FigureLine& line : figure.lines) {
+    if (line.side == Side::kRight && !figure.y2) {
+      throw std::invalid_argument("a line on the right needs a right axis");
+    }
+  }
+}
+
+PlotArea FigurePlotArea(const Figure& figure) {
+  CheckFigure(figure);
+  return layout::LayOut(figure).plot;
+}
+
+}  // namespace zx::plot
