@@ -8,11 +8,6 @@ namespace zx {
 
 namespace {
 
-ForwardResult CircuitsNeeded(double load, double gos) {
-  const PoissonForwardResult r = PoissonCircuitsNeeded(load, gos);
-  return {r.circuits, r.carriedLoad, r.blocking};
-}
-
 const LostCallsAnalysis kPoisson{
     .titleLeft = 30,
     .title = "Poisson Analysis",
@@ -48,7 +43,7 @@ const LostCallsAnalysis kPoisson{
     .heading1 = {{33, "Total Load"}, {52, "Trunk Group"}},
     .heading2 = {{16, "Circuits"}, {36, "Carried"}, {47, "Grade of Service"}},
     .circuitsLabel = "Number of Circuits = ",
-    .circuitsNeeded = CircuitsNeeded,
+    .circuitsNeeded = PoissonCircuitsNeeded,
     .reverseSearch = PoissonReverseSearch,
     .tableScreen = PoissonTableScreen,
     .tableReport = PoissonTableReport,

@@ -326,7 +326,7 @@ class PoissonPrintingTest : public PoissonScreensTest {
   static std::vector<std::string> Expected(const Program& p, int context) {
     switch (context) {
       case 11: {
-        const PoissonForwardResult r = PoissonCircuitsNeeded(p.values.load, p.values.gos);
+        const ForwardResult r = PoissonCircuitsNeeded(p.values.load, p.values.gos);
         return FramedReport(PoissonResultReport(p.values, {r.circuits, r.carriedLoad, r.blocking}));
       }
       case 12:
