@@ -393,13 +393,10 @@ TEST(ErlangCReverse, AnswersOnTheScreen) {
 }
 
 TEST(ErlangCReverse, WaitMarksWhileTheSearchRuns) {
-  testing::ShowRecorder console;
-  Program program{console};
-  RegisterErlangCScreens(program);
-  console.Type(".1\r.05\r10\r");
-  testing::RunScript(program, console, ScreenId::kErlangCReverse);
-  ASSERT_EQ(console.shown.size(), 1u);
-  const Screen& before = console.shown[0];
+  testing::BasicScreenSession<testing::ShowRecorder> s({RegisterErlangCScreens});
+  s.Type(".1\r.05\r10\r").Run(ScreenId::kErlangCReverse);
+  ASSERT_EQ(s.console.shown.size(), 1u);
+  const Screen& before = s.console.shown[0];
   EXPECT_EQ(before.TextAt(12, 64, 6), " WAIT ");
   EXPECT_EQ(before.TextAt(14, 60, 6), " WAIT ");
   EXPECT_EQ(before.At(12, 66).fg, 16);

@@ -63,12 +63,8 @@ constexpr Form kForms[] = {{"pop-up", kFakeEntry, "P\r", kPopupCorner},
 TEST_F(CalculatorFormsTest, WindowFrameLegendAndColoursInBothForms) {
   for (const Form& form : kForms) {
     SCOPED_TRACE(form.name);
-    TestConsole tc;
-    Program p{tc};
-    p.screens = program.screens;
-    p.popupCalculator = program.popupCalculator;
-    tc.Type(form.keys);
-    testing::RunScript(p, tc, form.start);
+    auto run = RunFresh(form.start, form.keys);
+    const TestConsole& tc = run->console;
     const int r = form.corner.row;
     const int c = form.corner.col;
     const char* rows[] = {"╔══════ Quibbex ══════╗", "║>_                   ║",
@@ -146,11 +142,8 @@ TEST_F(CalculatorFormsTest, EntryLineAndDisplayFollowTheKeys) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
-    TestConsole tc;
-    Program p{tc};
-    p.screens = program.screens;
-    tc.Type("P").Type(c.keys);
-    testing::RunScript(p, tc, ScreenId::kMiscellaneousMenu);
+    auto run = RunFresh(ScreenId::kMiscellaneousMenu, std::string("P") + c.keys);
+    const TestConsole& tc = run->console;
     EXPECT_EQ(tc.Text(9, 31, 21), c.entry);
     EXPECT_EQ(tc.Fg(9, c.underscoreColumn), c.underscoreFg);
     EXPECT_EQ(tc.Fg(9, 31), 7);

@@ -70,23 +70,17 @@ ScreenId BusyEntryScreen(Program& program) {
 }
 constexpr ScreenId kBusyEntry = ScreenId::kErlangBFromErlangs;
 
-struct Session {
-  Session() {
-    RegisterShellScreens(program);
-    RegisterMiscScreens(program);
+struct Session : testing::ScreenSession {
+  Session() : testing::ScreenSession({RegisterShellScreens, RegisterMiscScreens}) {
     program.screens.Add(kBusyEntry, BusyEntryScreen);
   }
-  Session(const Session&) = delete;
-  Session& operator=(const Session&) = delete;
 
+  // The screen once the keys are used up.
   Screen Run(ScreenId start, const std::vector<int>& keys) {
-    for (const int key : keys) console.Press(key);
-    testing::RunScript(program, console, start);
+    for (const int key : keys) Press(key);
+    testing::ScreenSession::Run(start);
     return console.screen();
   }
-
-  TestConsole console;
-  Program program{console};
 };
 
 TEST(HostileReplies, ConversionFieldsKeepToTheirRowAndLimits) {

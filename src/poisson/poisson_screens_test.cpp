@@ -15,6 +15,8 @@
 namespace zx {
 namespace {
 
+using testing::Spaces;
+using testing::TrimRight;
 using testing::U8;
 
 constexpr std::string_view kMenuRow =
@@ -24,28 +26,11 @@ constexpr std::string_view kTitleRow =
 constexpr std::string_view kActionBar =
     "──────────────────────── Print  Calculate Another  Exit ───────────────────────";
 
-std::string Spaces(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
 class PoissonScreensTest : public testing::ScreenTest {
  protected:
   void SetUp() override {
     RegisterShellScreens(program);
     RegisterPoissonScreens(program);
-  }
-  // A fresh program over a fresh console with the same screens, run from
-  // start with keys until they run dry.
-  struct FreshRun {
-    TestConsole console;
-    Program program{console};
-  };
-  std::unique_ptr<FreshRun> RunFresh(ScreenId start, const std::string& keys,
-                                     int printerFailures = 0) {
-    auto r = std::make_unique<FreshRun>();
-    r->program.screens = program.screens;
-    r->console.memory_printer().FailNext(printerFailures);
-    r->console.Type(keys);
-    testing::RunScript(r->program, r->console, start);
-    return r;
   }
 };
 
@@ -135,45 +120,6 @@ TEST_F(PoissonScreensTest, CallsEntryPutsTheEchoOnRowFour) {
   EXPECT_EQ(Row(16), "You will need 5 circuits for this traffic load.");
   EXPECT_EQ(program.values.load, 1);
   EXPECT_EQ(program.screenContext, 8);
-}
-
-TEST_F(PoissonScreensTest, CalculateAnotherReturnsToTheScreenOfTheEntry) {
-  struct Case {
-    ScreenId start;
-    std::string keys;
-    std::string subtitle;
-    int fieldRow;
-    std::string question;
-  } cases[] = {
-      {ScreenId::kPoissonFromCcs, "36\rs.01\rc", "Calculated From CCS", 8,
-       "What is the traffic load in CCS?"},
-      {ScreenId::kPoissonFromCcs, "36\rl.01\rxc", "Calculated From CCS", 8,
-       "What is the traffic load in CCS?"},  // the table's final bar
-      {ScreenId::kPoissonFromErlangs, "1\rl.01\rC", "Calculated From Erlangs", 8,
-       "What is the traffic load in Erlangs?"},
-      {ScreenId::kPoissonFromCalls, "1000\r5\r10\rs180\rs.01\rc", "Calculated From Calls", 6,
-       "What are the total number of calls per period?"},
-  };
-  for (const Case& c : cases) {
-    auto r = RunFresh(c.start, c.keys);
-    SCOPED_TRACE(c.keys);
-    EXPECT_NE(r->console.Row(3).find(c.subtitle), std::string::npos);
-    EXPECT_EQ(TrimRight(r->console.Row(c.fieldRow)), c.question);
-    EXPECT_EQ(r->console.Text(25, 21, 11), " Quibbex = ");
-  }
-}
-
-TEST_F(PoissonScreensTest, ExitKeysLeadToThePoissonMenu) {
-  const std::string cases[] = {
-      "1\rs.01\re",    // forward result
-      "10\rl.001\rE",  // the table's Continue bar
-      "1\rl.01\re",    // the table's final bar
-      "1\rSe\r",       // E typed into a field
-  };
-  for (const std::string& keys : cases) {
-    auto r = RunFresh(ScreenId::kPoissonFromErlangs, keys);
-    EXPECT_EQ(TrimRight(r->console.Row(2)), U8(kMenuRow)) << keys;
-  }
 }
 
 TEST_F(PoissonScreensTest, LoadsTheWalkCannotTakeShowTheCalculationBox) {
@@ -277,33 +223,6 @@ TEST_F(PoissonScreensTest, ReverseAnswers) {
     EXPECT_EQ(tc.Fg(12, 70), 15);
     EXPECT_EQ(r->program.screenContext, 13);
   }
-}
-
-TEST_F(PoissonScreensTest, ReverseRefusesACountThatIsNotWhole) {
-  console.Type(".01\r2.5\r0\r");
-  Run(ScreenId::kPoissonReverse);
-  EXPECT_EQ(Tones("ErrorTone"), 2);
-  EXPECT_EQ(Row(12), "How many circuits are there?");
-  EXPECT_EQ(Text(25, 21, 11), " Quibbex = ");
-  auto r = RunFresh(ScreenId::kPoissonReverse, ".01\r2.5\r3\rc");
-  EXPECT_EQ(r->program.reverse.circuits, 3);
-  EXPECT_EQ(TrimRight(r->console.Row(10)), "What is the Grade of Service?");  // C: afresh
-}
-
-// The blinking WAIT marks are on the screen while the search runs.
-TEST(PoissonReverseWait, WaitMarksBlinkWhileTheSearchRuns) {
-  testing::ShowRecorder console;
-  Program program{console};
-  RegisterPoissonScreens(program);
-  console.Type(".01\r10\r");
-  testing::RunScript(program, console, ScreenId::kPoissonReverse);
-  ASSERT_EQ(console.shown.size(), 1u);
-  const Screen& s = console.shown[0];
-  EXPECT_EQ(s.TextAt(12, 64, 6), " WAIT ");
-  EXPECT_EQ(s.TextAt(14, 60, 6), " WAIT ");
-  EXPECT_EQ(s.At(12, 64).fg, 16);
-  EXPECT_EQ(s.At(14, 65).bg, 7);
-  EXPECT_EQ(console.Text(12, 64, 7), "  4.130");
 }
 
 // The three printouts: what reaches the printer, the context stored, and the

@@ -9,6 +9,7 @@
 namespace zx {
 namespace {
 
+using testing::TrimRight;
 using testing::U8;
 
 constexpr std::string_view kQuestion = "What is the traffic load in Erlangs? ";
@@ -74,15 +75,11 @@ TEST_F(EntryFieldTest, RepliesAndTheirOutcomes) {
       {"12\b\b9\r", 9, 0, false},  // backspace deletes
   };
   for (const Case& c : cases) {
-    TestConsole tc;
-    Program p{tc};
-    p.screens = program.screens;
     acceptedValue = -1;
-    tc.Type(c.keys);
-    testing::RunScript(p, tc, ScreenId::kErlangBFromErlangs);
+    auto run = RunFresh(ScreenId::kErlangBFromErlangs, c.keys);
     EXPECT_EQ(acceptedValue, c.accepted) << c.keys;
-    EXPECT_EQ(tc.CountTones("ErrorTone"), c.errorTones) << c.keys;
-    EXPECT_EQ(p.screenContext == 99, c.leftForMenu) << c.keys;
+    EXPECT_EQ(run->console.CountTones("ErrorTone"), c.errorTones) << c.keys;
+    EXPECT_EQ(run->program.screenContext == 99, c.leftForMenu) << c.keys;
   }
 }
 
@@ -101,12 +98,10 @@ TEST_F(EntryFieldTest, TheReplyNeverRunsPastColumnEighty) {
   EXPECT_EQ(Row(8), std::string(kQuestion) + std::string(80 - kQuestion.size(), '9'));
   EXPECT_EQ(Row(9), "");
   // Typing goes on from where the deletions left it.
-  TestConsole tc;
-  Program p{tc};
-  p.screens = program.screens;
-  tc.Type(std::string(100, '9')).Press(key::kBackspace).Type("1");
-  testing::RunScript(p, tc, ScreenId::kErlangBFromErlangs);
-  EXPECT_EQ(tc.Text(8, 80, 1), "1");
+  testing::ScreenSession typing(program);
+  typing.Type(std::string(100, '9')).Press(key::kBackspace).Type("1");
+  typing.Run(ScreenId::kErlangBFromErlangs);
+  EXPECT_EQ(typing.console.Text(8, 80, 1), "1");
 }
 
 TEST_F(EntryFieldTest, ControlAndSpecialKeysAreNotPartOfTheReply) {

@@ -12,6 +12,7 @@
 namespace zx {
 namespace {
 
+using testing::TrimRight;
 using testing::U8;
 
 // The screen the fault interrupts: a recognisable row, then the fault of the
@@ -122,11 +123,11 @@ TEST_F(ErrorTrapTest, UnknownAndCalculationBoxes) {
   EXPECT_EQ(Fg(14, 33), 15);  // R
   EXPECT_EQ(Fg(14, 34), 2);   // estart
 
-  TestConsole c;
-  Program p{c};
-  p.screens.Add(ScreenId::kMiscellaneousMenu, FaultingScreen);
+  testing::ScreenSession session;
+  session.program.screens.Add(ScreenId::kMiscellaneousMenu, FaultingScreen);
   g_context = 6;
-  testing::RunScript(p, c, ScreenId::kMiscellaneousMenu);
+  session.Run(ScreenId::kMiscellaneousMenu);
+  const TestConsole& c = session.console;
   EXPECT_EQ(TrimRight(c.Row(7)), U8("                     ╔═════════════════════════════════╗"));
   EXPECT_EQ(c.Fg(9, 27), 30);
   EXPECT_EQ(TrimRight(c.Row(15)), U8("                     ║         Try Again  Exit         ║"));
@@ -163,13 +164,13 @@ TEST_F(ErrorTrapTest, AdviceNamesTheCauseOfTheFault) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "context " << c.context);
-    TestConsole tc;
-    Program p{tc};
-    p.screens.Add(ScreenId::kMiscellaneousMenu, FaultingScreen);
+    testing::ScreenSession session;
+    session.program.screens.Add(ScreenId::kMiscellaneousMenu, FaultingScreen);
     g_context = c.context;
     g_printer_fault = c.printer;
     g_cause = c.cause;
-    testing::RunScript(p, tc, ScreenId::kMiscellaneousMenu);
+    session.Run(ScreenId::kMiscellaneousMenu);
+    const TestConsole& tc = session.console;
     const auto inner = [&tc](int row) { return TrimRight(tc.Text(row, 23, 33)); };
     EXPECT_EQ(inner(11), c.row11);
     EXPECT_EQ(inner(12), c.row12);
@@ -195,15 +196,15 @@ TEST_F(ErrorTrapTest, KeysResumeWhereTheContextSays) {
       {0, false, "TE", ScreenId::kQuit, 1},
   };
   for (const Case& c : cases) {
-    TestConsole tc;
-    Program p{tc};
-    RegisterResumed(p, std::make_integer_sequence<int, static_cast<int>(ScreenId::kCount)>{});
-    p.screens.Add(ScreenId::kMiscellaneousMenu, FaultingScreen);
+    testing::ScreenSession session;
+    RegisterResumed(session.program,
+                    std::make_integer_sequence<int, static_cast<int>(ScreenId::kCount)>{});
+    session.program.screens.Add(ScreenId::kMiscellaneousMenu, FaultingScreen);
     g_context = c.context;
     g_printer_fault = c.printer;
     g_resumed = ScreenId::kCount;
-    tc.Type(c.keys);
-    testing::RunScript(p, tc, ScreenId::kMiscellaneousMenu);
+    session.Type(c.keys).Run(ScreenId::kMiscellaneousMenu);
+    const TestConsole& tc = session.console;
     EXPECT_EQ(g_resumed, c.expected) << c.context << " " << c.keys;
     EXPECT_EQ(tc.CountTones("ErrorTone"), c.error_tones) << c.context << " " << c.keys;
     EXPECT_EQ(tc.CountTones("AlarmTone"), 1);

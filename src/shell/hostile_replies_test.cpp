@@ -19,6 +19,7 @@
 #include "console/keys.h"
 #include "console/test_console.h"
 #include "screen_changes.h"
+#include "screen_test.h"
 #include "shell/entry_field.h"
 #include "shell/screen_kit.h"
 
@@ -78,20 +79,18 @@ struct Outcome {
 
 // Runs one field over a busy screen with the keys; `ask` is the field.
 Outcome RunField(const Keys& keys, const std::function<EntryReply(Program&)>& ask) {
-  TestConsole console;
-  Program program{console};
+  // A field that ends before its keys are used up answered early: the session
+  // fails the test when it ends with keys left.
+  testing::ScreenSession session;
+  TestConsole& console = session.console;
   BusyScreen(console.screen());
   for (const int key : keys.codes) console.Press(key);
   Outcome outcome;
   try {
-    outcome.accepted = ask(program);
+    outcome.accepted = ask(session.program);
   } catch (const ScriptExhausted&) {
   } catch (const LeaveTo& leave) {
     outcome.leftForMenu = leave.target == ScreenId::kErlangBMenu;
-  }
-  // A field that ends before its keys are used up answered early.
-  if (outcome.accepted || outcome.leftForMenu) {
-    EXPECT_EQ(console.keys_left(), 0u) << "the field ended before its key script was used up";
   }
   outcome.screen = console.screen();
   outcome.errorTones = console.CountTones("ErrorTone");

@@ -5,14 +5,12 @@
 #include <string>
 
 #include "console/screen.h"
+#include "screen_test.h"
 
 namespace zx {
 namespace {
 
-std::string TrimRight(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
+using testing::TrimRight;
 
 // A number in its overflow form placed near the right edge (an echo item at
 // column 42) must show all its digits: cut at column 80 it would read as a

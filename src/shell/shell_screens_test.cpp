@@ -8,6 +8,7 @@
 namespace zx {
 namespace {
 
+using testing::TrimRight;
 using testing::U8;
 
 class ShellScreensTest : public testing::ScreenTest {
@@ -87,11 +88,9 @@ TEST_F(ShellScreensTest, RefusedKeysSoundErrorToneAndLeaveTheMenuAsDrawn) {
   Run(ScreenId::kMainMenu);
   const Screen drawn = console.screen();
 
-  TestConsole keyed;
-  Program keyedProgram{keyed};
-  RegisterShellScreens(keyedProgram);
-  keyed.Type("7 \rx").Press(key::kUp).Press(key::kFunction1);
-  testing::RunScript(keyedProgram, keyed, ScreenId::kMainMenu);
+  testing::ScreenSession session({RegisterShellScreens});
+  session.Type("7 \rx").Press(key::kUp).Press(key::kFunction1).Run(ScreenId::kMainMenu);
+  const TestConsole& keyed = session.console;
   EXPECT_EQ(keyed.CountTones("ErrorTone"), 6);
   EXPECT_EQ(keyed.CountTones("ClickTone"), 1);
   for (int row = 1; row <= Screen::kRows; ++row)
@@ -114,11 +113,10 @@ TEST_F(ShellScreensTest, TitleScreenPausesFourSecondsThenShowsTheMenu) {
 }
 
 TEST_F(ShellScreensTest, TitleScreenLayout) {
-  TestConsole c;
-  Program p{c};
-  RegisterShellScreens(p);
-  p.screens.Add(ScreenId::kMainMenu, [](Program&) { return ScreenId::kExit; });
-  testing::RunScript(p, c, ScreenId::kTitle);
+  testing::ScreenSession session({RegisterShellScreens});
+  session.program.screens.Add(ScreenId::kMainMenu, [](Program&) { return ScreenId::kExit; });
+  session.Run(ScreenId::kTitle);
+  const TestConsole& c = session.console;
   EXPECT_EQ(TrimRight(c.Row(3)), std::string(33, ' ') + "Orlavine's");
   EXPECT_EQ(c.Text(8, 76, 2), "TM");
   EXPECT_EQ(c.Fg(8, 76), 7);
@@ -164,10 +162,10 @@ TEST_F(ShellScreensTest, QuitScreenLayout) {
       seen = screen();
       TestConsole::Pause(seconds);
     }
-  } pc;
-  Program pp{pc};
-  RegisterShellScreens(pp);
-  testing::RunScript(pp, pc, ScreenId::kQuit);
+  };
+  testing::BasicScreenSession<PausingConsole> session({RegisterShellScreens});
+  session.Run(ScreenId::kQuit);
+  const PausingConsole& pc = session.console;
   EXPECT_EQ(TrimRight(pc.seen.RowText(3)),
             std::string(25, ' ') + "Zephrolantimax is a product of ...");
   for (int row = 9; row <= 15; ++row) {

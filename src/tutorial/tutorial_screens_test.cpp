@@ -19,6 +19,8 @@
 namespace zx {
 namespace {
 
+using testing::Spaces;
+
 // Keeps the screen as it stood at every key read: what the user saw while
 // each key was pressed, and at the end the screen waiting for the next one.
 struct RecordingConsole : TestConsole {
@@ -31,19 +33,15 @@ struct RecordingConsole : TestConsole {
 
 // The main menu and the tutorial over a recording console, run from a screen
 // until the scripted keys are used up.
-struct Session {
+struct Session : testing::BasicScreenSession<RecordingConsole> {
   explicit Session(ScreenId start, std::string_view keys = {},
-                   const std::vector<int>& moreKeys = {}) {
-    RegisterShellScreens(program);
-    RegisterTutorialScreens(program);
-    console.Type(keys);
-    for (const int k : moreKeys) console.Press(k);
-    testing::RunScript(program, console, start);
+                   const std::vector<int>& moreKeys = {})
+      : BasicScreenSession({RegisterShellScreens, RegisterTutorialScreens}) {
+    Type(keys);
+    for (const int k : moreKeys) Press(k);
+    Run(start);
   }
   const Screen& Now() const { return console.shown.back(); }
-
-  RecordingConsole console;
-  Program program{console};
 };
 
 std::string Trimmed(const Screen& screen, int row) {
@@ -52,7 +50,6 @@ std::string Trimmed(const Screen& screen, int row) {
   return s;
 }
 
-std::string Spaces(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 std::string Double(int n) { return std::string(static_cast<std::size_t>(n), '\xCD'); }
 std::string Single(int n) { return std::string(static_cast<std::size_t>(n), '\xC4'); }
 

@@ -1,0 +1,156 @@
+#include "analysis/lost_calls_screens.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "erlangb/erlangb_screens.h"
+#include "poisson/poisson_screens.h"
+#include "screen_test.h"
+#include "shell/shell_screens.h"
+
+// The lost-calls screens written once, tested over both descriptions: each
+// case is a row for Erlang B or for Poisson.
+
+namespace zx {
+namespace {
+
+using testing::U8;
+
+struct Analysis {
+  std::string_view name;
+  testing::ScreenSession::Registration registration;
+  std::string menuRow;
+  std::string_view title;  // in the title bar of every screen of the analysis
+  ScreenId fromCalls, fromErlangs, fromCcs, reverse;
+};
+
+const Analysis& ErlangB() {
+  static const Analysis kErlangB{
+      "Erlang B",
+      RegisterErlangBScreens,
+      U8("════════════════════════════════ ERLANG B MENU ════════════════════════════════"),
+      "Erlang B Analysis",
+      ScreenId::kErlangBFromCalls,
+      ScreenId::kErlangBFromErlangs,
+      ScreenId::kErlangBFromCcs,
+      ScreenId::kErlangBReverse};
+  return kErlangB;
+}
+
+const Analysis& Poisson() {
+  static const Analysis kPoisson{
+      "Poisson",
+      RegisterPoissonScreens,
+      U8("════════════════════════════════ POISSON MENU ════════════════════════════════"),
+      "Poisson Analysis",
+      ScreenId::kPoissonFromCalls,
+      ScreenId::kPoissonFromErlangs,
+      ScreenId::kPoissonFromCcs,
+      ScreenId::kPoissonReverse};
+  return kPoisson;
+}
+
+// The blinking WAIT marks are on the screen while the search runs.
+TEST(LostCallsScreens, WaitMarksBlinkWhileTheSearchRuns) {
+  struct Case {
+    const Analysis& analysis;
+    std::string keys;
+    std::string erlangs;  // at row 12, column 64, once the search is done
+    std::string ccs;      // at row 14, column 60
+  } cases[] = {
+      {ErlangB(), ".01\r5\r", "  1.360", "   48.960"},
+      {Poisson(), ".01\r10\r", "  4.130", "  148.680"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.analysis.name);
+    testing::BasicScreenSession<testing::ShowRecorder> s({c.analysis.registration});
+    s.Type(c.keys).Run(c.analysis.reverse);
+    ASSERT_EQ(s.console.shown.size(), 1u);
+    const Screen& shown = s.console.shown[0];
+    EXPECT_EQ(shown.TextAt(12, 64, 6), " WAIT ");
+    EXPECT_EQ(shown.TextAt(14, 60, 6), " WAIT ");
+    EXPECT_EQ(shown.At(12, 64).fg, 16);
+    EXPECT_EQ(shown.At(12, 65).fg, 16);
+    EXPECT_EQ(shown.At(12, 65).bg, 7);
+    EXPECT_EQ(shown.At(14, 65).bg, 7);
+    EXPECT_EQ(s.Text(12, 64, 7), c.erlangs);
+    EXPECT_EQ(s.Text(14, 60, 9), c.ccs);
+  }
+}
+
+// Only a whole number of circuits has a load it can carry: 2.5 and 0 are
+// asked again; C on the answer asks the grade of service afresh.
+TEST(LostCallsScreens, ReverseRefusesACountThatIsNotWhole) {
+  for (const Analysis* analysis : {&ErlangB(), &Poisson()}) {
+    SCOPED_TRACE(analysis->name);
+    testing::ScreenSession refused({RegisterShellScreens, analysis->registration});
+    refused.Type(".01\r2.5\r0\r").Run(analysis->reverse);
+    EXPECT_EQ(refused.Tones("ErrorTone"), 2);
+    EXPECT_EQ(refused.Row(12), "How many circuits are there?");
+    EXPECT_EQ(refused.Text(25, 21, 11), " Quibbex = ");
+
+    testing::ScreenSession again({RegisterShellScreens, analysis->registration});
+    again.Type(".01\r2.5\r3\rc").Run(analysis->reverse);
+    EXPECT_EQ(again.program.reverse.circuits, 3);
+    EXPECT_EQ(again.Row(10), "What is the Grade of Service?");
+  }
+}
+
+// C on a result bar (forward result, Continue bar, final bar of a table) opens
+// the entry screen of the way the load was entered, afresh; E, there or typed
+// into a field, the analysis menu.
+TEST(LostCallsScreens, KeysOfTheResultBars) {
+  struct Case {
+    const Analysis& analysis;
+    ScreenId start;
+    std::string keys;
+    std::string subtitle;  // of the entry screen C opens; empty: the menu
+    int fieldRow;
+    std::string question;  // asked afresh on fieldRow
+  } cases[] = {
+      // forward result
+      {ErlangB(), ScreenId::kErlangBFromErlangs, "5\rs.01\rxc", "Calculated From Erlangs", 8,
+       "What is the traffic load in Erlangs?"},
+      {ErlangB(), ScreenId::kErlangBFromErlangs, "5\rs.01\re", "", 0, ""},
+      {ErlangB(), ScreenId::kErlangBFromCcs, "100\rs.01\rc", "Calculated From CCS", 8,
+       "What is the traffic load in CCS?"},
+      {Poisson(), ScreenId::kPoissonFromCcs, "36\rs.01\rc", "Calculated From CCS", 8,
+       "What is the traffic load in CCS?"},
+      {Poisson(), ScreenId::kPoissonFromCalls, "1000\r5\r10\rs180\rs.01\rc",
+       "Calculated From Calls", 6, "What are the total number of calls per period?"},
+      {Poisson(), ScreenId::kPoissonFromErlangs, "1\rs.01\re", "", 0, ""},
+      // the table's Continue bar
+      {ErlangB(), ScreenId::kErlangBFromErlangs, "5\rl.01\re", "", 0, ""},
+      {Poisson(), ScreenId::kPoissonFromErlangs, "10\rl.001\rE", "", 0, ""},
+      // the table's final bar
+      {ErlangB(), ScreenId::kErlangBFromErlangs, "2\rl.01\rC", "Calculated From Erlangs", 8,
+       "What is the traffic load in Erlangs?"},
+      {ErlangB(), ScreenId::kErlangBFromErlangs, "2\rl.01\rqE", "", 0, ""},
+      {Poisson(), ScreenId::kPoissonFromCcs, "36\rl.01\rxc", "Calculated From CCS", 8,
+       "What is the traffic load in CCS?"},
+      {Poisson(), ScreenId::kPoissonFromErlangs, "1\rl.01\rC", "Calculated From Erlangs", 8,
+       "What is the traffic load in Erlangs?"},
+      {Poisson(), ScreenId::kPoissonFromErlangs, "1\rl.01\re", "", 0, ""},
+      // E typed into a field
+      {Poisson(), ScreenId::kPoissonFromErlangs, "1\rSe\r", "", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.analysis.name) + ": " + c.keys);
+    testing::ScreenSession s({RegisterShellScreens, c.analysis.registration});
+    s.Type(c.keys).Run(c.start);
+    if (c.subtitle.empty()) {
+      EXPECT_EQ(s.Row(2), c.analysis.menuRow);
+      continue;
+    }
+    EXPECT_NE(s.Row(2).find(c.analysis.title), std::string::npos);
+    EXPECT_NE(s.Row(3).find(c.subtitle), std::string::npos);
+    EXPECT_EQ(s.Row(c.fieldRow), c.question);
+    EXPECT_EQ(s.Text(25, 21, 11), " Quibbex = ");
+  }
+}
+
+}  // namespace
+}  // namespace zx
