@@ -6,7 +6,7 @@ namespace zx {
 
 ScreenId AnalysisMenu(Program& program, const AnalysisMenuSpec& spec) {
   NewScreen(program);
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   MenuTitleBar(screen, spec.leftRun, spec.title, spec.rightRun);
   WriteAt(screen, 5, spec.modelCol, spec.model, role::kTitle);
   WriteAt(screen, 8, 31, "Available Functions", role::kTitle);

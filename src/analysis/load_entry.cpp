@@ -22,7 +22,7 @@ constexpr std::string_view kLimitGosQuestion = "What is the desired grade of Ser
 // while it waits.
 char InlineKeyChoice(Program& program, int row, std::initializer_list<Segment> question,
                      std::string_view letters) {
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   BottomSingleRule(screen);
   screen.BlankRow(row);
   WriteSegments(screen, row, 1, question);
@@ -46,7 +46,7 @@ void GosEntry(Program& program, int row, ScreenId exit, bool capitalInBothModes)
                                     "LS");
   AnalysisValues& v = program.values;
   v.gosMode = mode == 'L' ? GosMode::kLimit : GosMode::kSpecific;
-  program.screen().BlankRow(row, 1, 79);
+  program.GetScreen().BlankRow(row, 1, 79);
   const bool capital = capitalInBothModes || v.gosMode == GosMode::kSpecific;
   v.gos = Ask(program, row, capital ? kSpecificGosQuestion : kLimitGosQuestion, Probability, exit);
 }

@@ -28,7 +28,7 @@ int EchoTop(const LostCallsAnalysis& a, const AnalysisValues& v) {
 ScreenId ForwardResultScreen(Program& program, const LostCallsAnalysis& a,
                              const ForwardResult& result) {
   NewScreen(program);
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   LostCallsTitleBar(screen, a);
   BottomSingleRule(screen);
   const AnalysisValues& v = program.values;
@@ -90,7 +90,7 @@ void LostCallsTableFrame(Program& program, const LostCallsAnalysis& a,
                          std::span<const PlacedText> heading1,
                          std::span<const PlacedText> heading2) {
   NewScreen(program);
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   LostCallsTitleBar(screen, a);
   BottomSingleRule(screen);
   LoadEcho(screen, program.values, 4, a.echoStyle);
@@ -99,7 +99,7 @@ void LostCallsTableFrame(Program& program, const LostCallsAnalysis& a,
 }
 
 ScreenId LostCallsTableEnd(Program& program, const LostCallsAnalysis& a) {
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   WriteAt(screen, 23, 10, "The analysis has reached the Grade of Service limit selected.",
           role::kTitle);
   BarChoices(screen, 21, {{"P", "rint Table"}, {"C", "alculate Another"}, {"E", "xit"}});
@@ -127,7 +127,7 @@ ScreenId EntryScreenId(const LostCallsAnalysis& a, EntryKind kind) {
 
 ScreenId LostCallsEntryScreen(Program& program, const LostCallsAnalysis& a, EntryKind kind) {
   NewScreen(program);
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   LostCallsTitleBar(screen, a);
   switch (kind) {
     case EntryKind::kCalls:
@@ -186,7 +186,7 @@ ScreenId LostCallsPrintTable(Program& program, const LostCallsAnalysis& a) {
 
 ScreenId LostCallsReverseScreen(Program& program, const LostCallsAnalysis& a) {
   NewScreen(program);
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   LostCallsTitleBar(screen, a);
   WriteAt(screen, 3, a.reverseSubtitleCol, kReverseSubtitle, role::kTitle);
   program.screenContext = a.reverseContext;

@@ -39,11 +39,11 @@ ScreenId PrintReport(Program& program, ScreenContext screenContext, std::string_
                      const std::vector<std::string>& report, PrintTargets targets) {
   program.screenContext = screenContext;
   ClickTone(program);
-  PrintingNotice(program.screen());
+  PrintingNotice(program.GetScreen());
   program.console.Show();
-  program.console.printer().Print(PrintJob{std::string(title), FramedReport(report)});
+  program.console.GetPrinter().Print(PrintJob{std::string(title), FramedReport(report)});
   ClickTone(program);
-  FinishedNotice(program.screen());
+  FinishedNotice(program.GetScreen());
   return KeyChoice(program, "CE") == 'C' ? targets.again : targets.menu;
 }
 

@@ -15,7 +15,7 @@ std::string CcsText(double load) { return PictureNumberText("#####.###", 36 * lo
 }  // namespace
 
 double ReverseAnswer(Program& program, const std::function<double()>& search) {
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   constexpr Colours kWait{colour::kBlack + colour::kBlink, colour::kLightGrey};
   WriteAt(screen, 12, 7, kErlangsCarriedSentence, role::kText);
   WriteAt(screen, 12, 64, " WAIT ", kWait);

@@ -54,7 +54,7 @@ void OwnedFd::Close(std::string_view what) {
 
 void ReadMessages(MessageDrain& drain) {
   std::array<char, 4096> buffer{};
-  while (!drain.at_end) {
+  while (!drain.atEnd) {
     const ssize_t got = ::read(drain.fd, buffer.data(), buffer.size());
     if (got > 0) {
       const std::size_t room = kKeptMessageBytes - std::min(kKeptMessageBytes, drain.text.size());
@@ -64,7 +64,7 @@ void ReadMessages(MessageDrain& drain) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
     // End of file, or nothing more can be read: the child's status decides.
-    drain.at_end = true;
+    drain.atEnd = true;
   }
 }
 
@@ -103,7 +103,7 @@ void SendBytes(int fd, std::string_view bytes, std::chrono::milliseconds notRead
       const int timeout = PollTimeout(deadline);
       if (timeout == 0) ThrowPrinterFault(what, ETIMEDOUT);
       std::array<pollfd, 2> fds{pollfd{fd, POLLOUT, 0}, pollfd{-1, POLLIN, 0}};
-      if (drain != nullptr && !drain->at_end) fds[1].fd = drain->fd;
+      if (drain != nullptr && !drain->atEnd) fds[1].fd = drain->fd;
       const int ready = PollWithAttention(fds.data(), fds.size(), timeout, attention, deadline);
       if (ready == 0) continue;
       if (ready < 0 && errno == EINTR) continue;

@@ -34,7 +34,7 @@ class OwnedFd {
   OwnedFd& operator=(OwnedFd&& other) noexcept;
   ~OwnedFd();
 
-  int get() const { return fd; }
+  int Get() const { return fd; }
   bool IsOpen() const { return fd >= 0; }
   int Release();
   void Close(std::string_view what);
@@ -49,7 +49,7 @@ class OwnedFd {
 struct MessageDrain {
   int fd = -1;
   std::string text;
-  bool at_end = false;
+  bool atEnd = false;
 };
 
 // Reads whatever the drain has now without waiting; marks its end of file.

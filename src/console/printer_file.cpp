@@ -25,7 +25,7 @@ void FilePrinter::Print(const PrintJob& job) {
                      O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644));
   if (!out.IsOpen()) ThrowPrinterFault(what, errno);
   struct stat info {};
-  if (::fstat(out.get(), &info) != 0) ThrowPrinterFault(what, errno);
+  if (::fstat(out.Get(), &info) != 0) ThrowPrinterFault(what, errno);
   if (IsOwnTerminal(info)) {
     // The report would be written over the screen the program draws.
     throw PrinterFault(what + ": is the terminal the program runs on",
@@ -35,7 +35,7 @@ void FilePrinter::Print(const PrintJob& job) {
   {
     // A FIFO whose reader has gone; a file at the file size limit.
     const WriteSignalsBlocked signals;
-    SendBytes(out.get(), bytes, notReadyWait, nullptr, what, Attention());
+    SendBytes(out.Get(), bytes, notReadyWait, nullptr, what, Attention());
   }
   out.Close(what);
 }

@@ -57,7 +57,7 @@ TEST_F(FilePrinterTest, AppendsEachReportWithLineFeeds) {
 
 TEST_F(FilePrinterTest, UnsetSettingAppendsToTheReportFileInTheCurrentDirectory) {
   const auto previous = std::filesystem::current_path();
-  std::filesystem::current_path(dir_);
+  std::filesystem::current_path(dir);
   const mode_t oldUmask = ::umask(022);
   MakePrinterFromSetting(nullptr)->Print(kReport);
   ::umask(oldUmask);
@@ -74,7 +74,7 @@ TEST_F(FilePrinterTest, DestinationThatCannotTakeTheReportIsNotReady) {
   const std::string cases[] = {
       "/dev/full",                 // ENOSPC on write
       Path("missing/report.prn"),  // no such directory
-      dir_.string(),               // a directory
+      dir.string(),                // a directory
       Path("unread.fifo"),         // a FIFO nobody has open for reading
   };
   for (const std::string& path : cases) {
@@ -102,7 +102,7 @@ TEST_F(FilePrinterTest, PrintAgainAfterTheCauseIsFixedAppendsTheWholeReport) {
       Path("unread.fifo"),         // a FIFO nobody has open
       Path("full.fifo"),           // a FIFO that takes nothing more
       Path("missing/report.prn"),  // no such directory
-      dir_.string(),               // a directory
+      dir.string(),                // a directory
       Path("plain/report.prn"),    // a path through a regular file
   };
   const std::string report = Path("report.prn");
@@ -175,7 +175,7 @@ TEST_F(FilePrinterTest, FileAtTheSizeLimitIsNotReadyAndSigxfszDoesNotKill) {
 TEST_F(FilePrinterTest, PathWithoutPermissionIsNotReady) {
   EXPECT_THROW(FilePrinter(Path("report.prn/x"), kShortWait).Print(kReport), PrinterFault);
 
-  std::filesystem::permissions(dir_, std::filesystem::perms(0755));
+  std::filesystem::permissions(dir, std::filesystem::perms(0755));
   WriteAll(Path("read-only.prn"), "earlier report\n", 0444);
   std::filesystem::create_directory(Path("read-only-dir"));
   std::filesystem::permissions(Path("read-only-dir"), std::filesystem::perms(0555));
@@ -314,7 +314,7 @@ TEST_F(FilePrinterTest, OwnTerminalIsNotReadyAndSaysWhy) {
       try {
         FilePrinter(paths[i], kShortWait).Print(kReport);
       } catch (const PrinterFault& fault) {
-        if (fault.cause() == FaultCause::kPrinterIsTheTerminal &&
+        if (fault.Cause() == FaultCause::kPrinterIsTheTerminal &&
             std::string(fault.what()).find("is the terminal the program runs on") !=
                 std::string::npos) {
           passed |= 1 << i;

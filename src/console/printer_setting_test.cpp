@@ -45,7 +45,7 @@ TEST(PrinterSettingTest, MakesThePrinterItNames) {
   const auto lp = MakePrinterFromSetting("lp:office");
   const auto* lpPrinter = dynamic_cast<const LpPrinter*>(lp.get());
   ASSERT_NE(lpPrinter, nullptr);
-  EXPECT_EQ(lpPrinter->queue(), "office");
+  EXPECT_EQ(lpPrinter->Queue(), "office");
 }
 
 }  // namespace

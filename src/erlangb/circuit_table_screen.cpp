@@ -10,7 +10,7 @@ namespace zx {
 
 ScreenId CircuitTableScreen(Program& program, const LostCallsAnalysis& analysis) {
   LostCallsTableFrame(program, analysis, kCircuitTableHeading1, kCircuitTableHeading2);
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   const AnalysisValues& v = program.values;
 
   double pageLimit = 10;

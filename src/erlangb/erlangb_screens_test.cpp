@@ -242,9 +242,9 @@ TEST_F(ErlangBScreensTest, PagesOfElevenRows) {
   struct Case {
     std::string load;
     std::string gos;
-    int pages;            // Continue bars shown
-    double last_circuit;  // on the last page's row 12 ...
-    int last_rows;        // ... and the number of rows on the last page
+    int pages;           // Continue bars shown
+    double lastCircuit;  // on the last page's row 12 ...
+    int lastRows;        // ... and the number of rows on the last page
   } cases[] = {
       {"5", ".01", 1, 0, 0},    // the eleventh row ends the table: an emptied page
       {"5", ".005", 1, 12, 1},  // twelve rows: the second page shows circuit 12
@@ -259,10 +259,10 @@ TEST_F(ErlangBScreensTest, PagesOfElevenRows) {
               Spaces(9) + "The analysis has reached the Grade of Service limit selected.");
     int rows = 0;
     for (int r = 12; r <= 22; ++r) rows += TrimRight(run->console.Row(r)).empty() ? 0 : 1;
-    EXPECT_EQ(rows, c.last_rows);
-    if (c.last_rows > 0) {
+    EXPECT_EQ(rows, c.lastRows);
+    if (c.lastRows > 0) {
       EXPECT_EQ(run->console.Text(12, 7, 5),
-                "  " + std::to_string(static_cast<int>(c.last_circuit)) + ".");
+                "  " + std::to_string(static_cast<int>(c.lastCircuit)) + ".");
     }
     EXPECT_EQ(TrimRight(run->console.Row(11)), "");
     EXPECT_EQ(TrimRight(run->console.Row(9)).empty(), false);  // headings stay
@@ -338,9 +338,9 @@ TEST_F(ErlangBFlowTest, OverflowTryAgainAndExit) {
 TEST_F(ErlangBFlowTest, PrintingTheForwardResult) {
   console.Type("5\rs.01\rp");
   Run(ScreenId::kErlangBFromErlangs);
-  ASSERT_EQ(console.memory_printer().jobs().size(), 1u);
+  ASSERT_EQ(console.GetMemoryPrinter().Jobs().size(), 1u);
   EXPECT_EQ(program.screenContext, 4);
-  const std::vector<std::string>& lines = console.memory_printer().jobs()[0].lines;
+  const std::vector<std::string>& lines = console.GetMemoryPrinter().Jobs()[0].lines;
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines.front(), "");
   EXPECT_EQ(lines.back(), "\f");
@@ -356,7 +356,7 @@ TEST_F(ErlangBFlowTest, PrintingTheForwardResult) {
 // The printing notice while the lines are sent.
 struct PrintWatcher : TestConsole {
   Screen during;
-  void Show() override { during = screen(); }
+  void Show() override { during = GetScreen(); }
 };
 
 TEST(ErlangBPrinting, NoticeWhilePrintingAndKeysAfterwards) {
@@ -370,31 +370,31 @@ TEST(ErlangBPrinting, NoticeWhilePrintingAndKeysAfterwards) {
 }
 
 TEST_F(ErlangBFlowTest, PrinterFaultShowsThePrinterBox) {
-  console.memory_printer().FailNext(1);
+  console.GetMemoryPrinter().FailNext(1);
   console.Type("5\rl.01\rcp");  // the table of 5 E takes a Continue, then Print Table
   Run(ScreenId::kErlangBFromErlangs);
   EXPECT_EQ(program.screenContext, 5);
   EXPECT_NE(Row(9).find("PRINTER NOT READY"), std::string::npos);
   EXPECT_EQ(Tones("AlarmTone"), 1);
-  EXPECT_EQ(console.memory_printer().jobs().size(), 0u);
+  EXPECT_EQ(console.GetMemoryPrinter().Jobs().size(), 0u);
 }
 
 TEST_F(ErlangBFlowTest, PrintAgainSendsTheWholeReport) {
-  console.memory_printer().FailNext(1);
+  console.GetMemoryPrinter().FailNext(1);
   console.Type("5\rl.01\rcpp");
   Run(ScreenId::kErlangBFromErlangs);
-  ASSERT_EQ(console.memory_printer().jobs().size(), 1u);
-  EXPECT_EQ(console.memory_printer().jobs()[0].lines,
+  ASSERT_EQ(console.GetMemoryPrinter().Jobs().size(), 1u);
+  EXPECT_EQ(console.GetMemoryPrinter().Jobs()[0].lines,
             FramedReport(CircuitTableReport(program.values)));
   EXPECT_NE(Row(10).find("OUTPUT HAS BEEN SPOOLED"), std::string::npos);
 }
 
 TEST_F(ErlangBFlowTest, PrinterFaultExitGoesToTheMenu) {
-  console.memory_printer().FailNext(1);
+  console.GetMemoryPrinter().FailNext(1);
   console.Type(".01\r10\rp");
   console.Type("E");
   Run(ScreenId::kErlangBReverse);
-  EXPECT_EQ(console.memory_printer().failed_jobs(), 1);
+  EXPECT_EQ(console.GetMemoryPrinter().FailedJobs(), 1);
   EXPECT_EQ(Row(2), U8(kMenuRow));
 }
 

@@ -36,7 +36,7 @@ ScreenId Leave(Program& program, ScreenId next) {
 
 ScreenId DelayTableScreen(Program& program) {
   NewScreen(program);
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   ErlangCTitleBar(screen, 1);
   BottomSingleRule(screen);
   const AnalysisValues& v = program.values;

@@ -39,7 +39,7 @@ ScreenContext ErlangCEntryContext(EntryKind kind) {
 
 ScreenId ErlangCEntryScreen(Program& program, EntryKind kind) {
   NewScreen(program);
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   if (kind == EntryKind::kCalls) program.values.holdingSeconds = 0;
   ErlangCTitleBar(screen, 2);
   BottomSingleRule(screen);

@@ -27,7 +27,7 @@ std::string TargetText(double target) { return PictureNumberText(".####", target
 
 ScreenId ErlangCReverseScreen(Program& program) {
   NewScreen(program);
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   Frame(screen);
   program.screenContext = kErlangCReverseContext;
   HintLine(screen);

@@ -149,7 +149,7 @@ TEST(DelayTableScreen, TwoErlangsWithThreeThresholds) {
   EXPECT_EQ(s.Row(17), "");
   EXPECT_EQ(s.Row(23), kLimitMessage);
   EXPECT_EQ(s.Row(25), kPrintTableBar);
-  EXPECT_EQ(s.console.keys_left(), 0u);  // no page break was waited for
+  EXPECT_EQ(s.console.KeysLeft(), 0u);  // no page break was waited for
   EXPECT_EQ(s.Fg(1, 31), 15);
   EXPECT_EQ(s.Fg(1, 1), 4);
   EXPECT_EQ(s.Fg(4, 1), 2);
@@ -334,13 +334,13 @@ TEST(DelayTablePrinting, PrintsTheWholeTableAndReturns) {
 TEST(DelayTablePrinting, PrinterFault) {
   // Print again sends the whole report from its opening empty line.
   ErlangCSession s("2\r.1\r.2\r.5\r\rp");
-  s.console.memory_printer().FailNext(1);
+  s.console.GetMemoryPrinter().FailNext(1);
   s.Run(ScreenId::kErlangCFromErlangs);
   EXPECT_EQ(s.program.screenContext, 18);
   EXPECT_NE(s.Row(9).find("PRINTER NOT READY"), std::string::npos);
   EXPECT_EQ(s.Tones("AlarmTone"), 1);
   ErlangCSession again("2\r.1\r.2\r.5\r\rpp");
-  again.console.memory_printer().FailNext(1);
+  again.console.GetMemoryPrinter().FailNext(1);
   again.Run(ScreenId::kErlangCFromErlangs);
   ASSERT_EQ(again.Jobs().size(), 1u);
   EXPECT_EQ(again.Jobs()[0].lines,
@@ -349,7 +349,7 @@ TEST(DelayTablePrinting, PrinterFault) {
   EXPECT_NE(again.Row(10).find("OUTPUT HAS BEEN SPOOLED"), std::string::npos);
   // Exit goes to the Erlang C menu.
   ErlangCSession leave("2\r.1\r.2\r.5\r\rpe");
-  leave.console.memory_printer().FailNext(1);
+  leave.console.GetMemoryPrinter().FailNext(1);
   leave.Run(ScreenId::kErlangCFromErlangs);
   EXPECT_EQ(leave.Row(2), kErlangCMenuRow);
   EXPECT_EQ(leave.program.tValues.count, 0);
@@ -441,17 +441,17 @@ TEST(ErlangCReverse, KeysOverflowAndPrinting) {
 
   // A printer that is not ready: the box, then Print again or Exit.
   ErlangCSession fault(".1\r.05\r10\rp");
-  fault.console.memory_printer().FailNext(1);
+  fault.console.GetMemoryPrinter().FailNext(1);
   fault.Run(ScreenId::kErlangCReverse);
   EXPECT_NE(fault.Row(9).find("PRINTER NOT READY"), std::string::npos);
   EXPECT_EQ(fault.program.screenContext, 20);
   ErlangCSession again(".1\r.05\r10\rpp");
-  again.console.memory_printer().FailNext(1);
+  again.console.GetMemoryPrinter().FailNext(1);
   again.Run(ScreenId::kErlangCReverse);
   ASSERT_EQ(again.Jobs().size(), 1u);
   EXPECT_EQ(again.Jobs()[0].lines, FramedReport(ErlangCReverseReport(again.program.reverse)));
   ErlangCSession leave(".1\r.05\r10\rpe");
-  leave.console.memory_printer().FailNext(1);
+  leave.console.GetMemoryPrinter().FailNext(1);
   leave.Run(ScreenId::kErlangCReverse);
   EXPECT_EQ(leave.Row(2), kErlangCMenuRow);
 }

@@ -70,7 +70,7 @@ Screen RunWith(const Field& f, const std::string& reply, bool enter, ErlangCSess
   }
   if (enter) s.console.Type("\r");
   s.Run(f.screen);
-  return s.console.screen();
+  return s.console.GetScreen();
 }
 
 constexpr char kOther = '\xF0';
@@ -118,7 +118,7 @@ TEST(HostileReplies, ThresholdAndReverseFieldsDecideByTheirOwnRules) {
     ErlangCSession typingRun;
     const Screen typing = RunWith(f, c.reply, false, typingRun);
     EXPECT_EQ(ChangedRows(asked, typing, {f.row}), std::vector<int>{});
-    EXPECT_EQ(typing.cursor_row(), f.row);
+    EXPECT_EQ(typing.CursorRow(), f.row);
 
     ErlangCSession s;
     const Screen ended = RunWith(f, c.reply, true, s);

@@ -38,7 +38,7 @@ void ExplanatoryText(Screen& screen, int top) {
 }  // namespace
 
 void ThresholdEntry(Program& program, int textTop) {
-  ExplanatoryText(program.screen(), textTop);
+  ExplanatoryText(program.GetScreen(), textTop);
   TValues& tv = program.tValues;
   for (int k = 0; k < TValues::kMax; ++k) {
     const double previous = k == 0 ? 0 : tv.t[static_cast<std::size_t>(k - 1)];

@@ -61,10 +61,10 @@ bool ShowsNonFinite(const std::string& text) {
 ScreenId BusyEntryScreen(Program& program) {
   NewScreen(program);
   for (int row = 1; row < Screen::kRows; ++row) {
-    WriteAt(program.screen(), row, 1, std::string(Screen::kCols, static_cast<char>('A' + row)),
+    WriteAt(program.GetScreen(), row, 1, std::string(Screen::kCols, static_cast<char>('A' + row)),
             role::kText);
   }
-  BottomSingleRule(program.screen());
+  BottomSingleRule(program.GetScreen());
   EntryField(program, {8, "What is the traffic load in Erlangs? ", Positive, ScreenId::kMainMenu});
   return ScreenId::kExit;
 }
@@ -79,7 +79,7 @@ struct Session : testing::ScreenSession {
   Screen Run(ScreenId start, const std::vector<int>& keys) {
     for (const int key : keys) Press(key);
     testing::ScreenSession::Run(start);
-    return console.screen();
+    return console.GetScreen();
   }
 };
 

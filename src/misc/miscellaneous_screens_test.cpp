@@ -172,8 +172,8 @@ TEST_F(MiscellaneousScreensTest, ConversionLimits) {
       const std::string row9 = TrimRight(run->console.Row(9));
       EXPECT_EQ(row9.substr(0, 10), " How many ");
       EXPECT_EQ(row9.back(), '?');
-      EXPECT_EQ(run->console.screen().cursor_row(), 9);
-      EXPECT_EQ(run->console.screen().cursor_col(), static_cast<int>(row9.size()) + 2);
+      EXPECT_EQ(run->console.GetScreen().CursorRow(), 9);
+      EXPECT_EQ(run->console.GetScreen().CursorCol(), static_cast<int>(row9.size()) + 2);
       EXPECT_EQ(run->console.CountTones("ClickTone"), 2);  // no new screen
     }
   }

@@ -260,7 +260,7 @@ TEST_F(PoissonPrintingTest, EachReportIsSentWholeAndCReturnsToItsScreen) {
   for (const Printout& c : Printouts()) {
     SCOPED_TRACE(c.context);
     auto r = RunFresh(c.start, c.keys + "x");
-    const std::vector<PrintJob>& jobs = r->console.memory_printer().jobs();
+    const std::vector<PrintJob>& jobs = r->console.GetMemoryPrinter().Jobs();
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].lines, Expected(r->program, c.context));
     EXPECT_EQ(r->program.screenContext, c.context);
@@ -273,8 +273,8 @@ TEST_F(PoissonPrintingTest, EachReportIsSentWholeAndCReturnsToItsScreen) {
   }
   // The forward report holds the values of the result screen.
   auto r = RunFresh(ScreenId::kPoissonFromErlangs, "5\rs.01\rp");
-  ASSERT_EQ(r->console.memory_printer().jobs().size(), 1u);
-  const std::vector<std::string>& lines = r->console.memory_printer().jobs()[0].lines;
+  ASSERT_EQ(r->console.GetMemoryPrinter().Jobs().size(), 1u);
+  const std::vector<std::string>& lines = r->console.GetMemoryPrinter().Jobs()[0].lines;
   EXPECT_EQ(lines[11],
             Spaces(18) + "  12." + Spaces(8) + "    4.97273" + Spaces(9) + "    0.00545");
 }
@@ -289,16 +289,16 @@ TEST_F(PoissonPrintingTest, PrinterFaultPrintAgainAndExit) {
 
     // P sends the whole report again, its opening empty line included.
     auto again = RunFresh(c.start, c.keys + "xp", 1);
-    const MemoryPrinter& printer = again->console.memory_printer();
-    EXPECT_EQ(printer.failed_jobs(), 1);
+    const MemoryPrinter& printer = again->console.GetMemoryPrinter();
+    EXPECT_EQ(printer.FailedJobs(), 1);
     EXPECT_EQ(again->console.CountTones("ErrorTone"), 1);  // x in the printer box
-    ASSERT_EQ(printer.jobs().size(), 1u);
-    EXPECT_EQ(printer.jobs()[0].lines, Expected(again->program, c.context));
+    ASSERT_EQ(printer.Jobs().size(), 1u);
+    EXPECT_EQ(printer.Jobs()[0].lines, Expected(again->program, c.context));
     EXPECT_NE(again->console.Row(10).find("OUTPUT HAS BEEN SPOOLED"), std::string::npos);
 
     // E goes to the Poisson menu.
     auto exit = RunFresh(c.start, c.keys + "e", 1);
-    EXPECT_EQ(exit->console.memory_printer().jobs().size(), 0u);
+    EXPECT_EQ(exit->console.GetMemoryPrinter().Jobs().size(), 0u);
     EXPECT_EQ(TrimRight(exit->console.Row(2)), U8(kMenuRow));
   }
 }

@@ -16,7 +16,7 @@ constexpr int kRowsPerPage = 11;
 
 ScreenId PoissonTableScreen(Program& program, const LostCallsAnalysis& analysis) {
   LostCallsTableFrame(program, analysis, kPoissonTableHeading1, kPoissonTableHeading2);
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   const AnalysisValues& v = program.values;
 
   double pageLimit = kRowsPerPage - 1;

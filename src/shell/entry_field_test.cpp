@@ -19,7 +19,7 @@ constexpr std::string_view kQuestion = "What is the traffic load in Erlangs? ";
 double acceptedValue = -1;
 ScreenId OneFieldScreen(Program& program) {
   NewScreen(program);
-  BottomSingleRule(program.screen());
+  BottomSingleRule(program.GetScreen());
   acceptedValue = EntryField(program, {8, kQuestion, Positive, ScreenId::kErlangBMenu}).value;
   return ScreenId::kExit;
 }
@@ -44,8 +44,8 @@ TEST_F(EntryFieldTest, AsksAtColumnOneAndEchoesTheReplyInLightGrey) {
   EXPECT_EQ(Row(8), std::string(kQuestion) + "12.5");
   EXPECT_EQ(Fg(8, 1), 2);
   EXPECT_EQ(Fg(8, 38), 7);
-  EXPECT_TRUE(console.screen().cursor_visible());
-  EXPECT_EQ(console.screen().cursor_col(), 42);
+  EXPECT_TRUE(console.GetScreen().CursorVisible());
+  EXPECT_EQ(console.GetScreen().CursorCol(), 42);
   // The hint line over the red rule.
   EXPECT_EQ(Row(25),
             U8("──────────────────── Quibbex = P <─┘ ─────── Exit = E <─┘ ─────────────────────"));
@@ -87,8 +87,8 @@ TEST_F(EntryFieldTest, ARefusedReplyIsBlankedAndNothingElseChanges) {
   console.Type("0\r");
   Run(ScreenId::kErlangBFromErlangs);
   EXPECT_EQ(Row(8), TrimRight(std::string(kQuestion)));
-  EXPECT_EQ(console.screen().cursor_row(), 8);
-  EXPECT_EQ(console.screen().cursor_col(), 38);
+  EXPECT_EQ(console.GetScreen().CursorRow(), 8);
+  EXPECT_EQ(console.GetScreen().CursorCol(), 38);
   EXPECT_EQ(Row(9), "");
 }
 

@@ -125,9 +125,9 @@ void DrawBox(Screen& screen, const BoxText& box) {
 
 }  // namespace
 
-TrapRoute TrapRouteFor(int screen_context) {
+TrapRoute TrapRouteFor(int screenContext) {
   for (const ContextRoute& r : kRoutes) {
-    if (r.context == screen_context) return r.route;
+    if (r.context == screenContext) return r.route;
   }
   return {TrapBox::kUnknown, ScreenId::kTitle, ScreenId::kQuit};
 }
@@ -136,8 +136,8 @@ ScreenId ErrorTrap(Program& program) {
   const TrapRoute route = TrapRouteFor(program.screenContext);
   const BoxText box = BoxFor(route.box, program.trappedCause);
   AlarmTone(program);
-  program.screen().set_cursor_visible(false);
-  DrawBox(program.screen(), box);
+  program.GetScreen().SetCursorVisible(false);
+  DrawBox(program.GetScreen(), box);
   const char key = KeyChoice(program, box.letters);
   return key == 'E' ? route.exit : route.retry;
 }

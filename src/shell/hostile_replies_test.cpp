@@ -83,7 +83,7 @@ Outcome RunField(const Keys& keys, const std::function<EntryReply(Program&)>& as
   // fails the test when it ends with keys left.
   testing::ScreenSession session;
   TestConsole& console = session.console;
-  BusyScreen(console.screen());
+  BusyScreen(console.GetScreen());
   for (const int key : keys.codes) console.Press(key);
   Outcome outcome;
   try {
@@ -92,7 +92,7 @@ Outcome RunField(const Keys& keys, const std::function<EntryReply(Program&)>& as
   } catch (const LeaveTo& leave) {
     outcome.leftForMenu = leave.target == ScreenId::kErlangBMenu;
   }
-  outcome.screen = console.screen();
+  outcome.screen = console.GetScreen();
   outcome.errorTones = console.CountTones("ErrorTone");
   return outcome;
 }
@@ -152,8 +152,8 @@ TEST(HostileReplies, EntryFieldKeepsTheReplyOnItsRowAndDecidesByItsValue) {
     EXPECT_EQ(ReplyOnRow(typing.screen), c.shown);
     EXPECT_EQ(typing.screen.RowText(kRow).substr(0, kQuestion.size()), kQuestion);
     EXPECT_EQ(ChangedRows(asked, typing.screen, {kRow}), std::vector<int>{});
-    EXPECT_EQ(typing.screen.cursor_row(), kRow);
-    EXPECT_LE(typing.screen.cursor_col(), Screen::kCols + 1);
+    EXPECT_EQ(typing.screen.CursorRow(), kRow);
+    EXPECT_LE(typing.screen.CursorCol(), Screen::kCols + 1);
 
     const Outcome ended = RunField(Keys{c.typed, "\r"}, LoadField);
     EXPECT_EQ(ended.leftForMenu, c.leftForMenu);

@@ -34,7 +34,7 @@ struct Program {
   explicit Program(Console& c) : console(c) {}
 
   Console& console;
-  Screen& screen() { return console.screen(); }
+  Screen& GetScreen() { return console.GetScreen(); }
 
   AnalysisValues values;
   ReverseValues reverse;

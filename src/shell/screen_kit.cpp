@@ -53,8 +53,8 @@ void WriteRule(Screen& screen, int row, int col, unsigned char ch, int count) {
 }
 
 void NewScreen(Program& program) {
-  Reset(program.screen());
-  program.screen().Clear();
+  Reset(program.GetScreen());
+  program.GetScreen().Clear();
   ClickTone(program);
 }
 
@@ -115,7 +115,7 @@ void BarChoices(Screen& screen, int col, std::initializer_list<BarChoice> choice
 void ActionBar(Screen& screen, int leftRun, std::span<const BarChoice> choices) {
   WriteRule(screen, 25, 1, cp437::kSingleHorizontal, leftRun);
   BarChoices(screen, leftRun + 1, choices);
-  WriteRule(screen, 25, screen.cursor_col(), cp437::kSingleHorizontal, 80 - screen.cursor_col());
+  WriteRule(screen, 25, screen.CursorCol(), cp437::kSingleHorizontal, 80 - screen.CursorCol());
 }
 
 void ActionBar(Screen& screen, int leftRun, std::initializer_list<BarChoice> choices) {

@@ -34,7 +34,7 @@ TEST(WriteAt, ATextThatWouldRunPastColumn80EndsThereWhole) {
     WriteAt(screen, 4, 1, left, role::kText);
     WriteAt(screen, 4, c.col, c.text, role::kValue);
     EXPECT_EQ(TrimRight(screen.RowText(4)), c.row) << c.col << " " << c.text;
-    EXPECT_EQ(screen.out_of_bounds_writes(), c.text.size() > 80 ? 5 : 0) << c.text;
+    EXPECT_EQ(screen.OutOfBoundsWrites(), c.text.size() > 80 ? 5 : 0) << c.text;
   }
 }
 
@@ -48,7 +48,7 @@ TEST(WriteSegments, MovesTheSegmentsLeftAsOneTextKeepingTheirColours) {
   EXPECT_EQ(screen.At(4, 62).fg, role::kText.fg);
   EXPECT_EQ(screen.At(4, 63).fg, role::kValue.fg);
   EXPECT_EQ(screen.At(4, 80).fg, role::kValue.fg);
-  EXPECT_EQ(screen.out_of_bounds_writes(), 0);
+  EXPECT_EQ(screen.OutOfBoundsWrites(), 0);
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ TEST_F(ShellScreensTest, MainMenuTextsColumnsAndColours) {
     EXPECT_EQ(Fg(c.row, c.col), c.fg) << c.row << "," << c.col;
     EXPECT_EQ(Bg(c.row, c.col), c.bg) << c.row << "," << c.col;
   }
-  EXPECT_EQ(console.screen().fg(), 7);
-  EXPECT_EQ(console.screen().bg(), 0);
+  EXPECT_EQ(console.GetScreen().Fg(), 7);
+  EXPECT_EQ(console.GetScreen().Bg(), 0);
   EXPECT_EQ(Tones("ClickTone"), 1);
 }
 
@@ -86,7 +86,7 @@ TEST_F(ShellScreensTest, EveryHotKeyInEitherCaseLeadsToItsFunction) {
 
 TEST_F(ShellScreensTest, RefusedKeysSoundErrorToneAndLeaveTheMenuAsDrawn) {
   Run(ScreenId::kMainMenu);
-  const Screen drawn = console.screen();
+  const Screen drawn = console.GetScreen();
 
   testing::ScreenSession session({RegisterShellScreens});
   session.Type("7 \rx").Press(key::kUp).Press(key::kFunction1).Run(ScreenId::kMainMenu);
@@ -95,7 +95,7 @@ TEST_F(ShellScreensTest, RefusedKeysSoundErrorToneAndLeaveTheMenuAsDrawn) {
   EXPECT_EQ(keyed.CountTones("ClickTone"), 1);
   for (int row = 1; row <= Screen::kRows; ++row)
     for (int col = 1; col <= Screen::kCols; ++col)
-      ASSERT_EQ(keyed.screen().At(row, col), drawn.At(row, col)) << row << "," << col;
+      ASSERT_EQ(keyed.GetScreen().At(row, col), drawn.At(row, col)) << row << "," << col;
 }
 
 TEST_F(ShellScreensTest, AFunctionNotBuiltRefusesItsKey) {
@@ -107,9 +107,9 @@ TEST_F(ShellScreensTest, AFunctionNotBuiltRefusesItsKey) {
 TEST_F(ShellScreensTest, TitleScreenPausesFourSecondsThenShowsTheMenu) {
   console.Press('q');
   EXPECT_TRUE(Run(ScreenId::kTitle));
-  ASSERT_EQ(console.pauses().size(), 2u);
-  EXPECT_EQ(console.pauses()[0], 4);  // the title screen
-  EXPECT_EQ(console.pauses()[1], 4);  // the quit screen
+  ASSERT_EQ(console.Pauses().size(), 2u);
+  EXPECT_EQ(console.Pauses()[0], 4);  // the title screen
+  EXPECT_EQ(console.Pauses()[1], 4);  // the quit screen
 }
 
 TEST_F(ShellScreensTest, TitleScreenLayout) {
@@ -149,7 +149,7 @@ TEST_F(ShellScreensTest, TitleScreenLayout) {
 TEST_F(ShellScreensTest, QuitScreenEndsTheProgramAfterFourSeconds) {
   console.Press('Q');
   EXPECT_TRUE(Run(ScreenId::kMainMenu));
-  EXPECT_EQ(console.pauses(), std::vector<int>{4});
+  EXPECT_EQ(console.Pauses(), std::vector<int>{4});
   EXPECT_EQ(Tones("ClickTone"), 2);
   for (int row = 1; row <= Screen::kRows; ++row) EXPECT_EQ(Row(row), "");
 }
@@ -159,7 +159,7 @@ TEST_F(ShellScreensTest, QuitScreenLayout) {
   struct PausingConsole : TestConsole {
     Screen seen;
     void Pause(int seconds) override {
-      seen = screen();
+      seen = GetScreen();
       TestConsole::Pause(seconds);
     }
   };

@@ -26,7 +26,7 @@ using testing::Spaces;
 struct RecordingConsole : TestConsole {
   std::vector<Screen> shown;
   int ReadKey() override {
-    shown.push_back(screen());
+    shown.push_back(GetScreen());
     return TestConsole::ReadKey();
   }
 };

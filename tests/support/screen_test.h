@@ -44,7 +44,7 @@ inline bool RunScript(Program& program, const TestConsole& console, ScreenId sta
   } catch (const ScriptExhausted&) {
     return false;
   }
-  EXPECT_EQ(console.keys_left(), 0u) << "the program ended before its key script was used up";
+  EXPECT_EQ(console.KeysLeft(), 0u) << "the program ended before its key script was used up";
   return true;
 }
 
@@ -52,7 +52,7 @@ inline bool RunScript(Program& program, const TestConsole& console, ScreenId sta
 // what stands on the terminal while a search or a printout runs.
 struct ShowRecorder : TestConsole {
   std::vector<Screen> shown;
-  void Show() override { shown.push_back(screen()); }
+  void Show() override { shown.push_back(GetScreen()); }
 };
 
 // One run of the program over a console of its own: the screens registered,
@@ -75,7 +75,7 @@ class BasicScreenSession {
   BasicScreenSession(const BasicScreenSession&) = delete;
   BasicScreenSession& operator=(const BasicScreenSession&) = delete;
   virtual ~BasicScreenSession() {
-    EXPECT_EQ(console.keys_left(), 0u) << "keys were typed for a run that never came";
+    EXPECT_EQ(console.KeysLeft(), 0u) << "keys were typed for a run that never came";
   }
 
   BasicScreenSession& Type(std::string_view keys) {
@@ -94,7 +94,7 @@ class BasicScreenSession {
   int Fg(int row, int col) const { return console.Fg(row, col); }
   int Bg(int row, int col) const { return console.Bg(row, col); }
   int Tones(std::string_view name) const { return console.CountTones(name); }
-  const std::vector<PrintJob>& Jobs() { return console.memory_printer().jobs(); }
+  const std::vector<PrintJob>& Jobs() { return console.GetMemoryPrinter().Jobs(); }
 
   ConsoleType console;
   Program program{console};
@@ -113,7 +113,7 @@ class ScreenTest : public ::testing::Test, public ScreenSession {
   std::unique_ptr<ScreenSession> RunFresh(ScreenId start, std::string_view keys,
                                           int printerFailures = 0) const {
     auto fresh = std::make_unique<ScreenSession>(program);
-    fresh->console.memory_printer().FailNext(printerFailures);
+    fresh->console.GetMemoryPrinter().FailNext(printerFailures);
     fresh->Type(keys);
     fresh->Run(start);
     return fresh;
