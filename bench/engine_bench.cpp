@@ -1,0 +1,107 @@
+// Speed of the engine: sizing (servers needed) from 700 to 1e6 Erlangs, whose
+// cost must not grow with the load, the reverse calculation (the largest load
+// on given servers), and, in the same run, the screens' walk at 700 Erlangs.
+
+#include <benchmark/benchmark.h>
+
+#include "engine/erlang_b.h"
+#include "engine/erlang_c.h"
+#include "engine/extended_erlang_b.h"
+#include "engine/poisson.h"
+#include "erlangb/model/erlangb_circuits_needed.h"
+
+namespace {
+
+using zx::engine::ServerCount;
+
+void BM_EngineErlangBServersNeeded(benchmark::State& state, double load, double gos) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(load);
+    benchmark::DoNotOptimize(zx::engine::ErlangBServersNeeded(load, gos));
+  }
+}
+BENCHMARK_CAPTURE(BM_EngineErlangBServersNeeded, 700_at_0_001, 700.0, 0.001);
+BENCHMARK_CAPTURE(BM_EngineErlangBServersNeeded, 700_at_0_01, 700.0, 0.01);
+BENCHMARK_CAPTURE(BM_EngineErlangBServersNeeded, 2000_at_0_01, 2000.0, 0.01);
+BENCHMARK_CAPTURE(BM_EngineErlangBServersNeeded, 25000_at_0_001, 25000.0, 0.001);
+BENCHMARK_CAPTURE(BM_EngineErlangBServersNeeded, 25000_at_0_005, 25000.0, 0.005);
+BENCHMARK_CAPTURE(BM_EngineErlangBServersNeeded, 25000_at_0_01, 25000.0, 0.01);
+BENCHMARK_CAPTURE(BM_EngineErlangBServersNeeded, 25000_at_1e_12, 25000.0, 1e-12);
+BENCHMARK_CAPTURE(BM_EngineErlangBServersNeeded, 1e6_at_0_0008, 1e6, 0.0008);
+BENCHMARK_CAPTURE(BM_EngineErlangBServersNeeded, 1e6_at_0_001, 1e6, 0.001);
+BENCHMARK_CAPTURE(BM_EngineErlangBServersNeeded, 1e6_at_0_01, 1e6, 0.01);
+BENCHMARK_CAPTURE(BM_EngineErlangBServersNeeded, 1e6_at_1e_12, 1e6, 1e-12);
+
+// The screens' walk from circuit 1, for comparison.
+void BM_ScreensErlangBCircuitsNeeded(benchmark::State& state, double load, double gos) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(load);
+    benchmark::DoNotOptimize(zx::ErlangBCircuitsNeeded(load, gos));
+  }
+}
+BENCHMARK_CAPTURE(BM_ScreensErlangBCircuitsNeeded, 700_at_0_001, 700.0, 0.001);
+
+void BM_EngineErlangBFractionalServers(benchmark::State& state, double load, double gos) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(load);
+    benchmark::DoNotOptimize(zx::engine::ErlangBServersNeeded(load, gos, ServerCount::kFractional));
+  }
+}
+BENCHMARK_CAPTURE(BM_EngineErlangBFractionalServers, 700_at_0_001, 700.0, 0.001);
+BENCHMARK_CAPTURE(BM_EngineErlangBFractionalServers, 1e6_at_0_01, 1e6, 0.01);
+
+void BM_EngineErlangBMaxLoad(benchmark::State& state, double servers, double gos) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(servers);
+    benchmark::DoNotOptimize(zx::engine::ErlangBMaxLoad(servers, gos));
+  }
+}
+// About 700 Erlangs each.
+BENCHMARK_CAPTURE(BM_EngineErlangBMaxLoad, 763_at_0_001, 763.0, 0.001);
+BENCHMARK_CAPTURE(BM_EngineErlangBMaxLoad, 728_at_0_01, 728.0, 0.01);
+BENCHMARK_CAPTURE(BM_EngineErlangBMaxLoad, 639_at_0_1, 639.0, 0.1);
+BENCHMARK_CAPTURE(BM_EngineErlangBMaxLoad, 727_5_at_0_01, 727.5, 0.01);
+BENCHMARK_CAPTURE(BM_EngineErlangBMaxLoad, 25225_at_0_001, 25225.0, 0.001);
+BENCHMARK_CAPTURE(BM_EngineErlangBMaxLoad, 1e6_at_0_01, 1e6, 0.01);
+
+void BM_EngineErlangB(benchmark::State& state, double servers, double load) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(load);
+    benchmark::DoNotOptimize(zx::engine::ErlangB(servers, load));
+  }
+}
+BENCHMARK_CAPTURE(BM_EngineErlangB, 763_on_700, 763.0, 700.0);
+BENCHMARK_CAPTURE(BM_EngineErlangB, 25000_on_25000, 25000.0, 25000.0);
+BENCHMARK_CAPTURE(BM_EngineErlangB, 1e6_on_1e6, 1e6, 1e6);
+BENCHMARK_CAPTURE(BM_EngineErlangB, 990099_on_1_188e6, 990099.0, 1.188e6);
+
+void BM_EnginePoissonServersNeeded(benchmark::State& state, double load, double gos) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(load);
+    benchmark::DoNotOptimize(zx::engine::PoissonServersNeeded(load, gos));
+  }
+}
+BENCHMARK_CAPTURE(BM_EnginePoissonServersNeeded, 700_at_0_001, 700.0, 0.001);
+BENCHMARK_CAPTURE(BM_EnginePoissonServersNeeded, 25000_at_0_01, 25000.0, 0.01);
+BENCHMARK_CAPTURE(BM_EnginePoissonServersNeeded, 1e6_at_0_01, 1e6, 0.01);
+
+void BM_EngineErlangCServersNeeded(benchmark::State& state, double load, double t) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(load);
+    benchmark::DoNotOptimize(zx::engine::ErlangCServersNeeded(load, t, 0.2));
+  }
+}
+BENCHMARK_CAPTURE(BM_EngineErlangCServersNeeded, 700_t_0_1, 700.0, 0.1);
+BENCHMARK_CAPTURE(BM_EngineErlangCServersNeeded, 25000_t_0_1, 25000.0, 0.1);
+BENCHMARK_CAPTURE(BM_EngineErlangCServersNeeded, 1e6_t_0_1, 1e6, 0.1);
+
+void BM_EngineExtendedErlangB(benchmark::State& state, double servers, double load, double retry) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(load);
+    benchmark::DoNotOptimize(zx::engine::ExtendedErlangB(servers, load, retry));
+  }
+}
+BENCHMARK_CAPTURE(BM_EngineExtendedErlangB, 25_on_20_at_50_percent, 25.0, 20.0, 0.5);
+BENCHMARK_CAPTURE(BM_EngineExtendedErlangB, 700_on_700_at_99_percent, 700.0, 700.0, 0.99);
+
+}  // namespace

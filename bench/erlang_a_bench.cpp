@@ -1,0 +1,82 @@
+// Speed of Erlang A and of staffing on it: one evaluation of the queue, one
+// sizing (the smallest agent count meeting the targets) from tens to
+// thousands of agents, and a day of 48 half-hours sized interval by interval.
+
+#include <benchmark/benchmark.h>
+
+#include "engine/erlang_a.h"
+#include "staffing/day_total.h"
+#include "staffing/staffing.h"
+
+namespace {
+
+void BM_ErlangA(benchmark::State& state, double load, double patience, int agents) {
+  const zx::engine::ErlangAQueue queue{load, 240, patience, agents};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(queue);
+    benchmark::DoNotOptimize(zx::engine::ErlangA(queue, 20));
+  }
+}
+// The check values: 40 E on 46 agents, 240 s handling, 120 s patience, 20 s.
+BENCHMARK_CAPTURE(BM_ErlangA, 40_on_46, 40.0, 120.0, 46)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ErlangA, 2000_on_2040, 2000.0, 120.0, 2040)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ErlangA, 40_on_46_patience_1h, 40.0, 3600.0, 46)
+    ->Unit(benchmark::kMicrosecond);
+
+zx::staffing::StaffingRequest Request(double erlangs, std::optional<double> patience) {
+  zx::staffing::StaffingRequest request;
+  request.erlangs = erlangs;
+  request.ahtSeconds = 240;
+  request.serviceLevel = zx::staffing::ServiceLevelTarget{80, 20};
+  request.maxAbandonPercent = patience ? std::optional<double>(5) : std::nullopt;
+  request.shrinkagePercent = 30;
+  request.patienceSeconds = patience;
+  return request;
+}
+
+void BM_Sizing(benchmark::State& state, double erlangs, std::optional<double> patience,
+               bool fractional) {
+  zx::staffing::StaffingRequest request = Request(erlangs, patience);
+  request.fractional = fractional;
+  double agents = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(request);
+    const zx::staffing::StaffingRow row = zx::staffing::AgentsNeeded(request);
+    benchmark::DoNotOptimize(row);
+    agents = row.agents;
+  }
+  state.counters["agents"] = agents;
+}
+// Erlang A: 80/20 and at most 5 % abandoning.
+BENCHMARK_CAPTURE(BM_Sizing, erlang_a_40, 40.0, 120.0, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Sizing, erlang_a_400, 400.0, 120.0, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Sizing, erlang_a_2000, 2000.0, 120.0, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Sizing, erlang_a_10000, 10000.0, 120.0, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Sizing, erlang_a_400_patience_1h, 400.0, 3600.0, false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Sizing, erlang_a_2000_patience_1h, 2000.0, 3600.0, false)
+    ->Unit(benchmark::kMicrosecond);
+// Erlang C: 80/20.
+BENCHMARK_CAPTURE(BM_Sizing, erlang_c_40, 40.0, std::nullopt, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Sizing, erlang_c_2000, 2000.0, std::nullopt, false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Sizing, erlang_c_40_fractional, 40.0, std::nullopt, true)
+    ->Unit(benchmark::kMicrosecond);
+
+// A day of half-hours rising to 470 calls and falling again, with its total.
+void BM_Day(benchmark::State& state, std::optional<double> patience) {
+  for (auto _ : state) {
+    zx::staffing::DayTotal total;
+    for (int interval = 0; interval < 48; ++interval) {
+      zx::staffing::StaffingRequest request = Request(0, patience);
+      request.erlangs.reset();
+      request.calls = 10.0 * (interval < 24 ? interval : 47 - interval) * 2;
+      total.Add(zx::staffing::AgentsNeeded(request));
+    }
+    benchmark::DoNotOptimize(total.AgentHoursScheduled());
+  }
+}
+BENCHMARK_CAPTURE(BM_Day, erlang_a, 120.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Day, erlang_c, std::nullopt)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "engine/erlang_b.h"
+
+#include <boost/math/tools/roots.hpp>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/arguments.h"
+#include "engine/erlang_b_evaluation.h"
+#include "engine/load_solver.h"
+#include "engine/server_guess.h"
+
+namespace zx::engine {
+namespace {
+
+// Below this guess the search walks the recurrence from 0 servers: a few
+// dozen steps cost less than one evaluation.
+constexpr double kWalkFromZero = 64;
+// The search starts this many servers below the guess, so that it steps up,
+// the direction in which the recurrence is stable at any blocking.
+constexpr double kMargin = 3;
+
+// B(x, A) with the two edges of the domain: B(0, A) = 1, B(x, 0) = 0.
+double Blocking(double servers, double load) {
+  if (servers == 0) return 1;
+  if (load == 0) return 0;
+  return ErlangBValue(servers, load);
+}
+
+Sizing SmallestErlangBServers(double load, double gos) {
+  // 1/B(n) = 1 + (n / A) / B(n - 1) in reciprocals: sums of positive terms,
+  // each step adding at most an ulp or two of relative error.
+  const double threshold = 1 / gos;
+  const double guess = ErlangBServersGuess(load, gos);
+  double servers = 0;
+  double inverse = 1;
+  if (guess >= kWalkFromZero) {
+    double backOff = kMargin;
+    for (;;) {
+      servers = std::floor(guess) - backOff;
+      if (servers <= 0) {
+        servers = 0;
+        inverse = 1;
+        break;
+      }
+      inverse = 1 / ErlangBValue(servers, load);
+      if (inverse < threshold) break;
+      backOff *= 4;  // the guess was above the answer: start lower
+    }
+  }
+  while (inverse < threshold) {
+    servers += 1;
+    inverse = 1 + inverse * (servers / load);
+  }
+  return {servers, 1 / inverse};
+}
+
+}  // namespace
+
+double ErlangB(double servers, double load) {
+  RequireServers(servers);
+  RequireLoad(load);
+  return Blocking(servers, load);
+}
+
+double ErlangBCarriedLoad(double servers, double load) {
+  RequireServers(servers);
+  RequireLoad(load);
+  if (servers == 0 || load == 0) return 0;
+  return load * ErlangBComplement(servers, load);
+}
+
+Sizing ErlangBServersNeeded(double load, double gos, ServerCount count) {
+  RequirePositiveLoad(load);
+  RequireProbability(gos);
+  const Sizing whole = SmallestErlangBServers(load, gos);
+  if (count == ServerCount::kWhole || whole.probability == gos) return whole;
+  // B falls with x, and log B is close to linear over one server.
+  const double logGos = std::log(gos);
+  auto excess = [&](double x) { return LogOfProbability(Blocking(x, load)) - logGos; };
+  std::uintmax_t iterations = 64;
+  const auto bracket = boost::math::tools::toms748_solve(
+      excess, whole.servers - 1, whole.servers, excess(whole.servers - 1),
+      LogOfProbability(whole.probability) - logGos, boost::math::tools::eps_tolerance<double>(),
+      iterations);
+  const double servers = 0.5 * (bracket.first + bracket.second);
+  return {servers, Blocking(servers, load)};
+}
+
+double ErlangBMaxLoad(double servers, double gos) {
+  RequirePositiveServers(servers);
+  RequireProbability(gos);
+  // The slope of log B in log A is x - A + A B = x - A (1 - B), the servers
+  // less the carried load: positive, and falling as A rises, so log B is
+  // concave in log A and Newton's method converges from any start.
+  const double logGos = std::log(gos);
+  auto excess = [&](double load) {
+    return LogExcess{std::log(ErlangBValue(servers, load)) - logGos,
+                     servers - load * ErlangBComplement(servers, load)};
+  };
+  return SolveLoad(excess, servers, std::numeric_limits<double>::infinity());
+}
+
+}  // namespace zx::engine

@@ -1,0 +1,67 @@
+#pragma once
+
+// The root finders' helpers (internal): the reverse calculations' search for
+// the load A at which a model's probability reaches a grade of service, by
+// Newton's method in u = log A kept inside the bracket of the loads seen so
+// far; and the logarithm the real-count sizings solve in.
+
+#include <cmath>
+#include <limits>
+
+namespace zx::engine {
+
+// log p, finite also where p has underflowed to 0 (there every probability
+// of the sizings is far below any grade of service, which is at least
+// 1e-300, so the sign of log p - log gos stays right).
+inline double LogOfProbability(double p) {
+  return std::log(std::fmax(p, std::numeric_limits<double>::denorm_min()));
+}
+
+// g(u) = log P(e^u) - log gos and its slope dg/du, at one load.
+struct LogExcess {
+  double value = 0;  // -infinity where P underflows
+  double slope = 0;  // > 0
+};
+
+// The load where excess(A) crosses 0 from below, for an excess that rises
+// with the load, below upperLoad (infinity when there is no bound) and above
+// 0; start is the first load tried. Converges to full double precision in a
+// few steps where excess is concave in u (every iterate after the first is
+// then left of the root) and falls back to halving the bracket otherwise.
+template <typename Excess>
+double SolveLoad(Excess excess, double start, double upperLoad) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  // A step this small, in relative load, leaves one more to reach the
+  // rounding level of the function.
+  constexpr double kLastStep = 1e-9;
+  double lower = -kInfinity;
+  double upper = std::log(upperLoad);
+  double u = std::log(start);
+  bool lastStep = false;
+  for (int i = 0; i < 200; ++i) {
+    const LogExcess e = excess(std::exp(u));
+    if (e.value == 0) break;
+    if (e.value < 0) {
+      lower = u;
+    } else {
+      upper = u;
+    }
+    double next = u - e.value / e.slope;
+    if (!std::isfinite(next) || next < lower || next > upper) {
+      if (std::isinf(lower)) {
+        next = upper - 2;
+      } else if (std::isinf(upper)) {
+        next = lower + 2;
+      } else {
+        next = 0.5 * (lower + upper);
+      }
+    }
+    const double change = std::fabs(next - u);
+    u = next;
+    if (lastStep || change == 0) break;
+    lastStep = change < kLastStep;
+  }
+  return std::exp(u);
+}
+
+}  // namespace zx::engine

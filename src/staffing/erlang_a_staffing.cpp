@@ -1,0 +1,103 @@
+#include "staffing/erlang_a_staffing.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/erlang_a.h"
+
+namespace zx::staffing {
+namespace {
+
+constexpr int kMostSecantSteps = 6;
+
+// How far each target is missed, on a log scale that is close to linear in the
+// agent count near its answer: above 0 missed, at most 0 met; 0 for a target
+// not asked for.
+std::array<double, 4> Misses(const QueueMeasures& measures, const Targets& targets) {
+  std::array<double, 4> misses{};
+  if (targets.serviceLevel) {
+    misses[0] = std::log((1 - *measures.serviceLevel) / (1 - *targets.serviceLevel));
+  }
+  if (targets.asaSeconds) misses[1] = std::log(measures.asa / *targets.asaSeconds);
+  if (targets.occupancy) misses[2] = std::log(measures.occupancy / *targets.occupancy);
+  if (targets.abandon) misses[3] = std::log(measures.abandonment->abandon / *targets.abandon);
+  return misses;
+}
+
+}  // namespace
+
+QueueMeasures ErlangAMeasures(double load, int agents, double ahtSeconds, double patienceSeconds,
+                              const Targets& targets) {
+  const engine::ErlangAResult result =
+      engine::ErlangA({load, ahtSeconds, patienceSeconds, agents}, targets.answerSeconds);
+  QueueMeasures measures;
+  if (targets.serviceLevel) measures.serviceLevel = result.serviceLevel;
+  measures.asa = result.asa;
+  // Only the callers who are answered occupy an agent.
+  measures.occupancy = load * (1 - result.abandon) / agents;
+  measures.pWait = result.pWait;
+  measures.abandonment = Abandonment{result.abandon, 0, result.meanWait};
+  return measures;
+}
+
+int ErlangAAgentsNeeded(double load, double ahtSeconds, double patienceSeconds,
+                        const Targets& targets) {
+  // Every count probed narrows fails < answer <= passes (0 agents answer nobody).
+  long fails = 0;
+  long passes = LONG_MAX;
+  auto probe = [&](long agents) {
+    if (agents > INT_MAX) throw std::invalid_argument("the answer lies beyond 2147483647 agents");
+    const QueueMeasures measures =
+        ErlangAMeasures(load, static_cast<int>(agents), ahtSeconds, patienceSeconds, targets);
+    const bool meets = MeetsTargets(measures, targets);
+    if (meets) {
+      passes = std::min(passes, agents);
+    } else {
+      fails = std::max(fails, agents);
+    }
+    return std::pair{meets, Misses(measures, targets)};
+  };
+  // Secant steps on the misses from two probes around the load: each target's
+  // count where the line through the last two probes crosses 0, the largest
+  // of them rounded up.
+  long before = std::clamp(std::lround(load), 1L, static_cast<long>(INT_MAX));
+  long after = before + std::max(1L, std::lround(std::sqrt(load) / 2));
+  std::array<double, 4> missesBefore = probe(before).second;
+  std::array<double, 4> missesAfter = probe(after).second;
+  long start = after;
+  for (int i = 0; i < kMostSecantSteps && passes - fails > 1; ++i) {
+    double guess = -1;
+    for (std::size_t k = 0; k < missesBefore.size(); ++k) {
+      const double x0 = missesBefore[k], x1 = missesAfter[k];
+      if (std::isfinite(x0) && std::isfinite(x1) && x0 != x1) {
+        guess = std::max(guess, after + (after - before) * x1 / (x0 - x1));
+      }
+    }
+    if (!(guess >= 0)) break;
+    const long next =
+        std::clamp(static_cast<long>(std::ceil(std::min(guess, 1e18))), fails + 1, passes);
+    start = next;
+    if (next == passes || next == after) break;
+    before = after;
+    missesBefore = missesAfter;
+    after = next;
+    missesAfter = probe(next).second;
+  }
+  // From there, steps of 1, 2, 4... towards the answer, then halving the bracket.
+  const bool startMeets = start >= passes;
+  for (long step = 1; passes - fails > 1; step *= 2) {
+    if (startMeets) {
+      if (!probe(std::max(fails + 1, passes - step)).first) break;
+    } else {
+      if (fails + step >= passes || probe(fails + step).first) break;
+    }
+  }
+  while (passes - fails > 1) probe(fails + (passes - fails) / 2);
+  return static_cast<int>(passes);
+}
+
+}  // namespace zx::staffing

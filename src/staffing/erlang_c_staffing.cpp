@@ -1,0 +1,134 @@
+#include "staffing/erlang_c_staffing.h"
+
+#include <algorithm>
+#include <boost/math/tools/toms748_solve.hpp>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/erlang_b.h"
+#include "engine/erlang_c.h"
+
+namespace zx::staffing {
+namespace {
+
+// The measures from the blocking b = B(agents, load), agents > load.
+QueueMeasures FromBlocking(double load, double agents, double b, double ahtSeconds,
+                           const Targets& targets) {
+  const double excess = agents - load;
+  const double denominator = agents - load * (1 - b);
+  const double delayed = agents * b / denominator;  // C(N, A)
+  QueueMeasures measures;
+  measures.pWait = delayed;
+  measures.asa = delayed * ahtSeconds / excess;
+  measures.occupancy = load / agents;
+  if (targets.serviceLevel) {
+    // 1 - C e^-y = (1 - C) + C (1 - e^-y) with 1 - C = (N - A)(1 - B) / denominator: a
+    // sum of positive parts, exact also where the service level is small.
+    const double y = excess * targets.answerSeconds / ahtSeconds;
+    measures.serviceLevel = (excess * (1 - b) - agents * b * std::expm1(-y)) / denominator;
+  }
+  return measures;
+}
+
+double AsaAt(double load, double agents, double b, double ahtSeconds) {
+  return FromBlocking(load, agents, b, ahtSeconds, {}).asa;
+}
+
+// The smallest whole count meeting every target.
+double WholeAgentsNeeded(double load, double ahtSeconds, const Targets& targets) {
+  const double stable = std::floor(load) + 1;
+  auto meetsAt = [&](double agents) {
+    return MeetsTargets(*ErlangCMeasures(load, agents, ahtSeconds, targets), targets);
+  };
+  double agents = stable;
+  if (targets.occupancy) {
+    double count = std::max(stable, std::ceil(load / *targets.occupancy));
+    while (load / count > *targets.occupancy) ++count;  // where the quotient rounded down
+    agents = std::max(agents, count);
+  }
+  if (targets.serviceLevel) {
+    const double t = targets.answerSeconds / ahtSeconds;
+    agents =
+        std::max(agents, engine::ErlangCServersNeeded(load, t, 1 - *targets.serviceLevel).servers);
+  }
+  if (targets.asaSeconds) {
+    // Up from one below the others' answer with the recurrence
+    // B(n + 1) = A B / (n + 1 + A B), one evaluation of B to start from.
+    double count = std::max(stable, agents - 1);
+    double b = engine::ErlangB(count, load);
+    while (AsaAt(load, count, b, ahtSeconds) > *targets.asaSeconds) {
+      b = load * b / (count + 1 + load * b);
+      ++count;
+    }
+    agents = std::max(agents, count);
+  }
+  // Settle on the measures of the rows themselves.
+  while (!meetsAt(agents)) ++agents;
+  while (agents - 1 >= stable && meetsAt(agents - 1)) --agents;
+  return agents;
+}
+
+// The real count in [low, high] where an increasing measure margin(x) turns
+// from below 0 to at least 0, to the last bit: the bracket closes on two
+// neighbouring doubles, and the upper one meets it. margin(high) >= 0.
+template <class Margin>
+double RealCount(Margin margin, double low, double high) {
+  if (margin(low) >= 0) return low;
+  auto neighbours = [](double a, double b) {
+    return std::nextafter(a, std::numeric_limits<double>::infinity()) >= b;
+  };
+  std::uintmax_t iterations = 200;
+  return boost::math::tools::toms748_solve(margin, low, high, neighbours, iterations).second;
+}
+
+double FractionalAgentsNeeded(double load, double ahtSeconds, const Targets& targets) {
+  // Every target's real count lies at most one below its whole count, so
+  // the binding ones lie in (whole - 1, whole].
+  const double whole = WholeAgentsNeeded(load, ahtSeconds, targets);
+  const double low = std::max(load, whole - 1);
+  const double above = std::numeric_limits<double>::infinity();
+  auto measuresAt = [&](double x) {
+    return FromBlocking(load, x, engine::ErlangB(x, load), ahtSeconds, targets);
+  };
+  double agents = std::nextafter(load, above);
+  if (targets.occupancy) agents = std::max(agents, load / *targets.occupancy);
+  // At the load itself the queue is unstable: C = 1, no service, an endless wait.
+  if (targets.serviceLevel) {
+    auto margin = [&](double x) {
+      const double target = *targets.serviceLevel;
+      return x <= load ? -target : *measuresAt(x).serviceLevel - target;
+    };
+    agents = std::max(agents, RealCount(margin, low, whole));
+  }
+  if (targets.asaSeconds) {
+    // C AHT / (x - A) <= ASA, multiplied out to stay finite at x = A.
+    auto margin = [&](double x) {
+      const double b = engine::ErlangB(x, load);
+      const double delayed = x * b / (x - load * (1 - b));
+      return *targets.asaSeconds * (x - load) - delayed * ahtSeconds;
+    };
+    agents = std::max(agents, RealCount(margin, low, whole));
+  }
+  // Where a root's last bit fell on the other side of the row's own measures.
+  for (int i = 0; i < 64 && !(agents > load && MeetsTargets(measuresAt(agents), targets)); ++i) {
+    agents = std::nextafter(agents, above);
+  }
+  return agents;
+}
+
+}  // namespace
+
+std::optional<QueueMeasures> ErlangCMeasures(double load, double agents, double ahtSeconds,
+                                             const Targets& targets) {
+  if (agents <= load) return std::nullopt;
+  return FromBlocking(load, agents, engine::ErlangB(agents, load), ahtSeconds, targets);
+}
+
+double ErlangCAgentsNeeded(double load, double ahtSeconds, const Targets& targets,
+                           bool fractional) {
+  return fractional ? FractionalAgentsNeeded(load, ahtSeconds, targets)
+                    : WholeAgentsNeeded(load, ahtSeconds, targets);
+}
+
+}  // namespace zx::staffing

@@ -1,0 +1,79 @@
+#include "staffing/staffing.h"
+
+#include <climits>
+#include <cmath>
+#include <stdexcept>
+
+#include "staffing/erlang_a_staffing.h"
+#include "staffing/erlang_c_staffing.h"
+
+namespace zx::staffing {
+namespace {
+
+// No calls: nobody waits, nobody hangs up, every agent is idle.
+QueueMeasures IdleMeasures(const StaffingRequest& request, const Targets& targets) {
+  QueueMeasures measures;
+  if (targets.serviceLevel) measures.serviceLevel = 1;
+  if (request.patienceSeconds) measures.abandonment = Abandonment{};
+  return measures;
+}
+
+StaffingRow RowAt(const StaffingRequest& request, const Targets& targets, double agents) {
+  StaffingRow row;
+  row.load = OfferedLoad(request);
+  row.calls = OfferedCalls(request);
+  row.intervalMinutes = request.intervalMinutes;
+  row.agents = agents;
+  row.scheduled = ScheduledAgents(request, agents);
+  if (row.load == 0) {
+    row.measures = IdleMeasures(request, targets);
+  } else if (request.patienceSeconds) {
+    row.measures = ErlangAMeasures(row.load, static_cast<int>(agents), request.ahtSeconds,
+                                   *request.patienceSeconds, targets);
+    row.measures->abandonment->abandonedCalls = row.measures->abandonment->abandon * row.calls;
+  } else {
+    row.measures = ErlangCMeasures(row.load, agents, request.ahtSeconds, targets);
+  }
+  row.meetsTargets = row.measures && MeetsTargets(*row.measures, targets);
+  return row;
+}
+
+}  // namespace
+
+StaffingRow AgentsNeeded(const StaffingRequest& request) {
+  CheckRequest(request);
+  const Targets targets = TargetsOf(request);
+  if (!targets.Any()) {
+    throw std::invalid_argument(
+        "give at least one target: a service level, an ASA, a maximum occupancy or a maximum "
+        "abandonment");
+  }
+  const double load = OfferedLoad(request);
+  double agents = 0;
+  if (load > 0) {
+    agents = request.patienceSeconds
+                 ? ErlangAAgentsNeeded(load, request.ahtSeconds, *request.patienceSeconds, targets)
+                 : ErlangCAgentsNeeded(load, request.ahtSeconds, targets, request.fractional);
+  }
+  return RowAt(request, targets, agents);
+}
+
+StaffingRow EvaluateAgents(const StaffingRequest& request, double agents) {
+  CheckRequest(request);
+  if (!(agents >= 0) || !std::isfinite(agents)) {
+    throw std::invalid_argument("the agent count must be finite and at least 0");
+  }
+  if (!request.fractional && agents != std::floor(agents)) {
+    throw std::invalid_argument(
+        "the agent count must be a whole number (real counts need fractional agents)");
+  }
+  if (request.patienceSeconds && OfferedLoad(request) > 0) {
+    if (agents < 1) throw std::invalid_argument("callers who hang up need at least one agent");
+    if (agents > INT_MAX) {
+      throw std::invalid_argument("callers who hang up are modelled on at most 2147483647 agents");
+    }
+  }
+  return RowAt(request, TargetsOf(request), agents);
+}
+
+}  // namespace zx::staffing
