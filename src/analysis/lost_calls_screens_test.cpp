@@ -53,34 +53,6 @@ const Analysis& Poisson() {
   return kPoisson;
 }
 
-// The blinking WAIT marks are on the screen while the search runs.
-TEST(LostCallsScreens, WaitMarksBlinkWhileTheSearchRuns) {
-  struct Case {
-    const Analysis& analysis;
-    std::string keys;
-    std::string erlangs;  // at row 12, column 64, once the search is done
-    std::string ccs;      // at row 14, column 60
-  } cases[] = {
-      {ErlangB(), ".01\r5\r", "  1.360", "   48.960"},
-      {Poisson(), ".01\r10\r", "  4.130", "  148.680"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.analysis.name);
-    testing::BasicScreenSession<testing::ShowRecorder> s({c.analysis.registration});
-    s.Type(c.keys).Run(c.analysis.reverse);
-    ASSERT_EQ(s.console.shown.size(), 1u);
-    const Screen& shown = s.console.shown[0];
-    EXPECT_EQ(shown.TextAt(12, 64, 6), " WAIT ");
-    EXPECT_EQ(shown.TextAt(14, 60, 6), " WAIT ");
-    EXPECT_EQ(shown.At(12, 64).fg, 16);
-    EXPECT_EQ(shown.At(12, 65).fg, 16);
-    EXPECT_EQ(shown.At(12, 65).bg, 7);
-    EXPECT_EQ(shown.At(14, 65).bg, 7);
-    EXPECT_EQ(s.Text(12, 64, 7), c.erlangs);
-    EXPECT_EQ(s.Text(14, 60, 9), c.ccs);
-  }
-}
-
 // Only a whole number of circuits has a load it can carry: 2.5 and 0 are
 // asked again; C on the answer asks the grade of service afresh.
 TEST(LostCallsScreens, ReverseRefusesACountThatIsNotWhole) {

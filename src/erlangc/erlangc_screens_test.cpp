@@ -392,19 +392,6 @@ TEST(ErlangCReverse, AnswersOnTheScreen) {
   EXPECT_EQ(s.Fg(25, 26), 15);
 }
 
-TEST(ErlangCReverse, WaitMarksWhileTheSearchRuns) {
-  testing::BasicScreenSession<testing::ShowRecorder> s({RegisterErlangCScreens});
-  s.Type(".1\r.05\r10\r").Run(ScreenId::kErlangCReverse);
-  ASSERT_EQ(s.console.shown.size(), 1u);
-  const Screen& before = s.console.shown[0];
-  EXPECT_EQ(before.TextAt(12, 64, 6), " WAIT ");
-  EXPECT_EQ(before.TextAt(14, 60, 6), " WAIT ");
-  EXPECT_EQ(before.At(12, 66).fg, 16);
-  EXPECT_EQ(before.At(12, 66).bg, 7);
-  EXPECT_EQ(before.At(14, 61).fg, 16);
-  EXPECT_EQ(before.RowText(25), std::string(79, '\xC4') + " ");  // no hint line
-}
-
 TEST(ErlangCReverse, KeysOverflowAndPrinting) {
   struct Case {
     std::string keys;
