@@ -6,13 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "erlangb/erlangb_screens.h"
-#include "poisson/poisson_screens.h"
+#include "all_screens.h"
 #include "screen_test.h"
-#include "shell/shell_screens.h"
 
-// The lost-calls screens written once, tested over both descriptions: each
-// case is a row for Erlang B or for Poisson.
+// The lost-calls screens written once, tested over both descriptions in the
+// whole program: each case is a row for Erlang B or for Poisson.
 
 namespace zx {
 namespace {
@@ -21,35 +19,24 @@ using testing::U8;
 
 struct Analysis {
   std::string_view name;
-  testing::ScreenSession::Registration registration;
   std::string menuRow;
   std::string_view title;  // in the title bar of every screen of the analysis
-  ScreenId fromCalls, fromErlangs, fromCcs, reverse;
+  ScreenId reverse;
 };
 
 const Analysis& ErlangB() {
   static const Analysis kErlangB{
       "Erlang B",
-      RegisterErlangBScreens,
       U8("════════════════════════════════ ERLANG B MENU ════════════════════════════════"),
-      "Erlang B Analysis",
-      ScreenId::kErlangBFromCalls,
-      ScreenId::kErlangBFromErlangs,
-      ScreenId::kErlangBFromCcs,
-      ScreenId::kErlangBReverse};
+      "Erlang B Analysis", ScreenId::kErlangBReverse};
   return kErlangB;
 }
 
 const Analysis& Poisson() {
   static const Analysis kPoisson{
       "Poisson",
-      RegisterPoissonScreens,
       U8("════════════════════════════════ POISSON MENU ════════════════════════════════"),
-      "Poisson Analysis",
-      ScreenId::kPoissonFromCalls,
-      ScreenId::kPoissonFromErlangs,
-      ScreenId::kPoissonFromCcs,
-      ScreenId::kPoissonReverse};
+      "Poisson Analysis", ScreenId::kPoissonReverse};
   return kPoisson;
 }
 
@@ -58,13 +45,13 @@ const Analysis& Poisson() {
 TEST(LostCallsScreens, ReverseRefusesACountThatIsNotWhole) {
   for (const Analysis* analysis : {&ErlangB(), &Poisson()}) {
     SCOPED_TRACE(analysis->name);
-    testing::ScreenSession refused({RegisterShellScreens, analysis->registration});
+    testing::ScreenSession refused({RegisterAllScreens});
     refused.Type(".01\r2.5\r0\r").Run(analysis->reverse);
     EXPECT_EQ(refused.Tones("ErrorTone"), 2);
     EXPECT_EQ(refused.Row(12), "How many circuits are there?");
     EXPECT_EQ(refused.Text(25, 21, 11), " Quibbex = ");
 
-    testing::ScreenSession again({RegisterShellScreens, analysis->registration});
+    testing::ScreenSession again({RegisterAllScreens});
     again.Type(".01\r2.5\r3\rc").Run(analysis->reverse);
     EXPECT_EQ(again.program.reverse.circuits, 3);
     EXPECT_EQ(again.Row(10), "What is the Grade of Service?");
@@ -111,7 +98,7 @@ TEST(LostCallsScreens, KeysOfTheResultBars) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.analysis.name) + ": " + c.keys);
-    testing::ScreenSession s({RegisterShellScreens, c.analysis.registration});
+    testing::ScreenSession s({RegisterAllScreens});
     s.Type(c.keys).Run(c.start);
     if (c.subtitle.empty()) {
       EXPECT_EQ(s.Row(2), c.analysis.menuRow);

@@ -5,9 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "erlangb/erlangb_screens.h"
-#include "erlangc/erlangc_screens.h"
-#include "poisson/poisson_screens.h"
+#include "all_screens.h"
 #include "screen_test.h"
 
 namespace zx {
@@ -15,26 +13,22 @@ namespace {
 
 // The blinking WAIT marks are on the screen while the search runs, over the
 // bare rule; the answers take their places once it is done. One row for the
-// reverse calculation of each analysis.
+// reverse calculation of each analysis, in the whole program.
 TEST(ReverseAnswer, WaitMarksBlinkWhileTheSearchRuns) {
   struct Case {
     std::string_view analysis;
-    testing::ScreenSession::Registration registration;
     ScreenId reverse;
     std::string keys;
     std::string erlangs;  // at row 12, column 64, once the search is done
     std::string ccs;      // at row 14, column 60
   } cases[] = {
-      {"Erlang B", RegisterErlangBScreens, ScreenId::kErlangBReverse, ".01\r5\r", "  1.360",
-       "   48.960"},
-      {"Poisson", RegisterPoissonScreens, ScreenId::kPoissonReverse, ".01\r10\r", "  4.130",
-       "  148.680"},
-      {"Erlang C", RegisterErlangCScreens, ScreenId::kErlangCReverse, ".1\r.05\r10\r", "  5.702",
-       "  205.272"},
+      {"Erlang B", ScreenId::kErlangBReverse, ".01\r5\r", "  1.360", "   48.960"},
+      {"Poisson", ScreenId::kPoissonReverse, ".01\r10\r", "  4.130", "  148.680"},
+      {"Erlang C", ScreenId::kErlangCReverse, ".1\r.05\r10\r", "  5.702", "  205.272"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.analysis);
-    testing::BasicScreenSession<testing::ShowRecorder> s({c.registration});
+    testing::BasicScreenSession<testing::ShowRecorder> s({RegisterAllScreens});
     s.Type(c.keys).Run(c.reverse);
     ASSERT_EQ(s.console.shown.size(), 1u);
     const Screen& shown = s.console.shown[0];
