@@ -156,6 +156,10 @@ const std::vector<Command>& EngineTableCommands();  // table and delay on the en
 const std::vector<Command>& ClassicCommands();      // --classic: the screens' walks and searches
 const std::vector<Command>& ConvertCommands();      // convert
 
+// What the printed Erlang table (a table without a load) needs beside the
+// grades of service: the circuit counts down its side.
+std::string PrintedTableCheck(const ParamSet& given, bool dashes);
+
 // An entered value as the text forms show it: its shortest text.
 std::string EnteredText(double value);
 
