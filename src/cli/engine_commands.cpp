@@ -2,7 +2,6 @@
 // size (the circuits needed), reverse (the largest load the circuits carry)
 // and blocking (the probability for given loads and circuits).
 
-
 #include "cli/engine_models.h"
 #include "cli/load_options.h"
 
