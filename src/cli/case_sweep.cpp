@@ -94,7 +94,8 @@ std::string RefusedText(double x, const std::string& why) {
   return RoundTripText(x) + " is refused: " + why;
 }
 
-// Why a list is refused: its first number that the rule refuses.
+}  // namespace
+
 std::string ListProblem(const Rule& rule, const NumberList& list) {
   for (std::size_t item = 0; item < list.ItemCount(); ++item) {
     const std::uint64_t last = list.LastIndex(item);
@@ -119,6 +120,8 @@ std::string ListProblem(const Rule& rule, const NumberList& list) {
   }
   return {};
 }
+
+namespace {
 
 std::string ThresholdsProblem(const Rule& rule, const std::vector<double>& values) {
   for (const double x : values) {

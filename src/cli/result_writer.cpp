@@ -151,6 +151,8 @@ std::string CsvCell(std::string_view text) {
 }
 
 std::string NumberCell(const Field& field) {
+  if (field.kind == FieldKind::kText) return CsvCell(EscapedText(field.shown));
+  if (field.kind == FieldKind::kTruth) return field.number != 0 ? "true" : "false";
   if (field.list == nullptr) return RoundTripText(field.number);
   std::string joined;
   for (const double x : *field.list) {
@@ -204,6 +206,14 @@ Json Number(double x) {
 void Put(Json& object, const Fields& fields) {
   for (const Field& field : fields) {
     const std::string name(field.name);
+    if (field.kind == FieldKind::kText) {
+      object[name] = EscapedText(field.shown);
+      continue;
+    }
+    if (field.kind == FieldKind::kTruth) {
+      object[name] = field.number != 0;
+      continue;
+    }
     if (field.list == nullptr) {
       object[name] = Number(field.number);
       continue;

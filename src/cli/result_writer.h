@@ -10,6 +10,8 @@
 //   json  one object per answer and line, its members the entered values,
 //         then the results (or "error"); a whole number is written without a
 //         fraction, a list as an array.
+// A text field is written as its text, escaped (a json string); a truth as
+// true or false (a json boolean).
 // A command calls BeginCase for each case, then Heading once the case's echo
 // is known, Row for each answer (one, or the rows of a table) and Error when
 // the case fails; Finish at the end. Every form writes each answer as it
@@ -26,6 +28,13 @@
 
 namespace zx {
 
+// What a field holds.
+enum class FieldKind {
+  kNumber,  // its number, or its list
+  kText,    // its shown text is the value: a label carried through, a target such as "80/20"
+  kTruth,   // its number is 1 or 0: true or false
+};
+
 // One named number of an answer or of the case it answers.
 struct Field {
   std::string_view name;
@@ -35,6 +44,7 @@ struct Field {
   std::string shown;
   // A list instead of one number (the delay table's t values), or null.
   const std::vector<double>* list = nullptr;
+  FieldKind kind = FieldKind::kNumber;
 };
 using Fields = std::vector<Field>;
 
