@@ -346,7 +346,7 @@ class StaffRunner : public VerbRunner {
                                  " characters; give the cases in --input instead"}));
       }
       const std::string problem = AddGiven(sweep, input, RuleOf(input), text, false);
-      if (!problem.empty()) throw UsageError(name + ": " + problem);
+      if (!problem.empty()) throw UsageError(Joined({name, ": ", problem}));
     }
     return sweep;
   }
