@@ -123,8 +123,9 @@ class StaffCases {
 
 // Reads the text of an option, or one cell of an input file, into the
 // sweep. Returns why it is refused, or the empty text; a refused number is
-// added all the same, to be shown with the message.
-std::string AddGiven(StaffSweep& sweep, const StaffInput& input, const Rule& rule,
+// added all the same, to be shown with the message. rule: a number's; null for
+// the targets of a service level, which check themselves.
+std::string AddGiven(StaffSweep& sweep, const StaffInput& input, const Rule* rule,
                      std::string_view text, bool cell) {
   Dimension dimension{input.id, nullptr, nullptr};
   std::string problem;
@@ -150,7 +151,7 @@ std::string AddGiven(StaffSweep& sweep, const StaffInput& input, const Rule& rul
   } catch (const std::invalid_argument& bad) {
     return bad.what();
   }
-  if (dimension.numbers) problem = ListProblem(rule, *dimension.numbers);
+  if (dimension.numbers) problem = ListProblem(*rule, *dimension.numbers);
   AddDimension(sweep, std::move(dimension));
   return problem;
 }
@@ -324,8 +325,9 @@ class StaffRunner : public VerbRunner {
     return width;
   }
 
-  const Rule& RuleOf(const StaffInput& input) const {
-    return fractional && input.id == Id::kAgents ? kAtLeastZero : *input.rule;
+  // The rule of a number; null for a target "80/20", which checks itself.
+  const Rule* RuleOf(const StaffInput& input) const {
+    return fractional && input.id == Id::kAgents ? &kAtLeastZero : input.rule;
   }
 
   bool OptionGiven(Id id) const { return options[Index(id)]->count() > 0; }
