@@ -9,7 +9,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <memory>
 #include <new>
 
@@ -164,10 +163,10 @@ struct InputFile {
   std::vector<std::string> header;
 };
 
-void OpenInput(InputFile& file, const std::string& path) {
+void OpenInput(InputFile& file, const std::string& path, std::istream& in) {
   file.where = "--input " + EscapedText(path);
   if (path == "-") {
-    file.reader = std::make_unique<CsvReader>(*std::cin.rdbuf());
+    file.reader = std::make_unique<CsvReader>(*in.rdbuf());
   } else {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
@@ -190,15 +189,6 @@ void OpenInput(InputFile& file, const std::string& path) {
   file.header = std::move(row.cells);
 }
 
-std::string Normalized(std::string_view name) {
-  std::string text(name);
-  for (char& c : text) {
-    if (c == '-') c = '_';
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
 // The input of each column of a header; nothing for a result's column,
 // passed over. Throws UsageError for a column that names no input, names one
 // twice or one an option gives too, and for a column asa where it would be
@@ -207,21 +197,20 @@ std::string Normalized(std::string_view name) {
 // max_asa.
 std::vector<std::optional<Id>> FileColumns(const InputFile& file,
                                            const std::array<bool, kStaffInputCount>& options) {
-  const bool output =
-      std::any_of(file.header.begin(), file.header.end(),
-                  [](const std::string& name) { return Normalized(name) == "load"; });
+  const bool output = std::any_of(file.header.begin(), file.header.end(),
+                                  [](const std::string& name) { return SameName(name, "load"); });
   std::vector<std::optional<Id>> columns;
   std::array<bool, kStaffInputCount> seen{};
   for (const std::string& name : file.header) {
     const std::optional<Id> id = StaffInputNamed(name);
     if (!id) {
-      const std::string normalized = Normalized(name);
-      if (normalized == "asa" && !output) {
+      if (SameName(name, "asa") && !output) {
         throw UsageError(
             Joined({file.where, ": the column ", Quoted(name),
                     " would be the ASA achieved; the ASA target's column is max_asa"}));
       }
-      if (std::find(kResultNames.begin(), kResultNames.end(), normalized) == kResultNames.end()) {
+      if (std::none_of(kResultNames.begin(), kResultNames.end(),
+                       [&](std::string_view result) { return SameName(name, result); })) {
         throw UsageError(Joined(
             {file.where, ": the column ", Quoted(name),
              " is no input of staff (start, calls, erlangs, interval, aht, sl, max_asa, "
@@ -259,8 +248,9 @@ class StaffRunner : public VerbRunner {
     if (const Verb* verb = FindVerb("staff")) sub.footer(verb->footer);
     sub.add_flag("--fractional", fractional,
                  "real agent counts: continuous Erlang C (not with --patience)");
-    sub.add_option("--format", format, "text (percent and seconds), csv or json (JSON Lines)")
-        ->check(CLI::IsMember({"text", "csv", "json"}))
+    sub.add_option("--format", format,
+                   "text (percent and seconds), csv, json (JSON Lines) or json-array")
+        ->check(CLI::IsMember({"text", "csv", "json", "json-array"}))
         ->type_name("FORMAT");
     inputOption = sub.add_option("--input", inputPath,
                                  "a csv file of intervals, one case per row; - reads "
@@ -268,7 +258,7 @@ class StaffRunner : public VerbRunner {
                       ->type_name("FILE");
   }
 
-  int Run(OutputSink& out) override {
+  int Run(OutputSink& out, std::istream& in) override {
     StaffSweep sweep = OptionSweep();
     const bool fromFile = inputOption->count() > 0;
     InputFile file;
@@ -276,7 +266,7 @@ class StaffRunner : public VerbRunner {
     std::array<bool, kStaffInputCount> fromOptions{};
     for (const Dimension& d : sweep.dimensions) fromOptions[Index(d.id)] = true;
     if (fromFile) {
-      OpenInput(file, inputPath);
+      OpenInput(file, inputPath, in);
       columns = FileColumns(file, fromOptions);
     }
     layout = {};
@@ -295,7 +285,7 @@ class StaffRunner : public VerbRunner {
     layout.erlangC = !fromOptions[Index(Id::kPatience)];
 
     const std::unique_ptr<ResultWriter> writer =
-        MakeResultWriter(FormatNamed(format), false, StaffColumns(layout), out);
+        MakeResultWriter(FormatNamed(format), TextForm::kColumns, StaffColumns(layout), out);
     // A day's total: each row of the file one interval.
     const bool total = fromFile && format == "text" && sweep.Single();
     bool allAnswered = true;
@@ -316,6 +306,7 @@ class StaffRunner : public VerbRunner {
   static OutputFormat FormatNamed(std::string_view name) {
     if (name == "csv") return OutputFormat::kCsv;
     if (name == "json") return OutputFormat::kJson;
+    if (name == "json-array") return OutputFormat::kJsonArray;
     return OutputFormat::kText;
   }
 
@@ -327,7 +318,7 @@ class StaffRunner : public VerbRunner {
 
   // The rule of a number; null for a target "80/20", which checks itself.
   const Rule* RuleOf(const StaffInput& input) const {
-    return fractional && input.id == Id::kAgents ? &kAtLeastZero : input.rule;
+    return fractional && input.id == Id::kAgents ? &kNotNegative : input.rule;
   }
 
   bool OptionGiven(Id id) const { return options[Index(id)]->count() > 0; }

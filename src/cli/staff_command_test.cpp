@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -27,15 +26,6 @@ using testing::CliRun;
 using testing::RunCli;
 using Row = std::map<std::string, std::string>;
 using Real = engine::reference::Real;
-
-// The command with `input` as its standard input.
-CliRun RunWithStdin(const std::vector<std::string>& args, const std::string& input) {
-  std::istringstream in(input);
-  std::streambuf* const saved = std::cin.rdbuf(in.rdbuf());
-  CliRun run = RunCli(args);
-  std::cin.rdbuf(saved);
-  return run;
-}
 
 std::vector<std::string> Staff(std::vector<std::string> args) {
   args.insert(args.begin(), "staff");
@@ -85,9 +75,9 @@ TEST(StaffCommand, WorkedExampleOfAPlanner) {
   const CliRun run = RunCli(Staff({"--calls", "300", "--aht", "240", "--sl", "80/20"}));
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
-            "calls  aht     sl      load  agents  scheduled  service_level      asa  occupancy   "
+            "calls  aht     sl     load  agents  scheduled  service_level      asa  occupancy   "
             "p_wait\n"
-            "  300  240  80/20    40.000      46         46         83.9 %   10.6 s     87.0 %   "
+            "  300  240  80/20       40      46         46         83.9 %   10.6 s     87.0 %   "
             "26.6 %\n");
 }
 
@@ -273,7 +263,7 @@ TEST(StaffCommand, CsvOutputReadsBackAsItsCases) {
   const CliRun sized = RunCli(Staff({"--calls", "120,300", "--aht", "240", "--sl", "80/20",
                                      "--patience", "90", "--format", "csv"}));
   ASSERT_EQ(sized.status, 0) << sized.err;
-  const CliRun again = RunWithStdin(Staff({"--input", "-", "--format", "csv"}), sized.out);
+  const CliRun again = RunCli(Staff({"--input", "-", "--format", "csv"}), sized.out);
   ASSERT_EQ(again.status, 0) << again.err;
   const CsvTable first = ParseCsv(sized.out);
   const CsvTable second = ParseCsv(again.out);
@@ -386,7 +376,7 @@ TEST(StaffCommand, ForecastRowsCarryTheirOwnTargetsAndLabels) {
       "Mon 10:00,600,240,80/20,85,60\n"
       ",0,240,90/10,,30\n"
       "\"bell\x07\",40,200,,80,15\n";
-  const CliRun run = RunWithStdin(Staff({"--input", "-", "--format", "csv"}), forecast);
+  const CliRun run = RunCli(Staff({"--input", "-", "--format", "csv"}), forecast);
   ASSERT_EQ(run.status, 0) << run.err;
   const CsvTable table = ParseCsv(run.out);
   ASSERT_EQ(table.rows.size(), 4U);
@@ -404,7 +394,7 @@ TEST(StaffCommand, ForecastRowsCarryTheirOwnTargetsAndLabels) {
   EXPECT_EQ(table.rows[3].at("service_level"), "");
   EXPECT_LE(NumberOf(table.rows[3], "occupancy"), 0.8);
 
-  const CliRun text = RunWithStdin(Staff({"--input", "-"}), forecast);
+  const CliRun text = RunCli(Staff({"--input", "-"}), forecast);
   ASSERT_EQ(text.status, 0) << text.err;
   // Not every interval has a service-level target.
   EXPECT_EQ(text.Lines().back().find("total of 4 intervals: 940 calls, "), 0U);
@@ -424,7 +414,7 @@ TEST(StaffCommand, TotalLineOnlyWhereEachRowIsOneInterval) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.back());
-    const CliRun run = RunWithStdin(Staff(c.args), forecast);
+    const CliRun run = RunCli(Staff(c.args), forecast);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.find("total of") != std::string::npos, c.total);
   }
@@ -495,7 +485,7 @@ TEST(StaffCommand, RefusedInputs) {
       {{"--calls", "300", "--aht", "240", "--sl", "80/20", "--format", "xml"},
        "",
        2,
-       "--format: xml not in {text,csv,json}"},
+       "--format: xml not in {text,csv,json,json-array}"},
       // Input files: the header is checked before any row.
       {{"--input", "-", "--sl", "80/20"},
        "start,calls,aht,queue\n09:00,300,240,sales\n",
@@ -578,7 +568,7 @@ TEST(StaffCommand, RefusedInputs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    const CliRun run = RunWithStdin(Staff(c.args), c.input);
+    const CliRun run = RunCli(Staff(c.args), c.input);
     EXPECT_EQ(run.status, c.status) << run.out << run.err;
     if (c.status == 2) {
       EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
@@ -593,8 +583,8 @@ TEST(StaffCommand, RefusedInputs) {
 // The other rows of a file with a refused row are answered, and its error
 // is on its own row in csv.
 TEST(StaffCommand, RefusedRowBesideAnsweredOnes) {
-  const CliRun run = RunWithStdin(Staff({"--input", "-", "--sl", "80/20", "--format", "csv"}),
-                                  "start,calls,aht\n09:00,300,240\n09:30,300,0\n10:00,300,240\n");
+  const CliRun run = RunCli(Staff({"--input", "-", "--sl", "80/20", "--format", "csv"}),
+                            "start,calls,aht\n09:00,300,240\n09:30,300,0\n10:00,300,240\n");
   EXPECT_EQ(run.status, 1);
   const CsvTable table = ParseCsv(run.out);
   ASSERT_EQ(table.rows.size(), 3U);
@@ -603,8 +593,8 @@ TEST(StaffCommand, RefusedRowBesideAnsweredOnes) {
   EXPECT_EQ(table.rows[1].at("agents"), "");
   EXPECT_EQ(table.rows[1].at("error"), "line 3: aht: 0 is refused: must be greater than 0");
   EXPECT_EQ(table.rows[2].at("agents"), "46");
-  const CliRun text = RunWithStdin(Staff({"--input", "-", "--sl", "80/20"}),
-                                   "start,calls,aht\n09:00,300,240\n09:30,300,0\n10:00,300,240\n");
+  const CliRun text = RunCli(Staff({"--input", "-", "--sl", "80/20"}),
+                             "start,calls,aht\n09:00,300,240\n09:30,300,0\n10:00,300,240\n");
   EXPECT_EQ(text.Lines().back().find("total of 2 intervals (1 interval failed, not counted): "
                                      "600 calls, 46.0 agent-hours scheduled"),
             0U);

@@ -16,7 +16,7 @@ using Kind = StaffInputKind;
 
 constexpr std::array<StaffInput, kStaffInputCount> kInputs = {{
     {Id::kStart, "start", "", Kind::kLabel, nullptr, "the interval's label, carried through"},
-    {Id::kCalls, "calls", "--calls", Kind::kNumber, &kAtLeastZero,
+    {Id::kCalls, "calls", "--calls", Kind::kNumber, &kNotNegative,
      "the calls offered in one interval"},
     {Id::kErlangs, "erlangs", "--erlangs", Kind::kNumber, &kLoadErlangs,
      "the offered load in Erlangs, instead of --calls"},
@@ -60,18 +60,11 @@ std::string_view Trimmed(std::string_view text) {
 const std::array<StaffInput, kStaffInputCount>& StaffInputs() { return kInputs; }
 
 std::optional<StaffInputId> StaffInputNamed(std::string_view header) {
-  std::string name(header);
-  for (char& c : name) {
-    if (c == '-') c = '_';
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
   for (const StaffInput& input : kInputs) {
-    if (input.column == name) return input.id;
+    if (SameName(input.column, header)) return input.id;
   }
   return std::nullopt;
 }
-
-std::string AtLeastZeroRefusal(double value) { return value >= 0 ? "" : "must be at least 0"; }
 
 std::string LoadErlangsRefusal(double value) {
   return value >= 0 && value < 1e15 ? "" : "must be at least 0 and below 1e15";

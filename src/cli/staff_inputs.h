@@ -61,12 +61,10 @@ inline const StaffInput& InputOf(StaffInputId id) {
 std::optional<StaffInputId> StaffInputNamed(std::string_view header);
 
 // The rules of the numbers beyond the shared ones (parameter.h).
-std::string AtLeastZeroRefusal(double value);
 std::string LoadErlangsRefusal(double value);
 std::string ShrinkageRefusal(double value);
 std::string ServiceLevelPercentRefusal(double value);
 std::string WholeAgentsRefusal(double value);
-inline constexpr Rule kAtLeastZero{AtLeastZeroRefusal, "(>= 0)"};
 inline constexpr Rule kLoadErlangs{LoadErlangsRefusal, "(>= 0, < 1e15)"};
 inline constexpr Rule kShrinkage{ShrinkageRefusal, "(>= 0, < 100)"};
 inline constexpr Rule kServiceLevelPercent{ServiceLevelPercentRefusal, "(> 0, < 100)"};

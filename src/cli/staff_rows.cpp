@@ -22,18 +22,13 @@ std::string Fixed(double value, int decimals) {
   return {buffer.data(), result.ptr};
 }
 
-// A count of agents: whole, or real to a thousandth.
-std::string AgentsText(double agents) {
-  return Fixed(agents, std::floor(agents) == agents ? 0 : 3);
-}
-
-// The widths of the results in the text form: their pictures' for values of
-// a large centre ("1000.000" Erlangs, "999.9 s").
+// The widths of the results in the text form, for the values of a large
+// centre ("1234.56" Erlangs, "999.9 s").
 struct ResultName {
   std::string_view name;
   std::size_t width;
 };
-constexpr ResultName kLoad{"load", 8};
+constexpr ResultName kLoad{"load", 7};
 constexpr ResultName kAgents{"agents", 6};
 constexpr ResultName kScheduled{"scheduled", 6};
 constexpr ResultName kServiceLevel{"service_level", 7};
@@ -57,7 +52,7 @@ Field Seconds(const ResultName& result, double seconds) {
 }
 
 Field Truth(const ResultName& result, bool truth, std::string shown) {
-  return {result.name, truth ? 1.0 : 0.0, std::move(shown), nullptr, FieldKind::kTruth};
+  return {result.name, truth ? 1.0 : 0.0, std::move(shown), -1, FieldKind::kTruth};
 }
 
 std::string TruthText(bool truth) { return truth ? "true" : "false"; }
@@ -104,13 +99,13 @@ Fields StaffInputFields(const StaffCase& c) {
     switch (input.kind) {
       case StaffInputKind::kLabel:
         if (c.label) {
-          fields.push_back({input.column, 0, EscapedText(*c.label), nullptr, FieldKind::kText});
+          fields.push_back({input.column, 0, EscapedText(*c.label), -1, FieldKind::kText});
         }
         break;
       case StaffInputKind::kServiceLevel:
         if (c.serviceLevel) {
           fields.push_back(
-              {input.column, 0, ServiceLevelText(*c.serviceLevel), nullptr, FieldKind::kText});
+              {input.column, 0, ServiceLevelText(*c.serviceLevel), -1, FieldKind::kText});
         }
         break;
       case StaffInputKind::kNumber:
@@ -124,9 +119,9 @@ Fields StaffInputFields(const StaffCase& c) {
 }
 
 Fields StaffResultFields(const staffing::StaffingRow& row, const StaffLayout& layout) {
-  Fields fields = {{kLoad.name, row.load, Fixed(row.load, 3)}};
-  if (!layout.evaluate) fields.push_back({kAgents.name, row.agents, AgentsText(row.agents)});
-  fields.push_back({kScheduled.name, row.scheduled, AgentsText(row.scheduled)});
+  Fields fields = {{kLoad.name, row.load, ReadableText(row.load)}};
+  if (!layout.evaluate) fields.push_back({kAgents.name, row.agents, ReadableText(row.agents)});
+  fields.push_back({kScheduled.name, row.scheduled, ReadableText(row.scheduled)});
   if (!row.measures) {
     fields.push_back(Truth(kMeetsTargets, false, TruthText(false)));
     fields.push_back(Truth(kStable, false, std::string(kUnstableText)));

@@ -3,7 +3,8 @@
 // The rows of the staff command: each case's echo of its inputs, then what
 // its agents achieve, and the total line of a day's forecast. csv and json
 // carry shares (0.838789806060434) and seconds in full; the text form shows
-// percent ("83.9 %") and seconds to a tenth ("10.6 s"). Pure.
+// percent ("83.9 %"), seconds to a tenth ("10.6 s") and other numbers in six
+// digits. Pure.
 
 #include <array>
 #include <string>
