@@ -300,6 +300,16 @@ TEST(StaffCommand, JsonLinesParseWithTypedMembers) {
   EXPECT_EQ(keys, (std::vector<std::string>{"calls", "aht", "sl", "agents", "load", "scheduled",
                                             "service_level", "asa", "occupancy", "p_wait",
                                             "meets_targets", "stable"}));
+  // The same objects as one document.
+  std::vector<std::string> args = Staff({"--calls", "300", "--aht", "240", "--sl", "80/20",
+                                         "--agents", "40,46", "--format", "json-array"});
+  const CliRun array = RunCli(args);
+  ASSERT_EQ(array.status, 0) << array.err;
+  const nlohmann::ordered_json document = nlohmann::ordered_json::parse(array.out);
+  ASSERT_TRUE(document.is_array());
+  ASSERT_EQ(document.size(), 2U);
+  EXPECT_EQ(document[0], unstable);
+  EXPECT_EQ(document[1], stable);
 }
 
 TEST(StaffCommand, UnstableRowsSaySoInText) {
