@@ -33,6 +33,7 @@ small=$("$Z" staff --input "$ROOT/examples/forecast-small.csv")
 
 # The same answers through a pipe.
 from_file=$("$Z" staff --input "$FORECAST" --sl 80/20 --patience 180 --format csv)
+# shellcheck disable=SC2002 # a pipe, not a file, on standard input
 from_pipe=$(cat "$FORECAST" | "$Z" staff --input - --sl 80/20 --patience 180 --format csv)
 [ "$from_file" = "$from_pipe" ] || fail "standard input: not the file's answers"
 [ "$(printf '%s\n' "$from_pipe" | wc -l)" -eq 49 ] || fail "standard input: not 49 csv lines"
