@@ -310,12 +310,6 @@ class StaffRunner : public VerbRunner {
     return OutputFormat::kText;
   }
 
-  static std::size_t EchoWidth(const NumberList& list) {
-    std::size_t width = 0;
-    for (const double x : list.WidestValues()) width = std::max(width, RoundTripText(x).size());
-    return width;
-  }
-
   // The rule of a number; null for a target "80/20", which checks itself.
   const Rule* RuleOf(const StaffInput& input) const {
     return fractional && input.id == Id::kAgents ? &kNotNegative : input.rule;

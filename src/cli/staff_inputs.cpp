@@ -43,12 +43,6 @@ bool SingleNumber(const NumberList& list) {
   return list.ItemCount() == 1 && list.LastIndex(0) == 0;
 }
 
-std::size_t WidestText(const NumberList& list) {
-  std::size_t width = 0;
-  for (const double x : list.WidestValues()) width = std::max(width, RoundTripText(x).size());
-  return width;
-}
-
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -137,8 +131,14 @@ std::string ServiceLevelList::Problem() const {
 std::size_t ServiceLevelList::EchoWidth() const {
   std::size_t width = 0;
   for (const Item& item : items) {
-    width = std::max(width, WidestText(item.percent) + 1 + WidestText(item.seconds));
+    width = std::max(width, zx::EchoWidth(item.percent) + 1 + zx::EchoWidth(item.seconds));
   }
+  return width;
+}
+
+std::size_t EchoWidth(const NumberList& list) {
+  std::size_t width = 0;
+  for (const double x : list.WidestValues()) width = std::max(width, RoundTripText(x).size());
   return width;
 }
 

@@ -107,6 +107,9 @@ class ServiceLevelList {
   std::vector<Item> items;
 };
 
+// The widest text a number of the list is echoed in.
+std::size_t EchoWidth(const NumberList& list);
+
 // "80/20": a target as the rows echo it and an input file gives it.
 std::string ServiceLevelText(const staffing::ServiceLevelTarget& target);
 
