@@ -80,7 +80,8 @@ std::string RefusedText(double x, const std::string& why) {
   return RoundTripText(x) + " is refused: " + why;
 }
 
-// Why a list is refused: its first number that the rule refuses.
+}  // namespace
+
 std::string ListProblem(const Rule& rule, const NumberList& list) {
   for (std::size_t item = 0; item < list.ItemCount(); ++item) {
     const std::uint64_t last = list.LastIndex(item);
@@ -105,6 +106,8 @@ std::string ListProblem(const Rule& rule, const NumberList& list) {
   }
   return {};
 }
+
+namespace {
 
 // Why a list param's list is refused: a number its rule refuses, too many
 // numbers, numbers that do not rise.

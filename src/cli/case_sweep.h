@@ -63,6 +63,11 @@ class SweepCases {
 std::string AddGiven(CaseSweep& sweep, const Command& command, const Param& param,
                      std::string_view text, bool cell);
 
+// Why a list is refused under a rule ("1 is refused: must be greater than 0
+// and less than 1"): its first number the rule refuses, found without
+// expanding the list; the empty text when it refuses none.
+std::string ListProblem(const Rule& rule, const NumberList& list);
+
 // The params of the command the sweep gives numbers for.
 ParamSet GivenParams(const Command& command, const CaseSweep& sweep);
 

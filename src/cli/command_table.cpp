@@ -41,6 +41,44 @@ constexpr std::string_view kClassicFooter =
     "about 707 Erlangs, reverse loads on a grid of 0.001 up to 999.999) and their\n"
     "pictures in the text form, for cross-checking with the screens.";
 
+constexpr std::string_view kStaffFooter =
+    "The traffic is --calls N in an interval of --interval MINUTES (default 30), or\n"
+    "--erlangs A, with --aht SECONDS. Every input is a list (30,40) or a range\n"
+    "start:stop:step, and a column of --input FILE.csv named in snake_case (start,\n"
+    "calls, erlangs, interval, aht, sl, max_asa, max_occupancy_percent,\n"
+    "max_abandon_percent, shrinkage_percent, patience, agents; headers match without\n"
+    "regard to case, - and _ alike); --input - reads standard input. --sl takes\n"
+    "PERCENT/SECONDS (80/20,90/30; a side may be a range, 70:90:5/20); several lists\n"
+    "give every combination. A day's forecast is a file of one row per interval:\n"
+    "its start label is carried through, and in text the rows end with the day's\n"
+    "total (calls, agent-hours scheduled = sum of scheduled x interval / 60,\n"
+    "service level and ASA weighted by the calls, abandoned calls).\n"
+    "\n"
+    "Definitions: A = calls x aht / (interval x 60) Erlangs offered, N agents, T the\n"
+    "service-level time, B = B(N, A) = A^N e^-A / Gamma(N + 1, A) (Erlang B).\n"
+    "Erlang C: p_wait = C(N, A) = N B / (N - A (1 - B)) for N > A;\n"
+    "  service_level = 1 - C e^(-(N - A) T / aht); asa = C aht / (N - A);\n"
+    "  occupancy = A / N. With N <= A the queue grows without end, and the row says\n"
+    "  so. --fractional: N real (continuous Erlang C), scheduled unrounded.\n"
+    "Erlang A (--patience P, exponential): the birth-death chain of M/M/N+M with\n"
+    "  arrival rate lambda = A / aht, service rate 1 / aht, abandonment rate\n"
+    "  theta = 1 / P: p(k) ~ prod lambda / (min(k, N) / aht) up to k = N, then each\n"
+    "  waiting place j = 1, 2, ... multiplies by lambda / (N / aht + j theta).\n"
+    "  p_wait = P(k >= N); abandon = theta E[queue] / lambda; mean_wait =\n"
+    "  E[queue] / lambda (all callers). A caller who finds j others waiting reaches\n"
+    "  an agent after j + 1 stages, stage i (i callers ahead) ending at rate\n"
+    "  N / aht + i theta, unless their own patience runs out first; service_level =\n"
+    "  the share of all offered callers answered within T (those who hang up are\n"
+    "  not answered); asa = the mean wait of the answered callers; occupancy =\n"
+    "  A (1 - abandon) / N; abandoned_calls = abandon x calls. Truncated sums, each\n"
+    "  stopped where a geometric bound on its rest is below 2^-56 of its sum.\n"
+    "agents = the smallest count meeting every target (a value equal to its target\n"
+    "meets it); scheduled = ceil(agents / (1 - shrinkage)).\n"
+    "Output: text for people, percent (83.9 %) and seconds to a tenth; csv, json\n"
+    "(JSON Lines) and json-array with shares (0.8387898060604343) and seconds.\n"
+    "Exit status: 0 all answered, 1 a case failed (its error is on its row) or the\n"
+    "output could not be written, 2 a usage error.";
+
 const std::vector<Verb>& VerbTable() {
   static const std::vector<Verb> kVerbs = [] {
     std::vector<Verb> table;
@@ -105,6 +143,19 @@ const std::vector<Verb>& VerbTable() {
             "the load carried and the probabilities at that load.",
         .footer = Joined({kNumbersFooter, kModelsFooter, kClassicFooter}),
         .families = {EngineCommands, ClassicCommands},
+    });
+    table.push_back({
+        .name = "staff",
+        .summary = "  staff --calls N --aht S --sl P/S           agents for contact-centre "
+                   "targets\n",
+        .description =
+            "Agents for a contact centre, interval by interval: the smallest number on the\n"
+            "phones that meets every target given (service level, ASA, occupancy,\n"
+            "abandonment) and the agents to schedule for the shrinkage; or, with --agents,\n"
+            "what given agents achieve. Erlang C, or with --patience Erlang A (callers\n"
+            "hang up).",
+        .footer = std::string(kStaffFooter),
+        .runner = MakeStaffRunner,
     });
     table.push_back({
         .name = "convert",

@@ -160,6 +160,9 @@ const std::vector<Command>& ConvertCommands();      // convert
 // grades of service: the circuit counts down its side.
 std::string PrintedTableCheck(const ParamSet& given, bool dashes);
 
+// The verbs that run themselves.
+std::unique_ptr<VerbRunner> MakeStaffRunner();  // staff
+
 // An entered value as the text forms show it: its shortest text.
 std::string EnteredText(double value);
 

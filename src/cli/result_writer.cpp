@@ -154,6 +154,7 @@ std::string CsvCell(std::string_view text) {
 }
 
 std::string NumberCell(const Field& field) {
+  if (field.kind == FieldKind::kText) return CsvCell(EscapedText(field.shown));
   return std::isfinite(field.number) ? MachineText(field) : "";
 }
 
@@ -199,7 +200,12 @@ std::string JsonObject(const Fields& inputs, const Fields& results, std::string_
       object += '"';
       object += field.name;  // snake_case: nothing to escape
       object += "\":";
-      object += std::isfinite(field.number) ? MachineText(field) : "null";
+      if (field.kind == FieldKind::kText) {
+        object += nlohmann::json(EscapedText(field.shown))
+                      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      } else {
+        object += std::isfinite(field.number) ? MachineText(field) : "null";
+      }
     }
   }
   if (!error.empty()) {
@@ -373,6 +379,7 @@ std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, TextForm tex
 }
 
 std::string MachineText(const Field& field) {
+  if (field.kind == FieldKind::kTruth) return field.number != 0 ? "true" : "false";
   double x = field.number;
   if (field.decimals >= 0 && std::isfinite(x)) {
     const double scale = std::pow(10.0, field.decimals);

@@ -33,6 +33,13 @@
 
 namespace zx {
 
+// What a field holds.
+enum class FieldKind {
+  kNumber,  // its number
+  kText,    // its shown text is the value: a label carried through, a target such as "80/20"
+  kTruth,   // its number is 1 or 0: true or false
+};
+
 // One named number of an answer or of the case it answers.
 struct Field {
   std::string_view name;
@@ -43,6 +50,9 @@ struct Field {
   // The number of decimals of the grid the number lies on, which csv and
   // json round it to; -1 for none.
   int decimals = -1;
+  // A text field is written as its text, escaped (a json string); a truth as
+  // true or false (a json boolean).
+  FieldKind kind = FieldKind::kNumber;
 };
 using Fields = std::vector<Field>;
 
@@ -90,7 +100,8 @@ std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, TextForm tex
                                                const std::vector<Column>& columns, OutputSink& out);
 
 // The number as csv and json write it: on its grid, in its shortest text;
-// "" in csv and null in json for a number that is not finite.
+// "" in csv and null in json for a number that is not finite; a truth as
+// true or false.
 std::string MachineText(const Field& field);
 
 }  // namespace zx
