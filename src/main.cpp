@@ -9,8 +9,8 @@
 #include <string>
 
 #include "all_screens.h"
-#include "cli/output_sink.h"
 #include "cli/program_arguments.h"
+#include "console/output_sink.h"
 #include "console/printer_setting.h"
 #include "console/terminal/terminal_console.h"
 #include "shell/screen_loop.h"
@@ -37,11 +37,11 @@ int main(int argc, char** argv) {
     return zx::RunProgramArguments(argc, argv, kUsage, out, std::cerr);
   }
 
-  std::string why_not;
+  std::string whyNot;
   std::unique_ptr<zx::Console> console = zx::OpenTerminalConsole(
-      zx::MakePrinterFromSetting(std::getenv(zx::kPrinterSettingName)), why_not);
+      zx::MakePrinterFromSetting(std::getenv(zx::kPrinterSettingName)), whyNot);
   if (console == nullptr) {
-    std::fprintf(stderr, "zephrolantimax: %s\n", why_not.c_str());
+    std::fprintf(stderr, "zephrolantimax: %s\n", whyNot.c_str());
     return 2;
   }
   zx::Program program(*console);

@@ -24,19 +24,19 @@ using testing::RunCli;
 class ScreenRun {
  public:
   ScreenRun(ScreenId start, std::string_view keys) {
-    RegisterAllScreens(program_);
-    console_.Type(keys);
+    RegisterAllScreens(program);
+    console.Type(keys);
     try {
-      RunScreens(program_, start);
+      RunScreens(program, start);
     } catch (const ScriptExhausted&) {
     }
   }
   ScreenRun(const ScreenRun&) = delete;
   ScreenRun& operator=(const ScreenRun&) = delete;
 
-  std::string Row(int row) const { return TrimRight(console_.Row(row)); }
+  std::string Row(int row) const { return TrimRight(console.Row(row)); }
   std::string Trimmed(int row, int col, int count) const {
-    std::string text = console_.Text(row, col, count);
+    std::string text = console.Text(row, col, count);
     text.erase(0, text.find_first_not_of(' '));
     return TrimRight(text);
   }
@@ -47,8 +47,8 @@ class ScreenRun {
     return s;
   }
 
-  TestConsole console_;
-  Program program_{console_};
+  TestConsole console;
+  Program program{console};
 };
 
 // The result cells of the one answer row of the column text form.
@@ -70,7 +70,7 @@ TEST(CommandsAgreeWithScreens, ForwardResult) {
     std::vector<std::string> args;
     ScreenId screen;
     std::string keys;
-    int value_row;  // where the screen shows circuits, carried load and blocking
+    int valueRow;  // where the screen shows circuits, carried load and blocking
   } cases[] = {
       {{"size", "erlang-b", "--erlangs", "5", "--gos", ".01"},
        ScreenId::kErlangBFromErlangs,
@@ -115,10 +115,10 @@ TEST(CommandsAgreeWithScreens, ForwardResult) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     const ScreenRun screen(c.screen, c.keys);
-    const std::vector<std::string> shown = {screen.Trimmed(c.value_row, 19, 5),
-                                            screen.Trimmed(c.value_row, 32, 11),
-                                            screen.Trimmed(c.value_row, 52, 11)};
-    ASSERT_FALSE(shown[0].empty()) << screen.Row(c.value_row);
+    const std::vector<std::string> shown = {screen.Trimmed(c.valueRow, 19, 5),
+                                            screen.Trimmed(c.valueRow, 32, 11),
+                                            screen.Trimmed(c.valueRow, 52, 11)};
+    ASSERT_FALSE(shown[0].empty()) << screen.Row(c.valueRow);
     EXPECT_EQ(Last(AnswerCells(RunCli(c.args)), 3), shown);
   }
 }
@@ -130,10 +130,10 @@ TEST(CommandsAgreeWithScreens, CircuitAndDelayTables) {
     std::vector<std::string> args;
     ScreenId screen;
     std::string keys;
-    std::vector<int> echo_rows;     // the screen rows of the echo lines
-    std::vector<int> heading_rows;  // screen rows the command's heading lines match, 0: none
-    int first_row;                  // the screen row of the first table row
-    int rows;                       // how many rows the screen's first page shows
+    std::vector<int> echoRows;     // the screen rows of the echo lines
+    std::vector<int> headingRows;  // screen rows the command's heading lines match, 0: none
+    int firstRow;                  // the screen row of the first table row
+    int rows;                      // how many rows the screen's first page shows
   } cases[] = {
       {{"table", "erlang-b", "--erlangs", "2", "--gos", ".01"},
        ScreenId::kErlangBFromErlangs,
@@ -202,13 +202,13 @@ TEST(CommandsAgreeWithScreens, CircuitAndDelayTables) {
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = run.Lines();
     std::size_t at = 0;
-    for (const int row : c.echo_rows) {
+    for (const int row : c.echoRows) {
       ASSERT_LT(at, lines.size());
       EXPECT_EQ(lines[at++], screen.Row(row));
     }
     ASSERT_LT(at, lines.size());
     EXPECT_EQ(lines[at++], "");
-    for (const int row : c.heading_rows) {
+    for (const int row : c.headingRows) {
       ASSERT_LT(at, lines.size());
       if (row != 0) {
         EXPECT_EQ(lines[at], screen.Row(row));
@@ -218,7 +218,7 @@ TEST(CommandsAgreeWithScreens, CircuitAndDelayTables) {
     if (!lines.empty() && at < lines.size() && lines[at].empty()) ++at;  // after the headings
     for (int i = 0; i < c.rows; ++i) {
       ASSERT_LT(at, lines.size());
-      EXPECT_EQ(lines[at++], screen.Row(c.first_row + i)) << "row " << i;
+      EXPECT_EQ(lines[at++], screen.Row(c.firstRow + i)) << "row " << i;
     }
   }
 }

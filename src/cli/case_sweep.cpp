@@ -1,7 +1,10 @@
 #include "cli/case_sweep.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "cli/escaped_text.h"
+#include "cli/load_options.h"
 #include "erlangc/model/t_values.h"
 #include "fault/run_time_fault.h"
 
@@ -9,9 +12,17 @@ namespace zx {
 
 namespace {
 
-bool IsThresholdList(const Command& command, Param param) {
-  const ParamRule* rule = FindRule(command, param);
-  return rule != nullptr && rule->rule == Rule::kThresholds;
+// --- the sweep
+
+void AddToSweep(CaseSweep& sweep, const Command& command, const Param& param,
+                std::shared_ptr<const NumberList> values) {
+  auto order = [&](const Param* p) {
+    const auto at = std::find(command.params.begin(), command.params.end(), p);
+    return static_cast<std::size_t>(at - command.params.begin());
+  };
+  auto at = std::find_if(sweep.lists.begin(), sweep.lists.end(),
+                         [&](const auto& list) { return order(list.first) > order(&param); });
+  sweep.lists.insert(at, {&param, std::move(values)});
 }
 
 std::string JoinedEntered(const std::vector<double>& values) {
@@ -25,13 +36,12 @@ std::string JoinedEntered(const std::vector<double>& values) {
 
 Fields InputFields(const Command& command, const Case& c) {
   Fields fields;
-  for (const ParamRule& rule : command.params) {
-    const std::string_view name = ParamName(rule.param);
-    if (rule.rule == Rule::kThresholds) {
+  for (const Param* param : command.params) {
+    if (param->thresholdList) {
       if (!c.thresholds.empty())
-        fields.push_back({name, 0, JoinedEntered(c.thresholds), &c.thresholds});
-    } else if (c.Has(rule.param)) {
-      fields.push_back({name, c.At(rule.param), EnteredText(c.At(rule.param))});
+        fields.push_back({param->name, 0, JoinedEntered(c.thresholds), &c.thresholds});
+    } else if (c.Has(*param)) {
+      fields.push_back({param->name, c.At(*param), EnteredText(c.At(*param))});
     }
   }
   return fields;
@@ -59,28 +69,72 @@ std::size_t EnteredWidth(const NumberList& list) {
   return width;
 }
 
-}  // namespace
+// --- checking what was given
 
-void AddToSweep(CaseSweep& sweep, const Command& command, Param param,
-                std::shared_ptr<const NumberList> values) {
-  auto order = [&](Param p) {
-    for (std::size_t i = 0; i < command.params.size(); ++i) {
-      if (command.params[i].param == p) return i;
-    }
-    return command.params.size();
-  };
-  auto at = std::find_if(sweep.lists.begin(), sweep.lists.end(),
-                         [&](const auto& list) { return order(list.first) > order(param); });
-  sweep.lists.insert(at, {param, std::move(values)});
+std::string Name(const Param& p, bool dashes) { return (dashes ? "--" : "") + std::string(p.name); }
+
+bool IsResultName(const Command& command, std::string_view name) {
+  if (name == "error") return true;
+  const std::vector<ResultColumn> results = command.results(TValues::kMax);
+  return std::any_of(results.begin(), results.end(),
+                     [&](const ResultColumn& result) { return result.name == name; });
 }
+
+// The number of a cell that is not a list of t values.
+double CellNumber(std::string_view text) {
+  const std::optional<double> x = ParseNumber(text);
+  if (x) return *x;
+  if (text.find_first_of(",:") != std::string_view::npos) {
+    throw std::invalid_argument("one number per row, not " + Quoted(text));
+  }
+  throw std::invalid_argument(Quoted(text) + " is not a number");
+}
+
+std::string RefusedText(double x, const std::string& why) {
+  return RoundTripText(x) + " is refused: " + why;
+}
+
+// Why a list is refused: its first number that the rule refuses.
+std::string ListProblem(const Rule& rule, const NumberList& list) {
+  for (std::size_t item = 0; item < list.ItemCount(); ++item) {
+    const std::uint64_t last = list.LastIndex(item);
+    // The first two numbers settle the whole numbers' rule and the lower
+    // ends of the intervals.
+    for (std::uint64_t k = 0; k <= std::min<std::uint64_t>(last, 1); ++k) {
+      const double x = list.At({item, k});
+      const std::string why = rule.refusal(x);
+      if (!why.empty()) return RefusedText(x, why);
+    }
+    if (last <= 1 || rule.refusal(list.At({item, last})).empty()) continue;
+    // The numbers from some place on are beyond the upper end: find the
+    // first of them. accepted < refused throughout.
+    std::uint64_t accepted = 1;
+    std::uint64_t refused = last;
+    while (refused - accepted > 1) {
+      const std::uint64_t middle = accepted + (refused - accepted) / 2;
+      (rule.refusal(list.At({item, middle})).empty() ? accepted : refused) = middle;
+    }
+    const double x = list.At({item, refused});
+    return RefusedText(x, rule.refusal(x));
+  }
+  return {};
+}
+
+std::string ThresholdsProblem(const Rule& rule, const std::vector<double>& values) {
+  for (const double x : values) {
+    const std::string why = rule.refusal(x);
+    if (!why.empty()) return RefusedText(x, why);
+  }
+  return ThresholdsRefusal(values);
+}
+
+}  // namespace
 
 SweepCases::SweepCases(const CaseSweep& cases) : sweep(cases), at(cases.lists.size()) {}
 
 bool SweepCases::Next(Case& c) {
   const auto& lists = sweep.lists;
-  auto put = [&](std::size_t i) {
-    c.values[static_cast<std::size_t>(lists[i].first)] = lists[i].second->At(at[i]);
-  };
+  auto put = [&](std::size_t i) { c.Set(*lists[i].first, lists[i].second->At(at[i])); };
   if (!started) {
     started = true;
     c.thresholds = sweep.thresholds;
@@ -100,26 +154,116 @@ bool SweepCases::Next(Case& c) {
   return false;
 }
 
+std::string AddGiven(CaseSweep& sweep, const Command& command, const Param& param,
+                     std::string_view text, bool cell) {
+  NumberList list;
+  try {
+    list =
+        cell && !param.thresholdList ? NumberList::Of(CellNumber(text)) : NumberList::Parse(text);
+  } catch (const std::invalid_argument& bad) {
+    return bad.what();
+  }
+  if (param.thresholdList) {
+    // One more than the most there may be is enough to refuse a longer list.
+    sweep.thresholds = list.FirstValues(static_cast<std::size_t>(TValues::kMax) + 1);
+    return ThresholdsProblem(*param.rule, sweep.thresholds);
+  }
+  std::string problem = ListProblem(*param.rule, list);
+  AddToSweep(sweep, command, param, std::make_shared<const NumberList>(std::move(list)));
+  return problem;
+}
+
+ParamSet GivenParams(const Command& command, const CaseSweep& sweep) {
+  ParamSet given;
+  for (const auto& [param, list] : sweep.lists) given.Add(*param);
+  for (const Param* param : command.params) {
+    if (param->thresholdList && !sweep.thresholds.empty()) given.Add(*param);
+  }
+  return given;
+}
+
+std::string CaseProblem(const Command& command, const ParamSet& given, bool dashes) {
+  if (command.takesLoad) {
+    std::string load = LoadProblem(given, dashes);
+    if (!load.empty()) return load;
+  }
+  for (const Param* param : command.params) {
+    if (command.takesLoad && IsLoadParam(*param)) continue;
+    if (!given.Has(*param)) return Name(*param, dashes) + " is needed";
+  }
+  return {};
+}
+
+FileColumns ReadFileColumns(const Command& command, const std::vector<std::string>& header,
+                            const ParamSet& fromOptions, std::string_view file) {
+  const std::string where = "--input " + EscapedText(file);
+  FileColumns columns;
+  for (const std::string& name : header) {
+    const Param* param = FindParam(command, name);
+    if (param == nullptr) {
+      if (!IsResultName(command, name)) {
+        throw UsageError(Joined({where, ": the column ", Quoted(name), " is no number of ",
+                                 command.verb, " (columns are named like the options)"}));
+      }
+      columns.params.push_back(nullptr);
+      continue;
+    }
+    if (columns.given.Has(*param)) {
+      throw UsageError(Joined({where, ": the column ", Quoted(name), " comes twice"}));
+    }
+    if (fromOptions.Has(*param)) {
+      throw UsageError(
+          Joined({where, ": ", Quoted(name), " is a column and an option: give it once"}));
+    }
+    columns.given.Add(*param);
+    columns.params.push_back(param);
+  }
+  return columns;
+}
+
+CaseSweep RowSweep(const Command& command, const FileColumns& columns, const CsvRow& row,
+                   const CaseSweep& options) {
+  CaseSweep sweep = options;
+  const std::string line = "line " + std::to_string(row.line) + ": ";
+  for (std::size_t i = 0; i < columns.params.size() && i < row.cells.size(); ++i) {
+    const Param* param = columns.params[i];
+    const std::string& text = row.cells[i];
+    if (param == nullptr || text.empty()) continue;
+    const std::string problem = AddGiven(sweep, command, *param, text, true);
+    if (!problem.empty() && sweep.problem.empty()) {
+      sweep.problem = Joined({line, param->name, ": ", problem});
+    }
+  }
+  if (row.cells.size() > columns.params.size() && sweep.problem.empty()) {
+    sweep.problem = line + "more cells than the header has columns";
+  }
+  if (sweep.problem.empty()) {
+    const std::string missing = CaseProblem(command, GivenParams(command, sweep), false);
+    if (!missing.empty()) sweep.problem = line + missing;
+  }
+  return sweep;
+}
+
 std::vector<Column> OutputColumns(const Command& command, const CaseSweep& options,
                                   const ParamSet& fileColumns) {
   std::vector<Column> columns;
   std::size_t thresholds = options.thresholds.size();
-  for (const ParamRule& rule : command.params) {
-    const std::string name(ParamName(rule.param));
-    if (fileColumns[static_cast<std::size_t>(rule.param)]) {
+  for (const Param* param : command.params) {
+    const std::string name(param->name);
+    if (fileColumns.Has(*param)) {
       // Rows may give any number of t values.
-      if (IsThresholdList(command, rule.param)) thresholds = TValues::kMax;
+      if (param->thresholdList) thresholds = TValues::kMax;
       columns.push_back({name, 0});
       continue;
     }
-    if (IsThresholdList(command, rule.param)) {
+    if (param->thresholdList) {
       if (!options.thresholds.empty()) {
         columns.push_back({name, JoinedEntered(options.thresholds).size()});
       }
       continue;
     }
-    for (const auto& [param, list] : options.lists) {
-      if (param == rule.param) columns.push_back({name, EnteredWidth(*list)});
+    for (const auto& [p, list] : options.lists) {
+      if (p == param) columns.push_back({name, EnteredWidth(*list)});
     }
   }
   for (const ResultColumn& result : command.results(thresholds)) {

@@ -6,31 +6,45 @@
 // lists that are never expanded, so a sweep of any size streams in constant
 // memory. The delay table's t values are not swept: their list is the
 // thresholds of every case.
+//
+// What was given is checked with the tests of the entry fields as the sweep
+// is built: every value passes its param's rule, the load is given one way,
+// and every other number the command takes is there. A list is checked
+// without being expanded: a range rises, and every rule but the whole
+// numbers' is an interval, so its first numbers and the place where it leaves
+// the interval settle it.
 
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "cli/command.h"
+#include "cli/command_table.h"
+#include "cli/csv_reader.h"
 #include "cli/number_list.h"
 
 namespace zx {
 
+// A command line the program cannot take: an unknown option, a missing or
+// doubled load, a value the entry fields would refuse. The message names the
+// option; the command writes it on the error stream and exits with status 2.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 struct CaseSweep {
   // The swept params in the order of the command's params. Shared: the
   // lists of the options are part of the sweep of every row of a file.
-  std::vector<std::pair<Param, std::shared_ptr<const NumberList>>> lists;
+  std::vector<std::pair<const Param*, std::shared_ptr<const NumberList>>> lists;
   // The delay table's t values; empty when not given.
   std::vector<double> thresholds;
   // Why a row of an input file cannot be answered; empty when it can. Its
   // lists then hold what could be read of it, to be shown with the message.
   std::string problem;
 };
-
-// Adds the numbers of a param to the sweep, keeping the command's order.
-void AddToSweep(CaseSweep& sweep, const Command& command, Param param,
-                std::shared_ptr<const NumberList> values);
 
 // The combinations of a sweep, first to last.
 class SweepCases {
@@ -45,6 +59,41 @@ class SweepCases {
   std::vector<NumberList::Position> at;
   bool started = false;
 };
+
+// Reads the numbers given for a param, an option's text or a cell of an
+// input file (one number, or for the t values a list), into the sweep. Returns
+// why they are refused ("'x' is not a number", "1 is refused: must be greater
+// than 0 and less than 1", "the t values must rise"), or the empty text; a
+// refused number is added all the same, to be shown with the message.
+std::string AddGiven(CaseSweep& sweep, const Command& command, const Param& param,
+                     std::string_view text, bool cell);
+
+// The params of the command the sweep gives numbers for.
+ParamSet GivenParams(const Command& command, const CaseSweep& sweep);
+
+// Why the params given are not one case of the command (no load or two
+// loads, a number missing), or the empty text. Names carry their dashes when
+// dashes is true.
+std::string CaseProblem(const Command& command, const ParamSet& given, bool dashes);
+
+// The columns of an input file as its header names them.
+struct FileColumns {
+  // The param of each column; null for a column named like a result (or
+  // "error"), which is passed over so that an output file reads back.
+  std::vector<const Param*> params;
+  ParamSet given;
+};
+
+// Throws UsageError for a header that names no number of the command, names
+// one twice, or names one the options give (fromOptions) too.
+FileColumns ReadFileColumns(const Command& command, const std::vector<std::string>& header,
+                            const ParamSet& fromOptions, std::string_view file);
+
+// The sweep of one row of an input file: the sweep of the options with the
+// row's cells added. A row that cannot be read or is refused carries its
+// problem, naming its line and column.
+CaseSweep RowSweep(const Command& command, const FileColumns& columns, const CsvRow& row,
+                   const CaseSweep& options);
 
 // The output columns: the params given by the options or as columns of an
 // input file (fileColumns), in the command's order, then the command's

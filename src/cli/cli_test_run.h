@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/output_sink.h"
 #include "cli/program_arguments.h"
+#include "console/output_sink.h"
 
 namespace zx::testing {
 

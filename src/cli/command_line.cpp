@@ -1,12 +1,16 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
-#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
+#include "cli/case_sweep.h"
+#include "cli/command_table.h"
+#include "cli/csv_reader.h"
 #include "cli/escaped_text.h"
-#include "cli/given_arguments.h"
-#include "cli/usage_error.h"
 
 namespace zx {
 
@@ -14,172 +18,16 @@ namespace {
 
 constexpr std::string_view kProgram = "zephrolantimax";
 
-constexpr std::string_view kSummary =
-    "Commands (the analyses for scripts and spreadsheets; COMMAND --help for each):\n"
-    "  size erlang-b|poisson LOAD --gos LIST      circuits needed, carried load, blocking\n"
-    "  table erlang-b|poisson LOAD --gos G        the circuit table\n"
-    "  delay LOAD --t LIST                        the Erlang C delay table\n"
-    "  reverse erlang-b|poisson --gos LIST --circuits LIST\n"
-    "  reverse erlang-c --t T --target LIST --circuits LIST\n"
-    "                                             the largest load the circuits carry\n"
-    "  convert VALUE minutes|erlangs|ccs|seconds  the value in the other three units\n"
+constexpr std::string_view kSummaryHead =
+    "Commands (the analyses for scripts and spreadsheets; COMMAND --help for each):\n";
+constexpr std::string_view kSummaryFoot =
     "LOAD is --erlangs A, --ccs X, or --calls N --days D --busy-percent P with\n"
     "--holding-minutes M or --holding-seconds S. Every command takes\n"
     "--format text|csv|json and --input FILE.csv.\n";
 
-constexpr std::string_view kNumbersFooter =
-    "A number may be a list (0.01,0.02,0.05) or a range start:stop:step stepped in\n"
-    "exact decimal steps (0.1:0.5:0.1 is five numbers); several lists give every\n"
-    "combination. --input FILE.csv takes one case per row, its columns named like the\n"
-    "options (erlangs, busy-percent, gos, ...); options given as well apply to every\n"
-    "row. The csv output of size and reverse reads back as its cases; that of table\n"
-    "and delay does not (each of its rows would be a case of its own).\n"
-    "Exit status: 0 all answered, 1 a case failed (its error is on its row) or the\n"
-    "output could not be written, 2 a usage error.";
-
-constexpr std::string_view kLoadFooter =
-    "\n\nThe load is --erlangs A, --ccs X, or --calls N --days D --busy-percent P with\n"
-    "--holding-minutes M or --holding-seconds S, each tested as on the entry screens.";
-
-struct Verb {
-  std::string_view name;
-  std::string_view description;
-  std::vector<std::string> models;  // the choices of the first argument; none for delay
-  std::vector<Param> params;        // the options
-};
-
-const std::vector<Param>& LoadParams() {
-  static const std::vector<Param> params = {Param::kErlangs,       Param::kCcs,
-                                            Param::kCalls,         Param::kDays,
-                                            Param::kBusyPercent,   Param::kHoldingMinutes,
-                                            Param::kHoldingSeconds};
-  return params;
-}
-
-std::vector<Param> LoadAnd(std::initializer_list<Param> more) {
-  std::vector<Param> params = LoadParams();
-  params.insert(params.end(), more);
-  return params;
-}
-
-const std::vector<Verb>& Verbs() {
-  static const std::vector<Verb> verbs = {
-      {"size",
-       "Circuits needed for a load at a grade of service, with the load they carry\n"
-       "and the blocking they give: the forward result of the screens.",
-       {"erlang-b", "poisson"},
-       LoadAnd({Param::kGos})},
-      {"table",
-       "The circuit table down to a grade of service used as a limit, as the table\n"
-       "report prints it.",
-       {"erlang-b", "poisson"},
-       LoadAnd({Param::kGos})},
-      {"delay",
-       "The Erlang C delay table for up to seven rising t values (multiples of the\n"
-       "mean holding time), as its report prints it.",
-       {},
-       LoadAnd({Param::kT})},
-      {"reverse",
-       "The largest load a number of circuits carries at a grade of service\n"
-       "(erlang-b, poisson: --gos) or with P(delay > t) not above a target\n"
-       "(erlang-c: --t, --target), as the reverse calculation screens find it.",
-       {"erlang-b", "poisson", "erlang-c"},
-       {Param::kGos, Param::kT, Param::kTarget, Param::kCircuits}},
-      {"convert",
-       "A quantity of traffic in minutes, Erlangs, CCS or seconds in the three\n"
-       "other units, as the conversion screens show it.",
-       {},
-       {}},
-  };
-  return verbs;
-}
-
-std::string_view OptionHelp(Param p, std::string_view verb) {
-  switch (p) {
-    case Param::kErlangs:
-      return "the traffic load in Erlangs (> 0)";
-    case Param::kCcs:
-      return "the traffic load in CCS (> 0)";
-    case Param::kCalls:
-      return "the total number of calls per period (> 0)";
-    case Param::kDays:
-      return "the number of days in the period (> 0)";
-    case Param::kBusyPercent:
-      return "the percentage of calls in the busy hour (> 0, <= 100)";
-    case Param::kHoldingMinutes:
-      return "the average call holding time in minutes (> 0)";
-    case Param::kHoldingSeconds:
-      return "the average call holding time in seconds (> 0)";
-    case Param::kGos:
-      if (verb == "reverse") return "erlang-b, poisson: the grade of service (> 0, < 1)";
-      return "the grade of service (> 0, < 1)";
-    case Param::kT:
-      if (verb == "delay") return "up to 7 rising t values, in mean holding times (> 0, < 10)";
-      return "erlang-c: the multiple t of the mean holding time (>= 0, < 10)";
-    case Param::kTarget:
-      return "erlang-c: the target probability of a delay longer than t (> 0, < 1)";
-    case Param::kCircuits:
-      return "the number of circuits (a whole number, >= 1)";
-    default:
-      break;
-  }
-  return "";
-}
-
-// What the parser filled in.
-struct Given {
-  std::string model;
-  std::array<std::string, kParamCount> numbers{};
-  std::array<CLI::Option*, kParamCount> options{};
-  std::string value;  // convert
-  std::string unit;
-  CLI::Option* value_option = nullptr;
-  CLI::Option* unit_option = nullptr;
-  std::string format = "text";
-  std::string input;
-  CLI::Option* input_option = nullptr;
-};
-
-// Adds a verb's subcommand to the app.
-void AddVerb(CLI::App& app, const Verb& verb, Given& given) {
-  CLI::App* sub = app.add_subcommand(std::string(verb.name), std::string(verb.description));
-  if (!verb.models.empty()) {
-    sub->add_option("model", given.model, "the traffic model")
-        ->required()
-        ->check(CLI::IsMember(verb.models))
-        ->type_name("MODEL");
-  }
-  if (verb.name == "convert") {
-    given.value_option =
-        sub->add_option("value", given.value, "the quantity (> 0, up to the unit's limit)")
-            ->type_name("LIST");
-    given.unit_option = sub->add_option("unit", given.unit, "its unit")
-                            ->check(CLI::IsMember({"minutes", "erlangs", "ccs", "seconds"}))
-                            ->type_name("UNIT");
-  }
-  for (const Param p : verb.params) {
-    const auto i = static_cast<std::size_t>(p);
-    given.options[i] = sub->add_option("--" + std::string(ParamName(p)), given.numbers[i],
-                                       std::string(OptionHelp(p, verb.name)))
-                           ->type_name("LIST");
-  }
-  sub->add_option("--format", given.format, "text (the screens' pictures), csv or json")
-      ->check(CLI::IsMember({"text", "csv", "json"}))
-      ->type_name("FORMAT");
-  given.input_option =
-      sub->add_option("--input", given.input, "a csv file, one case per row")->type_name("FILE");
-  std::string footer(verb.params.empty() ? "" : kNumbersFooter);
-  if (verb.params.size() > 4) footer += kLoadFooter;
-  if (verb.name == "convert") {
-    footer =
-        "Limits: 99999.99 minutes, 999.99 Erlangs, 99999.99 CCS, 99999999.99 seconds.\n"
-        "VALUE may be a list or a range start:stop:step; --input FILE.csv takes a column\n"
-        "named by the unit. Exit status: 0 all answered, 1 a row of the input file was\n"
-        "refused (its error is on its row) or the output could not be written, 2 a usage\n"
-        "error.";
-  }
-  sub->footer(footer);
-}
+// The text of one option may be at most this long; the cases it gives are
+// not limited.
+constexpr std::size_t kLongestOption = std::size_t{64} * 1024;
 
 OutputFormat FormatNamed(std::string_view name) {
   if (name == "csv") return OutputFormat::kCsv;
@@ -187,22 +35,239 @@ OutputFormat FormatNamed(std::string_view name) {
   return OutputFormat::kText;
 }
 
-// What the options of the chosen verb hold.
-GivenArguments Parsed(const std::string& verb, const Given& given) {
-  GivenArguments parsed;
-  parsed.verb = verb;
-  parsed.model = given.model;
-  for (std::size_t i = 0; i < kParamCount; ++i) {
-    if (given.options[i] != nullptr && given.options[i]->count() > 0) {
-      parsed.numbers[i] = given.numbers[i];
+// An input file open for reading, its header read.
+struct InputFile {
+  std::string where;  // "--input PATH", escaped, for messages
+  std::ifstream stream;
+  std::unique_ptr<CsvReader> reader;
+  std::vector<std::string> header;
+};
+
+void OpenInput(InputFile& file, const std::string& path) {
+  file.where = "--input " + EscapedText(path);
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    throw UsageError(file.where + ": is a directory, not a csv file");
+  }
+  file.stream.open(path, std::ios::binary);
+  if (!file.stream) {
+    throw UsageError("--input: cannot read " + EscapedText(path) + ": " + std::strerror(errno));
+  }
+  file.reader = std::make_unique<CsvReader>(*file.stream.rdbuf());
+  CsvRow row;
+  try {
+    if (!file.reader->Next(row)) throw std::invalid_argument("there is no header row");
+  } catch (const std::ios_base::failure& failed) {
+    throw UsageError(file.where + ": cannot be read: " + failed.code().message());
+  } catch (const std::invalid_argument& bad) {
+    throw UsageError(Joined({file.where, ": ", bad.what()}));
+  }
+  file.header = std::move(row.cells);
+}
+
+// Answers every row of the file; false when one failed. A row that cannot be
+// read is answered by its error, and ends the reading.
+bool AnswerRows(const Command& command, InputFile& file, const FileColumns& columns,
+                const CaseSweep& options, ResultWriter& writer) {
+  bool allAnswered = true;
+  CsvRow row;
+  for (;;) {
+    try {
+      if (!file.reader->Next(row)) return allAnswered;
+    } catch (const std::ios_base::failure& failed) {
+      writer.BeginCase({});
+      writer.Error(file.where + ": cannot be read: " + failed.code().message());
+      return false;
+    } catch (const std::invalid_argument& bad) {
+      writer.BeginCase({});
+      writer.Error(bad.what());
+      return false;
+    }
+    allAnswered =
+        AnswerSweep(command, RowSweep(command, columns, row, options), writer) && allAnswered;
+  }
+}
+
+// A verb whose commands answer case by case: the model as its first
+// positional (or a value and its unit), an option for every param any of its
+// commands takes, --format and --input.
+class CaseVerbRunner : public VerbRunner {
+ public:
+  explicit CaseVerbRunner(const Verb& entry) : verb(entry), commands(CommandsOf(entry)) {
+    for (const Command* command : commands) {
+      if (!command->model.empty() &&
+          std::find(models.begin(), models.end(), command->model) == models.end()) {
+        models.emplace_back(command->model);
+      }
+      // Each command's params keep their order among the options; a value
+      // verb's one param is its value.
+      if (!verb.value.name.empty()) continue;
+      for (std::size_t i = 0; i < command->params.size(); ++i) {
+        const Param* param = command->params[i];
+        if (OptionNamed(param->name) != nullptr) continue;
+        auto at = options.end();
+        for (std::size_t k = i + 1; k < command->params.size() && at == options.end(); ++k) {
+          at = std::find_if(options.begin(), options.end(), [&](const Option& o) {
+            return o.param->name == command->params[k]->name;
+          });
+        }
+        options.insert(at, Option{param, {}, nullptr});
+      }
     }
   }
-  if (given.value_option != nullptr && given.value_option->count() > 0) parsed.value = given.value;
-  if (given.unit_option != nullptr && given.unit_option->count() > 0) parsed.unit = given.unit;
-  parsed.format = FormatNamed(given.format);
-  if (given.input_option->count() > 0) parsed.input = given.input;
-  return parsed;
-}
+
+  void AddTo(CLI::App& sub) override {
+    if (!verb.value.name.empty()) {
+      valueOption =
+          sub.add_option(std::string(verb.value.name), value, std::string(verb.value.help))
+              ->type_name(std::string(verb.value.type));
+    }
+    if (!models.empty()) {
+      modelOption =
+          sub.add_option(std::string(verb.model.name), model, std::string(verb.model.help))
+              ->check(CLI::IsMember(models))
+              ->type_name(std::string(verb.model.type));
+      // A value's unit may come from the input file.
+      if (verb.value.name.empty()) modelOption->required();
+    }
+    for (Option& option : options) {
+      option.given = sub.add_option("--" + std::string(option.param->name), option.text,
+                                    OptionHelp(*option.param))
+                         ->type_name("LIST");
+    }
+    sub.add_option("--format", format, "text (the screens' pictures), csv or json")
+        ->check(CLI::IsMember({"text", "csv", "json"}))
+        ->type_name("FORMAT");
+    inputOption =
+        sub.add_option("--input", input, "a csv file, one case per row")->type_name("FILE");
+    sub.footer(verb.footer);
+  }
+
+  int Run(OutputSink& out) override {
+    const std::string verbName(verb.name);
+    InputFile file;
+    const bool fromFile = inputOption->count() > 0;
+    if (fromFile) OpenInput(file, input);
+    const bool valueGiven = valueOption != nullptr && valueOption->count() > 0;
+    std::string chosen = model;
+    if (!verb.value.name.empty()) {
+      // The model of a value is its unit: given after it, or a column of the file.
+      const std::string valueName(verb.value.name);
+      const std::string modelName(verb.model.name);
+      if (fromFile) {
+        if (valueGiven) {
+          throw UsageError(valueName + ": give it on the command line or in --input, not both");
+        }
+        chosen = ModelOfFile(file);
+      } else {
+        if (!valueGiven) throw UsageError(valueName + " is required");
+        if (modelOption->count() == 0) throw UsageError(modelName + " is required");
+      }
+    }
+    const Command* command = FindCommand(verb, chosen);
+    if (command == nullptr) throw UsageError("no command " + verbName + " " + chosen);
+
+    CaseSweep sweep;
+    auto take = [&](const std::string& name, const std::string& text, const Param* param) {
+      if (param == nullptr) {
+        throw UsageError(Joined({name, ": ", verbName, " ", chosen, " takes no ", name}));
+      }
+      if (text.size() > kLongestOption) {
+        throw UsageError(Joined({name, ": longer than ", std::to_string(kLongestOption),
+                                 " characters; give the cases in --input instead"}));
+      }
+      const std::string problem = AddGiven(sweep, *command, *param, text, false);
+      if (!problem.empty()) throw UsageError(name + ": " + problem);
+    };
+    for (const Option& option : options) {
+      if (option.given->count() == 0) continue;
+      take("--" + std::string(option.param->name), option.text,
+           FindParam(*command, option.param->name));
+    }
+    if (valueGiven) take(std::string(verb.value.name), value, command->params.front());
+
+    const ParamSet fromOptions = GivenParams(*command, sweep);
+    FileColumns columns;
+    if (fromFile) {
+      columns = ReadFileColumns(*command, file.header, fromOptions, input);
+    } else {
+      const std::string problem = CaseProblem(*command, fromOptions, true);
+      if (!problem.empty()) throw UsageError(problem);
+    }
+    const std::unique_ptr<ResultWriter> writer =
+        MakeResultWriter(FormatNamed(format), command->tableText,
+                         OutputColumns(*command, sweep, columns.given), out);
+    const bool allAnswered = fromFile ? AnswerRows(*command, file, columns, sweep, *writer)
+                                      : AnswerSweep(*command, sweep, *writer);
+    writer->Finish();
+    return allAnswered ? 0 : 1;
+  }
+
+ private:
+  struct Option {
+    const Param* param = nullptr;  // of the first command that takes it
+    std::string text;
+    CLI::Option* given = nullptr;
+  };
+
+  const Option* OptionNamed(std::string_view name) const {
+    for (const Option& option : options) {
+      if (option.param->name == name) return &option;
+    }
+    return nullptr;
+  }
+
+  // The param's help and range; when only some of the verb's models take it,
+  // led by their names ("erlang-c: ").
+  std::string OptionHelp(const Param& param) const {
+    std::string takers;
+    bool all = true;
+    for (const Command* command : commands) {
+      if (FindParam(*command, param.name) == nullptr) {
+        all = false;
+      } else {
+        takers += (takers.empty() ? "" : ", ") + std::string(command->model);
+      }
+    }
+    std::string help = all ? "" : takers + ": ";
+    help += param.help;
+    if (!param.rule->range.empty()) help += " " + std::string(param.rule->range);
+    return help;
+  }
+
+  // The model of a value given in an input file: its one column named like a model.
+  std::string ModelOfFile(const InputFile& file) const {
+    std::string found;
+    for (const std::string& name : file.header) {
+      if (std::find(models.begin(), models.end(), name) == models.end()) continue;
+      if (!found.empty()) {
+        throw UsageError(Joined(
+            {file.where, ": give one ", verb.model.name, " column, not ", found, " and ", name}));
+      }
+      found = name;
+    }
+    if (found.empty()) {
+      std::string names;
+      for (std::size_t i = 0; i < models.size(); ++i) {
+        names += (i == 0 ? "" : i + 1 == models.size() ? " or " : ", ") + models[i];
+      }
+      throw UsageError(Joined({file.where, ": a column ", names, " is needed"}));
+    }
+    return found;
+  }
+
+  const Verb& verb;
+  std::vector<const Command*> commands;
+  std::vector<std::string> models;
+  std::vector<Option> options;
+  std::string model;
+  CLI::Option* modelOption = nullptr;
+  std::string value;
+  CLI::Option* valueOption = nullptr;
+  std::string format = "text";
+  std::string input;
+  CLI::Option* inputOption = nullptr;
+};
 
 // The message may quote what was given: it is shown escaped.
 void UsageMessage(std::ostream& err, std::string_view verb, std::string_view message) {
@@ -212,22 +277,27 @@ void UsageMessage(std::ostream& err, std::string_view verb, std::string_view mes
 
 }  // namespace
 
-bool IsCommandName(std::string_view word) {
-  for (const Verb& verb : Verbs()) {
-    if (verb.name == word) return true;
-  }
-  return false;
-}
+bool IsCommandName(std::string_view word) { return FindVerb(word) != nullptr; }
 
-std::string_view CommandSummary() { return kSummary; }
+std::string CommandSummary() {
+  std::string summary(kSummaryHead);
+  for (const Verb& verb : Verbs()) summary += verb.summary;
+  return summary + std::string(kSummaryFoot);
+}
 
 int RunCommandLine(int argc, const char* const* argv, OutputSink& out, std::ostream& err) {
   const std::string verb = argc > 1 ? argv[1] : "";
   CLI::App app("Telephone-traffic engineering calculator", std::string(kProgram));
   app.require_subcommand(1);
-  // What each verb's subcommand fills in.
-  std::vector<Given> given(Verbs().size());
-  for (std::size_t i = 0; i < Verbs().size(); ++i) AddVerb(app, Verbs()[i], given[i]);
+  std::vector<std::unique_ptr<VerbRunner>> runners;
+  std::vector<CLI::App*> subcommands;
+  for (const Verb& entry : Verbs()) {
+    runners.push_back(entry.runner != nullptr ? entry.runner()
+                                              : std::make_unique<CaseVerbRunner>(entry));
+    subcommands.push_back(
+        app.add_subcommand(std::string(entry.name), std::string(entry.description)));
+    runners.back()->AddTo(*subcommands.back());
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -240,11 +310,10 @@ int RunCommandLine(int argc, const char* const* argv, OutputSink& out, std::ostr
     UsageMessage(err, verb, e.what());
     return 2;
   }
-  const std::string chosen = app.get_subcommands().front()->get_name();
-  std::size_t i = 0;
-  while (Verbs()[i].name != chosen) ++i;
+  std::size_t chosen = 0;
+  while (subcommands[chosen] != app.get_subcommands().front()) ++chosen;
   try {
-    return AnswerGiven(Parsed(chosen, given[i]), out);
+    return runners[chosen]->Run(out);
   } catch (const UsageError& e) {
     UsageMessage(err, verb, e.what());
     return 2;

@@ -8,12 +8,14 @@
 //   zephrolantimax reverse erlang-c --t T --target LIST --circuits LIST
 //   zephrolantimax convert VALUE minutes|erlangs|ccs|seconds
 // with --format text|csv|json and --input FILE.csv. The answers are those of
-// the screens, computed by the same walks and searches.
+// the screens, computed by the same walks and searches. The commands, their
+// options and their help are the command table's (command_table.h).
 
 #include <ostream>
+#include <string>
 #include <string_view>
 
-#include "cli/output_sink.h"
+#include "console/output_sink.h"
 
 namespace zx {
 
@@ -21,7 +23,7 @@ namespace zx {
 bool IsCommandName(std::string_view word);
 
 // The commands in brief, for the program's --help.
-std::string_view CommandSummary();
+std::string CommandSummary();
 
 // Runs the command of argv[1] (argv[0] is the program's name). Answers go to
 // out, usage errors to err. Returns the exit status: 0 when every case was

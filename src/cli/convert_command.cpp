@@ -1,13 +1,19 @@
 // The unit conversions: a quantity in minutes, Erlangs, CCS or seconds in the
 // three other units, as the conversion screens show them.
 
-#include "cli/command.h"
+#include "cli/command_table.h"
 #include "misc/unit_conversion.h"
 #include "shell/number_text.h"
 
 namespace zx {
 
 namespace {
+
+// The quantity to convert, in its unit; the unit is the command's model.
+constexpr Param kMinutesQuantity{"minutes", &kMinutesValue, "minutes"};
+constexpr Param kErlangsQuantity{"erlangs", &kErlangsValue, "Erlangs"};
+constexpr Param kCcsQuantity{"ccs", &kCcsValue, "CCS"};
+constexpr Param kSecondsQuantity{"seconds", &kSecondsValue, "seconds"};
 
 std::string_view UnitName(TrafficUnit unit) {
   switch (unit) {
@@ -47,7 +53,7 @@ std::vector<ResultColumn> Results(std::size_t /*thresholds*/) {
   return results;
 }
 
-template <TrafficUnit From, Param Source>
+template <TrafficUnit From, const Param& Source>
 void Convert(const Case& c, ResultWriter& out) {
   const std::array<double, 3> values = ConvertedValues(From, c.At(Source));
   const std::array<TrafficUnit, 3> units = OtherUnits(From);
@@ -61,37 +67,38 @@ void Convert(const Case& c, ResultWriter& out) {
 
 }  // namespace
 
-std::vector<Command> ConvertCommands() {
-  return {
+const std::vector<Command>& ConvertCommands() {
+  static const std::vector<Command> kCommands = {
       {"convert",
        "minutes",
-       {{Param::kMinutes, Rule::kMinutesValue, "minutes"}},
+       {&kMinutesQuantity},
        false,
        false,
        Results<TrafficUnit::kMinutes>,
-       Convert<TrafficUnit::kMinutes, Param::kMinutes>},
+       Convert<TrafficUnit::kMinutes, kMinutesQuantity>},
       {"convert",
        "erlangs",
-       {{Param::kErlangs, Rule::kErlangsValue, "Erlangs"}},
+       {&kErlangsQuantity},
        false,
        false,
        Results<TrafficUnit::kErlangs>,
-       Convert<TrafficUnit::kErlangs, Param::kErlangs>},
+       Convert<TrafficUnit::kErlangs, kErlangsQuantity>},
       {"convert",
        "ccs",
-       {{Param::kCcs, Rule::kCcsValue, "CCS"}},
+       {&kCcsQuantity},
        false,
        false,
        Results<TrafficUnit::kCcs>,
-       Convert<TrafficUnit::kCcs, Param::kCcs>},
+       Convert<TrafficUnit::kCcs, kCcsQuantity>},
       {"convert",
        "seconds",
-       {{Param::kSeconds, Rule::kSecondsValue, "seconds"}},
+       {&kSecondsQuantity},
        false,
        false,
        Results<TrafficUnit::kSeconds>,
-       Convert<TrafficUnit::kSeconds, Param::kSeconds>},
+       Convert<TrafficUnit::kSeconds, kSecondsQuantity>},
   };
+  return kCommands;
 }
 
 }  // namespace zx

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "cli/command.h"
+#include "cli/command_table.h"
 #include "cli/load_options.h"
 #include "erlangb/report_builder.h"
 #include "erlangc/delay_echo.h"
@@ -21,11 +21,15 @@ constexpr std::array<std::string_view, TValues::kMax> kBeyondNames = {
     "delay-beyond-1", "delay-beyond-2", "delay-beyond-3", "delay-beyond-4",
     "delay-beyond-5", "delay-beyond-6", "delay-beyond-7"};
 
-std::vector<ParamRule> DelayParams() {
-  std::vector<ParamRule> rules = LoadRules();
-  rules.push_back(
-      {Param::kT, Rule::kThresholds, "up to 7 rising delay thresholds, in mean holding times"});
-  return rules;
+constexpr Param kThresholds{"t", &kThreshold, "up to 7 rising t values, in mean holding times",
+                            true};
+constexpr Param kMultiple{"t", &kReverseMultiple, "the multiple t of the mean holding time"};
+constexpr Param kTarget{"target", &kProbability, "the target probability of a delay longer than t"};
+
+std::vector<const Param*> DelayParams() {
+  std::vector<const Param*> params(LoadParams().begin(), LoadParams().end());
+  params.push_back(&kThresholds);
+  return params;
 }
 
 std::vector<ResultColumn> DelayResults(std::size_t thresholds) {
@@ -77,25 +81,23 @@ std::vector<ResultColumn> ReverseResults(std::size_t /*thresholds*/) {
 }
 
 void ReverseErlangC(const Case& c, ResultWriter& out) {
-  ReverseRow(out,
-             ErlangCReverseSearch(c.At(Param::kT), c.At(Param::kTarget), c.At(Param::kCircuits)));
+  ReverseRow(out, ErlangCReverseSearch(c.At(kMultiple), c.At(kTarget), c.At(param::kCircuits)));
 }
 
 }  // namespace
 
-std::vector<Command> ErlangCCommands() {
-  return {
+const std::vector<Command>& ErlangCCommands() {
+  static const std::vector<Command> kCommands = {
       {"delay", "", DelayParams(), true, true, DelayResults, Delay},
       {"reverse",
        "erlang-c",
-       {{Param::kT, Rule::kReverseMultiple, "the multiple t of the mean holding time"},
-        {Param::kTarget, Rule::kProbability, "the target probability of a delay longer than t"},
-        {Param::kCircuits, Rule::kWholeCircuits, "the number of circuits"}},
+       {&kMultiple, &kTarget, &param::kCircuits},
        false,
        false,
        ReverseResults,
        ReverseErlangC},
   };
+  return kCommands;
 }
 
 }  // namespace zx

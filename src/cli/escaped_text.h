@@ -9,6 +9,7 @@
 // backslash, so that escaping text twice changes nothing.
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,15 @@ std::string EscapedText(std::string_view text);
 // of a longer text its first kLongestQuote bytes, and "..." after the quote.
 inline constexpr std::size_t kLongestQuote = 64;
 std::string Quoted(std::string_view text);
+
+// A message put together from pieces, in one allocation.
+inline std::string Joined(std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (const std::string_view part : parts) size += part.size();
+  std::string text;
+  text.reserve(size);
+  for (const std::string_view part : parts) text += part;
+  return text;
+}
 
 }  // namespace zx

@@ -4,16 +4,17 @@
 // Erlangs (--erlangs), in CCS (--ccs), or as calls (--calls, --days,
 // --busy-percent, and --holding-minutes or --holding-seconds).
 
+#include <span>
 #include <string>
-#include <vector>
 
 #include "cli/parameter.h"
 #include "shell/analysis_values.h"
 
 namespace zx {
 
-// The load's numbers and their tests, those of the entry fields.
-const std::vector<ParamRule>& LoadRules();
+// The load's params, in the order of the output columns.
+std::span<const Param* const> LoadParams();
+bool IsLoadParam(const Param& param);
 
 // Why the params given cannot be one load (none, two ways at once, calls
 // without the rest, both holding times), or the empty text. Option names are

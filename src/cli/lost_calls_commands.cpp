@@ -1,14 +1,14 @@
 // The Erlang B and Poisson commands: size (the forward result), table (the
 // circuit table) and reverse (the staged reverse search).
 
-#include "cli/command.h"
+#include "cli/command_table.h"
 #include "cli/load_options.h"
-#include "cli/table_lines.h"
 #include "erlangb/circuit_table_rows.h"
 #include "erlangb/load_echo.h"
 #include "erlangb/model/erlangb_circuits_needed.h"
 #include "erlangb/model/erlangb_reverse_search.h"
 #include "erlangb/model/erlangb_table_walk.h"
+#include "erlangb/report_builder.h"
 #include "poisson/model/poisson_circuits_needed.h"
 #include "poisson/model/poisson_reverse_search.h"
 #include "poisson/model/poisson_table_walk.h"
@@ -19,20 +19,45 @@ namespace zx {
 
 namespace {
 
-const ParamRule kGosRule{Param::kGos, Rule::kProbability, "the grade of service"};
-const ParamRule kCircuitsRule{Param::kCircuits, Rule::kWholeCircuits, "the number of circuits"};
-
-std::vector<ParamRule> LoadAndGos() {
-  std::vector<ParamRule> rules = LoadRules();
-  rules.push_back(kGosRule);
-  return rules;
+std::vector<const Param*> LoadAndGos() {
+  std::vector<const Param*> params(LoadParams().begin(), LoadParams().end());
+  params.push_back(&param::kGos);
+  return params;
 }
 
 AnalysisValues TableValues(const Case& c) {
   AnalysisValues v = LoadValues(c);
-  v.gos = c.At(Param::kGos);
+  v.gos = c.At(param::kGos);
   v.gosMode = GosMode::kLimit;
   return v;
+}
+
+// The echo lines, an empty line, the heading lines and an empty line, as the
+// lost-calls table reports have them after their title.
+std::vector<std::string> LostCallsTableHead(const std::vector<std::string>& echo,
+                                            std::span<const PlacedText> heading1,
+                                            std::span<const PlacedText> heading2) {
+  ReportBuilder report;
+  report.Lines(echo).Empty();
+  for (const PlacedText& h : heading1) report.At(h.col, h.text);
+  report.End();
+  for (const PlacedText& h : heading2) report.At(h.col, h.text);
+  report.End();
+  report.Empty();
+  return report.Take();
+}
+
+// The items placed at their columns, as the report places them: one line, or
+// more when an item in its overflow form reaches the next one's column.
+std::string PlacedLine(const std::vector<RowItem>& items) {
+  ReportBuilder report;
+  for (const RowItem& item : items) report.At(item.col, item.text);
+  std::string joined;
+  for (const std::string& line : report.Take()) {
+    if (!joined.empty()) joined += '\n';
+    joined += line;
+  }
+  return joined;
 }
 
 // --- size
@@ -60,13 +85,13 @@ void ForwardRow(ResultWriter& out, double load, double circuits, double carried,
 
 void SizeErlangB(const Case& c, ResultWriter& out) {
   const double load = LoadValues(c).load;
-  const ErlangBForwardResult r = ErlangBCircuitsNeeded(load, c.At(Param::kGos));
+  const ErlangBForwardResult r = ErlangBCircuitsNeeded(load, c.At(param::kGos));
   ForwardRow(out, load, r.circuits, r.carriedLoad, r.blocking);
 }
 
 void SizePoisson(const Case& c, ResultWriter& out) {
   const double load = LoadValues(c).load;
-  const PoissonForwardResult r = PoissonCircuitsNeeded(load, c.At(Param::kGos));
+  const PoissonForwardResult r = PoissonCircuitsNeeded(load, c.At(param::kGos));
   ForwardRow(out, load, r.circuits, r.carriedLoad, r.blocking);
 }
 
@@ -120,36 +145,37 @@ std::vector<ResultColumn> ReverseResults(std::size_t /*thresholds*/) {
 }
 
 void ReverseErlangB(const Case& c, ResultWriter& out) {
-  ReverseRow(out, ErlangBReverseSearch(c.At(Param::kGos), c.At(Param::kCircuits)));
+  ReverseRow(out, ErlangBReverseSearch(c.At(param::kGos), c.At(param::kCircuits)));
 }
 
 void ReversePoisson(const Case& c, ResultWriter& out) {
-  ReverseRow(out, PoissonReverseSearch(c.At(Param::kGos), c.At(Param::kCircuits)));
+  ReverseRow(out, PoissonReverseSearch(c.At(param::kGos), c.At(param::kCircuits)));
 }
 
 }  // namespace
 
-std::vector<Command> LostCallsCommands() {
-  return {
+const std::vector<Command>& LostCallsCommands() {
+  static const std::vector<Command> kCommands = {
       {"size", "erlang-b", LoadAndGos(), true, false, SizeResults, SizeErlangB},
       {"size", "poisson", LoadAndGos(), true, false, SizeResults, SizePoisson},
       {"table", "erlang-b", LoadAndGos(), true, true, ErlangBTableResults, TableErlangB},
       {"table", "poisson", LoadAndGos(), true, true, PoissonTableResults, TablePoisson},
       {"reverse",
        "erlang-b",
-       {kGosRule, kCircuitsRule},
+       {&param::kGos, &param::kCircuits},
        false,
        false,
        ReverseResults,
        ReverseErlangB},
       {"reverse",
        "poisson",
-       {kGosRule, kCircuitsRule},
+       {&param::kGos, &param::kCircuits},
        false,
        false,
        ReverseResults,
        ReversePoisson},
   };
+  return kCommands;
 }
 
 }  // namespace zx

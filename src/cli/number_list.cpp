@@ -1,6 +1,8 @@
 #include "cli/number_list.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -96,6 +98,12 @@ std::optional<double> ParseNumber(std::string_view text) {
   const std::optional<Decimal> d = ReadDecimal(text);
   if (!d) return std::nullopt;
   return ToDouble(*d);
+}
+
+std::string RoundTripText(double value) {
+  std::array<char, 32> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  return {buffer.data(), result.ptr};
 }
 
 NumberList NumberList::Parse(std::string_view text) {

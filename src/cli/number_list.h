@@ -1,5 +1,7 @@
 #pragma once
 
+// Numbers as text: read from an option or a cell, written for machines.
+//
 // The numbers of one option: a number ("0.01"), a list ("0.01,0.02,0.05") or a
 // range "start:stop:step", and lists of both ("1,5:10:5"). A range steps by
 // exact decimal steps: its three numbers are read as whole numbers scaled by
@@ -13,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -24,6 +27,11 @@ namespace zx {
 // Nothing else may follow. The nearest double, or nothing if the text is no
 // such number or the value is beyond the double range.
 std::optional<double> ParseNumber(std::string_view text);
+
+// Numbers for machines: the shortest decimal text that reads back as the same
+// double ("0.1", "4.958563232466286", "11", "1e+22"), independent of the
+// locale. The csv form writes every number this way.
+std::string RoundTripText(double value);
 
 class NumberList {
  public:

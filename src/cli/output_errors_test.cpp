@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "cli/cli_test_run.h"
-#include "cli/output_sink.h"
 #include "cli/program_arguments.h"
+#include "console/output_sink.h"
 
 namespace zx {
 namespace {

@@ -175,20 +175,20 @@ TEST(OutputForms, TextRowsOfASweepLineUpUnderTheHeader) {
 class InputFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zx_cli_input_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
+    dir = std::filesystem::temp_directory_path() /
+          ("zx_cli_input_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+           "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir);
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void TearDown() override { std::filesystem::remove_all(dir); }
 
   std::string File(const std::string& text) {
-    std::string path = (dir_ / "cases.csv").string();
+    std::string path = (dir / "cases.csv").string();
     std::ofstream(path, std::ios::binary) << text;
     return path;
   }
 
-  std::filesystem::path dir_;
+  std::filesystem::path dir;
 };
 
 TEST_F(InputFileTest, BadRowBetweenTwoGoodOnesIsAnsweredInItsPlace) {
@@ -274,8 +274,8 @@ TEST_F(InputFileTest, HeaderThatIsNoCommandsIsAUsageError) {
     std::string path;
     std::string names;
   } unreadable[] = {
-      {(dir_ / "none.csv").string(), "--input: cannot read"},
-      {dir_.string(), "--input " + dir_.string() + ": is a directory, not a csv file"},
+      {(dir / "none.csv").string(), "--input: cannot read"},
+      {dir.string(), "--input " + dir.string() + ": is a directory, not a csv file"},
       // A file that is no csv is refused within its first 64 KiB.
       {"/dev/zero", "--input /dev/zero: line 1: the row is longer than 65536 bytes"},
   };

@@ -1,6 +1,8 @@
 #include "cli/parameter.h"
 
-#include "cli/round_trip_text.h"
+#include <algorithm>
+
+#include "cli/number_list.h"
 #include "erlangc/model/t_values.h"
 #include "misc/unit_conversion.h"
 #include "shell/entry_field.h"
@@ -8,10 +10,6 @@
 namespace zx {
 
 namespace {
-
-constexpr std::array<std::string_view, kParamCount> kNames = {
-    "erlangs", "ccs", "calls",  "days",     "busy-percent", "holding-minutes", "holding-seconds",
-    "gos",     "t",   "target", "circuits", "minutes",      "seconds"};
 
 // A delay threshold or a reverse multiple of 10 holding times or more is refused.
 constexpr double kMultipleCeiling = 10;
@@ -26,39 +24,42 @@ std::string ConversionRefusal(TrafficUnit unit, double value) {
 
 }  // namespace
 
-std::string_view ParamName(Param param) { return kNames[static_cast<std::size_t>(param)]; }
-
-std::optional<Param> ParamNamed(std::string_view name) {
-  for (std::size_t i = 0; i < kParamCount; ++i) {
-    if (kNames[i] == name) return static_cast<Param>(i);
-  }
-  return std::nullopt;
+std::string PositiveRefusal(double value) {
+  return Positive(Reply(value)) ? "" : "must be greater than 0";
 }
 
-std::string Refusal(Rule rule, double value) {
-  switch (rule) {
-    case Rule::kPositive:
-      return Positive(Reply(value)) ? "" : "must be greater than 0";
-    case Rule::kPercentage:
-      return Percentage(Reply(value)) ? "" : "must be greater than 0 and at most 100";
-    case Rule::kProbability:
-      return Probability(Reply(value)) ? "" : "must be greater than 0 and less than 1";
-    case Rule::kWholeCircuits:
-      return WholePositive(Reply(value)) ? "" : "must be a whole number of circuits, at least 1";
-    case Rule::kReverseMultiple:
-      return value >= 0 && value < kMultipleCeiling ? "" : "must be at least 0 and less than 10";
-    case Rule::kThresholds:
-      return value > 0 && value < kMultipleCeiling ? "" : "must be greater than 0 and less than 10";
-    case Rule::kMinutesValue:
-      return ConversionRefusal(TrafficUnit::kMinutes, value);
-    case Rule::kErlangsValue:
-      return ConversionRefusal(TrafficUnit::kErlangs, value);
-    case Rule::kCcsValue:
-      return ConversionRefusal(TrafficUnit::kCcs, value);
-    case Rule::kSecondsValue:
-      return ConversionRefusal(TrafficUnit::kSeconds, value);
-  }
-  return {};
+std::string PercentageRefusal(double value) {
+  return Percentage(Reply(value)) ? "" : "must be greater than 0 and at most 100";
+}
+
+std::string ProbabilityRefusal(double value) {
+  return Probability(Reply(value)) ? "" : "must be greater than 0 and less than 1";
+}
+
+std::string WholeCircuitsRefusal(double value) {
+  return WholePositive(Reply(value)) ? "" : "must be a whole number of circuits, at least 1";
+}
+
+std::string ReverseMultipleRefusal(double value) {
+  return value >= 0 && value < kMultipleCeiling ? "" : "must be at least 0 and less than 10";
+}
+
+std::string ThresholdRefusal(double value) {
+  return value > 0 && value < kMultipleCeiling ? "" : "must be greater than 0 and less than 10";
+}
+
+std::string MinutesValueRefusal(double value) {
+  return ConversionRefusal(TrafficUnit::kMinutes, value);
+}
+
+std::string ErlangsValueRefusal(double value) {
+  return ConversionRefusal(TrafficUnit::kErlangs, value);
+}
+
+std::string CcsValueRefusal(double value) { return ConversionRefusal(TrafficUnit::kCcs, value); }
+
+std::string SecondsValueRefusal(double value) {
+  return ConversionRefusal(TrafficUnit::kSeconds, value);
 }
 
 std::string ThresholdsRefusal(const std::vector<double>& thresholds) {
@@ -69,6 +70,31 @@ std::string ThresholdsRefusal(const std::vector<double>& thresholds) {
     if (!(thresholds[k] > thresholds[k - 1])) return "the t values must rise";
   }
   return {};
+}
+
+bool ParamSet::Has(const Param& param) const {
+  return std::find(params.begin(), params.end(), &param) != params.end();
+}
+
+void ParamSet::Add(const Param& param) {
+  if (!Has(param)) params.push_back(&param);
+}
+
+void Case::Set(const Param& param, double value) {
+  for (auto& [p, v] : values) {
+    if (p == &param) {
+      v = value;
+      return;
+    }
+  }
+  values.emplace_back(&param, value);
+}
+
+const double* Case::Find(const Param& param) const {
+  for (const auto& [p, v] : values) {
+    if (p == &param) return &v;
+  }
+  return nullptr;
 }
 
 }  // namespace zx

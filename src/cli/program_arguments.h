@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/output_sink.h"
+#include "console/output_sink.h"
 
 namespace zx {
 

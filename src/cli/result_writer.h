@@ -3,9 +3,13 @@
 // Where the answers of a command go, in one of three forms:
 //   text  the screens' own texts: aligned columns in the screens' pictures,
 //         or, for the circuit and delay tables, each table as it is printed;
-//   csv   a header row, then one row per answer with full-precision numbers
-//         and an error column;
-//   json  one object per answer, one per line.
+//   csv   a header row of the columns and "error", then one row per answer;
+//         numbers in their shortest round-trip text, a list as one quoted
+//         cell ("0.1,0.2,0.5"), a failed case as its entered values and the
+//         error;
+//   json  one object per answer and line, its members the entered values,
+//         then the results (or "error"); a whole number is written without a
+//         fraction, a list as an array.
 // A command calls BeginCase for each case, then Heading once the case's echo
 // is known, Row for each answer (one, or the rows of a table) and Error when
 // the case fails; Finish at the end. Every form writes each answer as it
@@ -18,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/output_sink.h"
+#include "console/output_sink.h"
 
 namespace zx {
 

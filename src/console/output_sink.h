@@ -7,7 +7,8 @@
 // goes in blocks. Close hands on the rest and closes the output; a write that
 // fails throws OutputError, and the command stops at once.
 //
-// The real sink writes a file descriptor (standard output); the in-memory one
+// The real sink writes a file descriptor (standard output): with the
+// printers, the only code of the program that writes one. The in-memory sink
 // keeps the text, for tests.
 
 #include <chrono>
