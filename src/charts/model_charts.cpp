@@ -19,6 +19,13 @@ namespace {
 // Significant digits of a value in a legend or title.
 constexpr int kLegendDigits = 6;
 constexpr double kPercent = 100;
+// Engset's cost grows with its servers (a few ns each, and a largest load
+// takes about twenty evaluations): over large groups its curves take fewer
+// samples, so that a chart of a million sources takes about a second at
+// most. The other models cost the same at any size.
+constexpr double kEngsetServersPerCurve = 2e7;
+constexpr double kEvaluationsPerLargestLoad = 20;
+constexpr std::size_t kFewestEvaluations = 60;
 
 std::string Shortest(double value) {
   std::array<char, 32> buffer{};
@@ -155,6 +162,16 @@ void CheckEngsetLoads(const ModelOptions& options, double largestLoad, const std
   }
 }
 
+std::size_t EvaluationsFor(const ModelCase& c, double largestServers, double costEach) {
+  if (c.model != ChartModel::kEngset) {
+    return plot::kDefaultEvaluations;
+  }
+  const double servers = std::max(std::min(largestServers, c.sources), 1.0);
+  const double affordable = kEngsetServersPerCurve / (servers * costEach);
+  return static_cast<std::size_t>(std::clamp(affordable, static_cast<double>(kFewestEvaluations),
+                                             static_cast<double>(plot::kDefaultEvaluations)));
+}
+
 void RelabelLines(plot::Figure& figure, ChartModel model) {
   if (model != ChartModel::kErlangC) {
     return;
@@ -224,14 +241,16 @@ plot::BlockingChart BuildBlockingChart(const BlockingRequest& request) {
     plot::BlockingCurve drawn{options[maker].legend(curve), options[maker].key(curve), {}, {}};
     if (byCircuits) {
       drawn.points = plot::SampleCurve([&](double n) { return Probability(c, n, value); },
-                                       {request.from, request.to, true}, view);
+                                       {request.from, request.to, true}, view,
+                                       EvaluationsFor(c, request.to, 1));
       for (const double g : request.gos) {
         const engine::Sizing needed = ServersNeeded(c, value, g);
         drawn.crossings.push_back({g, {needed.servers, needed.probability}});
       }
     } else {
-      drawn.points = plot::SampleCurve([&](double load) { return Probability(c, value, load); },
-                                       {request.from, request.to, false}, view);
+      drawn.points =
+          plot::SampleCurve([&](double load) { return Probability(c, value, load); },
+                            {request.from, request.to, false}, view, EvaluationsFor(c, value, 1));
       for (const double g : request.gos) {
         if (const std::optional<double> load = MaxLoad(c, value, g)) {
           drawn.crossings.push_back({g, {*load, Probability(c, value, *load)}});
@@ -277,8 +296,10 @@ plot::CapacityChart BuildCapacityChart(const CapacityRequest& request) {
       }
       return perCircuit ? *largest / n : *largest;
     };
-    chart.curves.push_back({options[maker].legend(curve), options[maker].key(curve),
-                            plot::SampleCurve(load, {request.from, request.to, true})});
+    chart.curves.push_back(
+        {options[maker].legend(curve), options[maker].key(curve),
+         plot::SampleCurve(load, {request.from, request.to, true}, {},
+                           EvaluationsFor(c, request.to, kEvaluationsPerLargestLoad))});
   }
   return chart;
 }

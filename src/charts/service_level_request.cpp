@@ -138,10 +138,13 @@ plot::ServiceLevelChart BuildServiceLevelChart(const ServiceLevelRequest& reques
 
   plot::ServiceLevelChart chart;
   chart.model = request.patienceSeconds.empty() ? "Erlang C" : "Erlang A";
+  // The shared options: "300 calls in 30 min, AHT 240 s".
   for (std::size_t i = 0; i < options.size(); ++i) {
-    if ((i != maker || !listed) && i != slOption) {
-      chart.model += ", " + options[i].legend(0);
+    if ((i == maker && listed) || i == slOption) {
+      continue;
     }
+    const bool intervalOfCalls = byCalls && i == 1 && !(maker == 0 && listed);
+    chart.model += (intervalOfCalls ? " in " : ", ") + options[i].legend(0);
   }
   chart.keyColumn = listed ? options[maker].column : "";
   chart.from = request.from;

@@ -41,7 +41,7 @@ ServiceLevelRequest Planner() {
 TEST(ServiceLevelRequestTest, ErlangCPointsAndTheFirstCountMeetingTheTarget) {
   const plot::ServiceLevelChart chart = BuildServiceLevelChart(Planner());
   ASSERT_EQ(chart.cases.size(), 1U);
-  EXPECT_EQ(chart.model, "Erlang C, 300 calls, 30 min, AHT 240 s");
+  EXPECT_EQ(chart.model, "Erlang C, 300 calls in 30 min, AHT 240 s");
   EXPECT_EQ(chart.keyColumn, "");
   const plot::StaffingCurve& curve = chart.cases[0];
   ASSERT_EQ(curve.points.size(), 41U);
@@ -69,7 +69,7 @@ TEST(ServiceLevelRequestTest, ErlangAPointsMatchTheCheckValues) {
   ServiceLevelRequest request = Planner();
   request.patienceSeconds = {120};
   const plot::ServiceLevelChart chart = BuildServiceLevelChart(request);
-  EXPECT_EQ(chart.model, "Erlang A, 300 calls, 30 min, AHT 240 s, patience 120 s");
+  EXPECT_EQ(chart.model, "Erlang A, 300 calls in 30 min, AHT 240 s, patience 120 s");
   const plot::StaffingCurve& curve = chart.cases[0];
   bool seen = false;
   for (const plot::StaffingPoint& p : curve.points) {

@@ -126,6 +126,9 @@ const std::vector<Command>& LostCallsCommands();  // size, table, reverse: erlan
 const std::vector<Command>& ErlangCCommands();    // delay, reverse erlang-c
 const std::vector<Command>& ConvertCommands();    // convert
 
+// The verbs that run themselves.
+std::unique_ptr<VerbRunner> MakePlotRunner();  // plot
+
 // An entered value as the text forms show it: its plain form without the blanks.
 std::string EnteredText(double value);
 
