@@ -253,7 +253,10 @@ plot::BlockingChart BuildBlockingChart(const BlockingRequest& request) {
                             {request.from, request.to, false}, view, EvaluationsFor(c, value, 1));
       for (const double g : request.gos) {
         if (const std::optional<double> load = MaxLoad(c, value, g)) {
-          drawn.crossings.push_back({g, {*load, Probability(c, value, *load)}});
+          // Beyond the engine's loads (and so beyond the range) the
+          // probability there is the GoS itself, to the inverse's accuracy.
+          const double at = *load <= engine::kMaxLoad ? Probability(c, value, *load) : g;
+          drawn.crossings.push_back({g, {*load, at}});
         }
       }
     }
