@@ -47,7 +47,7 @@ struct ModelRow {
 };
 
 const std::vector<ModelRow>& Models() {
-  static const std::vector<ModelRow> rows = {
+  static const std::vector<ModelRow> kRows = {
       {"erlang-b", {ChartModel::kErlangB, {}, {}, {}}, {ChartModel::kErlangB, 0, 0, 0}},
       {"poisson", {ChartModel::kPoisson, {}, {}, {}}, {ChartModel::kPoisson, 0, 0, 0}},
       {"engset", {ChartModel::kEngset, {60}, {}, {}}, {ChartModel::kEngset, 60, 0, 0}},
@@ -56,7 +56,7 @@ const std::vector<ModelRow>& Models() {
        {ChartModel::kExtendedErlangB, 0, 50, 0}},
       {"erlang-c", {ChartModel::kErlangC, {}, {}, {0.2}}, {ChartModel::kErlangC, 0, 0, 0.2}},
   };
-  return rows;
+  return kRows;
 }
 
 TEST(ModelChartsTest, BlockingCurvesLieOnTheModelAndMarkTheServersNeeded) {
