@@ -37,6 +37,14 @@ std::optional<ChartModel> ChartModelNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::vector<std::string> ChartModelNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, model] : kNames) {
+    names.emplace_back(name);
+  }
+  return names;
+}
+
 std::string_view ModelTitle(ChartModel model) {
   switch (model) {
     case ChartModel::kErlangB:

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/sizing.h"
 
@@ -20,6 +21,9 @@ enum class ChartModel { kErlangB, kPoisson, kEngset, kExtendedErlangB, kErlangC 
 
 // The model of its command-line name ("erlang-b", "extended-erlang-b", ...).
 std::optional<ChartModel> ChartModelNamed(std::string_view name);
+
+// Every model's command-line name.
+std::vector<std::string> ChartModelNames();
 
 // One curve's model: the model and the value of its own option.
 struct ModelCase {

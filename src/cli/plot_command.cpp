@@ -21,8 +21,6 @@ namespace zx {
 
 namespace {
 
-constexpr std::string_view kModels = "erlang-b, poisson, engset, extended-erlang-b or erlang-c";
-
 constexpr std::string_view kBlockingHelp =
     "Blocking on a log scale against circuits, one curve per load, the GoS as lines\n"
     "and the servers needed marked on each curve; or, with the load as the range\n"
@@ -175,9 +173,9 @@ struct ModelGiven {
   TextOption target;
 
   void AddTo(CLI::App& chart, bool gosMakesCurves) {
-    chart.add_option("model", model, "the traffic model: " + std::string(kModels))
+    chart.add_option("model", model, "the traffic model")
         ->required()
-        ->check(CLI::IsMember({"erlang-b", "poisson", "engset", "extended-erlang-b", "erlang-c"}))
+        ->check(CLI::IsMember(charts::ChartModelNames()))
         ->type_name("MODEL");
     const std::string what = gosMakesCurves ? "one curve each" : "drawn as lines";
     AddList(chart, gos, "--gos", "the grades of service (> 0, < 1), " + what);
