@@ -33,8 +33,11 @@ constexpr const char* kUsage =
 
 int main(int argc, char** argv) {
   if (argc > 1) {
+    // The commands use the C++ streams alone: standard input (--input -) is
+    // read through its own buffer, not a character at a time.
+    std::ios_base::sync_with_stdio(false);
     zx::DescriptorSink out(STDOUT_FILENO);
-    return zx::RunProgramArguments(argc, argv, kUsage, out, std::cerr);
+    return zx::RunProgramArguments(argc, argv, kUsage, out, std::cerr, std::cin);
   }
 
   std::string whyNot;

@@ -1,6 +1,6 @@
 // Every command against the screen that answers the same question: the
 // program is run over the test console with the same entries, and the texts
-// the command shows must be the texts on the screen.
+// the command shows with --classic must be the texts on the screen.
 
 #include <gtest/gtest.h>
 
@@ -50,6 +50,12 @@ class ScreenRun {
   TestConsole console;
   Program program{console};
 };
+
+// The command with the screens' arithmetic.
+CliRun RunClassic(std::vector<std::string> args) {
+  args.emplace_back("--classic");
+  return RunCli(args);
+}
 
 // The result cells of the one answer row of the column text form.
 std::vector<std::string> AnswerCells(const CliRun& run) {
@@ -119,7 +125,7 @@ TEST(CommandsAgreeWithScreens, ForwardResult) {
                                             screen.Trimmed(c.valueRow, 32, 11),
                                             screen.Trimmed(c.valueRow, 52, 11)};
     ASSERT_FALSE(shown[0].empty()) << screen.Row(c.valueRow);
-    EXPECT_EQ(Last(AnswerCells(RunCli(c.args)), 3), shown);
+    EXPECT_EQ(Last(AnswerCells(RunClassic(c.args)), 3), shown);
   }
 }
 
@@ -198,7 +204,7 @@ TEST(CommandsAgreeWithScreens, CircuitAndDelayTables) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     const ScreenRun screen(c.screen, c.keys);
-    const CliRun run = RunCli(c.args);
+    const CliRun run = RunClassic(c.args);
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = run.Lines();
     std::size_t at = 0;
@@ -256,7 +262,7 @@ TEST(CommandsAgreeWithScreens, ReverseSearches) {
     const ScreenRun screen(c.screen, c.keys);
     const std::vector<std::string> shown = {screen.Trimmed(12, 64, 7), screen.Trimmed(14, 60, 9)};
     ASSERT_NE(shown[0], "WAIT");
-    EXPECT_EQ(Last(AnswerCells(RunCli(c.args)), 2), shown);
+    EXPECT_EQ(Last(AnswerCells(RunClassic(c.args)), 2), shown);
   }
 }
 

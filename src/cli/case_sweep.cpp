@@ -5,7 +5,6 @@
 
 #include "cli/escaped_text.h"
 #include "cli/load_options.h"
-#include "erlangc/model/t_values.h"
 #include "fault/run_time_fault.h"
 
 namespace zx {
@@ -25,22 +24,10 @@ void AddToSweep(CaseSweep& sweep, const Command& command, const Param& param,
   sweep.lists.insert(at, {&param, std::move(values)});
 }
 
-std::string JoinedEntered(const std::vector<double>& values) {
-  std::string joined;
-  for (const double x : values) {
-    if (!joined.empty()) joined += ',';
-    joined += EnteredText(x);
-  }
-  return joined;
-}
-
 Fields InputFields(const Command& command, const Case& c) {
   Fields fields;
   for (const Param* param : command.params) {
-    if (param->thresholdList) {
-      if (!c.thresholds.empty())
-        fields.push_back({param->name, 0, JoinedEntered(c.thresholds), &c.thresholds});
-    } else if (c.Has(*param)) {
+    if (param->list == nullptr && c.Has(*param)) {
       fields.push_back({param->name, c.At(*param), EnteredText(c.At(*param))});
     }
   }
@@ -52,8 +39,6 @@ bool AnswerCase(const Command& command, const Case& c, ResultWriter& out) {
   try {
     command.answer(c, out);
     return true;
-  } catch (const ArithmeticFault& fault) {
-    out.Error(std::string("calculation not possible for these values: ") + fault.what());
   } catch (const RuntimeFault& fault) {
     out.Error(fault.what());
   } catch (const std::invalid_argument& refused) {
@@ -71,13 +56,14 @@ std::size_t EnteredWidth(const NumberList& list) {
 
 // --- checking what was given
 
-std::string Name(const Param& p, bool dashes) { return (dashes ? "--" : "") + std::string(p.name); }
+std::string Name(const Param& p, bool dashes) {
+  return dashes ? OptionName(p) : std::string(p.name);
+}
 
 bool IsResultName(const Command& command, std::string_view name) {
-  if (name == "error") return true;
-  const std::vector<ResultColumn> results = command.results(TValues::kMax);
-  return std::any_of(results.begin(), results.end(),
-                     [&](const ResultColumn& result) { return result.name == name; });
+  if (SameName(name, "error")) return true;
+  return std::any_of(command.results.begin(), command.results.end(),
+                     [&](const ResultColumn& result) { return SameName(result.name, name); });
 }
 
 // The number of a cell that is not a list of t values.
@@ -120,12 +106,22 @@ std::string ListProblem(const Rule& rule, const NumberList& list) {
   return {};
 }
 
-std::string ThresholdsProblem(const Rule& rule, const std::vector<double>& values) {
-  for (const double x : values) {
-    const std::string why = rule.refusal(x);
-    if (!why.empty()) return RefusedText(x, why);
+// Why a list param's list is refused: a number its rule refuses, too many
+// numbers, numbers that do not rise.
+std::string FixedListProblem(const Param& param, const NumberList& list) {
+  std::string problem = ListProblem(*param.rule, list);
+  if (!problem.empty()) return problem;
+  const ListForm& form = *param.list;
+  if (form.most == 0) return {};
+  // One more than the most there may be is enough to refuse a longer list.
+  const std::vector<double> values = list.FirstValues(form.most + 1);
+  if (values.size() > form.most) {
+    return Joined({"at most ", std::to_string(form.most), " ", form.what});
   }
-  return ThresholdsRefusal(values);
+  for (std::size_t k = 1; form.rising && k < values.size(); ++k) {
+    if (!(values[k] > values[k - 1])) return Joined({"the ", form.what, " must rise"});
+  }
+  return {};
 }
 
 }  // namespace
@@ -137,7 +133,8 @@ bool SweepCases::Next(Case& c) {
   auto put = [&](std::size_t i) { c.Set(*lists[i].first, lists[i].second->At(at[i])); };
   if (!started) {
     started = true;
-    c.thresholds = sweep.thresholds;
+    c.fractional = sweep.fractional;
+    for (const auto& [param, list] : sweep.fixed) c.SetList(*param, list);
     for (std::size_t i = 0; i < lists.size(); ++i) put(i);
     return true;
   }
@@ -156,29 +153,29 @@ bool SweepCases::Next(Case& c) {
 
 std::string AddGiven(CaseSweep& sweep, const Command& command, const Param& param,
                      std::string_view text, bool cell) {
-  NumberList list;
+  const bool fixed = param.list != nullptr;
+  NumberList parsed;
   try {
-    list =
-        cell && !param.thresholdList ? NumberList::Of(CellNumber(text)) : NumberList::Parse(text);
+    parsed = cell && !fixed ? NumberList::Of(CellNumber(text)) : NumberList::Parse(text);
   } catch (const std::invalid_argument& bad) {
     return bad.what();
   }
-  if (param.thresholdList) {
-    // One more than the most there may be is enough to refuse a longer list.
-    sweep.thresholds = list.FirstValues(static_cast<std::size_t>(TValues::kMax) + 1);
-    return ThresholdsProblem(*param.rule, sweep.thresholds);
+  auto list = std::make_shared<const NumberList>(std::move(parsed));
+  if (fixed) {
+    std::string problem = FixedListProblem(param, *list);
+    std::erase_if(sweep.fixed, [&](const ParamList& given) { return given.first == &param; });
+    sweep.fixed.emplace_back(&param, std::move(list));
+    return problem;
   }
-  std::string problem = ListProblem(*param.rule, list);
-  AddToSweep(sweep, command, param, std::make_shared<const NumberList>(std::move(list)));
+  std::string problem = ListProblem(*param.rule, *list);
+  AddToSweep(sweep, command, param, std::move(list));
   return problem;
 }
 
-ParamSet GivenParams(const Command& command, const CaseSweep& sweep) {
+ParamSet GivenParams(const Command& /*command*/, const CaseSweep& sweep) {
   ParamSet given;
   for (const auto& [param, list] : sweep.lists) given.Add(*param);
-  for (const Param* param : command.params) {
-    if (param->thresholdList && !sweep.thresholds.empty()) given.Add(*param);
-  }
+  for (const auto& [param, list] : sweep.fixed) given.Add(*param);
   return given;
 }
 
@@ -189,9 +186,13 @@ std::string CaseProblem(const Command& command, const ParamSet& given, bool dash
   }
   for (const Param* param : command.params) {
     if (command.takesLoad && IsLoadParam(*param)) continue;
+    if (std::find(command.optional.begin(), command.optional.end(), param) !=
+        command.optional.end()) {
+      continue;
+    }
     if (!given.Has(*param)) return Name(*param, dashes) + " is needed";
   }
-  return {};
+  return command.check != nullptr ? command.check(given, dashes) : std::string();
 }
 
 FileColumns ReadFileColumns(const Command& command, const std::vector<std::string>& header,
@@ -206,6 +207,7 @@ FileColumns ReadFileColumns(const Command& command, const std::vector<std::strin
                                  command.verb, " (columns are named like the options)"}));
       }
       columns.params.push_back(nullptr);
+      columns.names.push_back(name);
       continue;
     }
     if (columns.given.Has(*param)) {
@@ -217,6 +219,7 @@ FileColumns ReadFileColumns(const Command& command, const std::vector<std::strin
     }
     columns.given.Add(*param);
     columns.params.push_back(param);
+    columns.names.push_back(name);
   }
   return columns;
 }
@@ -231,7 +234,7 @@ CaseSweep RowSweep(const Command& command, const FileColumns& columns, const Csv
     if (param == nullptr || text.empty()) continue;
     const std::string problem = AddGiven(sweep, command, *param, text, true);
     if (!problem.empty() && sweep.problem.empty()) {
-      sweep.problem = Joined({line, param->name, ": ", problem});
+      sweep.problem = Joined({line, EscapedText(columns.names[i]), ": ", problem});
     }
   }
   if (row.cells.size() > columns.params.size() && sweep.problem.empty()) {
@@ -247,27 +250,21 @@ CaseSweep RowSweep(const Command& command, const FileColumns& columns, const Csv
 std::vector<Column> OutputColumns(const Command& command, const CaseSweep& options,
                                   const ParamSet& fileColumns) {
   std::vector<Column> columns;
-  std::size_t thresholds = options.thresholds.size();
   for (const Param* param : command.params) {
+    if (param->list != nullptr) continue;
     const std::string name(param->name);
     if (fileColumns.Has(*param)) {
-      // Rows may give any number of t values.
-      if (param->thresholdList) thresholds = TValues::kMax;
-      columns.push_back({name, 0});
-      continue;
-    }
-    if (param->thresholdList) {
-      if (!options.thresholds.empty()) {
-        columns.push_back({name, JoinedEntered(options.thresholds).size()});
-      }
+      // The values are not known before their rows: room for the common ones.
+      constexpr std::size_t kFileCellWidth = 6;
+      columns.push_back({name, kFileCellWidth});
       continue;
     }
     for (const auto& [p, list] : options.lists) {
       if (p == param) columns.push_back({name, EnteredWidth(*list)});
     }
   }
-  for (const ResultColumn& result : command.results(thresholds)) {
-    columns.push_back({std::string(result.name), result.picture.size()});
+  for (const ResultColumn& result : command.results) {
+    columns.push_back({std::string(result.name), result.width});
   }
   return columns;
 }

@@ -4,8 +4,8 @@
 // given for each param, every combination of them one case, the last param
 // turning fastest. The combinations are made one at a time, in place, from
 // lists that are never expanded, so a sweep of any size streams in constant
-// memory. The delay table's t values are not swept: their list is the
-// thresholds of every case.
+// memory. A list param (the delay table's t values, a table's window) is not
+// swept: its list is part of every case.
 //
 // What was given is checked with the tests of the entry fields as the sweep
 // is built: every value passes its param's rule, the load is given one way,
@@ -15,7 +15,6 @@
 // the interval settle it.
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,20 +26,16 @@
 
 namespace zx {
 
-// A command line the program cannot take: an unknown option, a missing or
-// doubled load, a value the entry fields would refuse. The message names the
-// option; the command writes it on the error stream and exits with status 2.
-class UsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using ParamList = std::pair<const Param*, std::shared_ptr<const NumberList>>;
 
 struct CaseSweep {
   // The swept params in the order of the command's params. Shared: the
   // lists of the options are part of the sweep of every row of a file.
-  std::vector<std::pair<const Param*, std::shared_ptr<const NumberList>>> lists;
-  // The delay table's t values; empty when not given.
-  std::vector<double> thresholds;
+  std::vector<ParamList> lists;
+  // The list params (ListForm): each list the same for every case.
+  std::vector<ParamList> fixed;
+  // --fractional: the answers may be real server counts.
+  bool fractional = false;
   // Why a row of an input file cannot be answered; empty when it can. Its
   // lists then hold what could be read of it, to be shown with the message.
   std::string problem;
@@ -61,7 +56,7 @@ class SweepCases {
 };
 
 // Reads the numbers given for a param, an option's text or a cell of an
-// input file (one number, or for the t values a list), into the sweep. Returns
+// input file (one number, or for a list param a list), into the sweep. Returns
 // why they are refused ("'x' is not a number", "1 is refused: must be greater
 // than 0 and less than 1", "the t values must rise"), or the empty text; a
 // refused number is added all the same, to be shown with the message.
@@ -72,8 +67,8 @@ std::string AddGiven(CaseSweep& sweep, const Command& command, const Param& para
 ParamSet GivenParams(const Command& command, const CaseSweep& sweep);
 
 // Why the params given are not one case of the command (no load or two
-// loads, a number missing), or the empty text. Names carry their dashes when
-// dashes is true.
+// loads, a number missing), or the empty text. Names are written as options
+// ("--busy-percent") when dashes is true, as columns ("busy_percent") when not.
 std::string CaseProblem(const Command& command, const ParamSet& given, bool dashes);
 
 // The columns of an input file as its header names them.
@@ -81,11 +76,14 @@ struct FileColumns {
   // The param of each column; null for a column named like a result (or
   // "error"), which is passed over so that an output file reads back.
   std::vector<const Param*> params;
+  // Each column's name as the header writes it, for messages.
+  std::vector<std::string> names;
   ParamSet given;
 };
 
 // Throws UsageError for a header that names no number of the command, names
-// one twice, or names one the options give (fromOptions) too.
+// one twice, or names one the options give (fromOptions) too. Names match
+// without regard to case, with - and _ alike.
 FileColumns ReadFileColumns(const Command& command, const std::vector<std::string>& header,
                             const ParamSet& fromOptions, std::string_view file);
 
@@ -95,8 +93,8 @@ FileColumns ReadFileColumns(const Command& command, const std::vector<std::strin
 CaseSweep RowSweep(const Command& command, const FileColumns& columns, const CsvRow& row,
                    const CaseSweep& options);
 
-// The output columns: the params given by the options or as columns of an
-// input file (fileColumns), in the command's order, then the command's
+// The output columns: the swept params given by the options or as columns
+// of an input file (fileColumns), in the command's order, then the command's
 // results; with their widths in the column text form.
 std::vector<Column> OutputColumns(const Command& command, const CaseSweep& options,
                                   const ParamSet& fileColumns);

@@ -27,10 +27,12 @@ struct CliRun {
 
 inline constexpr std::string_view kTestUsage = "Usage: the program's own lines\n";
 
-inline CliRun RunCli(const std::vector<std::string>& args) {
+// input: what standard input holds (--input -).
+inline CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "") {
   StringSink out;
   std::ostringstream err;
-  const int status = RunProgramArguments(args, kTestUsage, out, err);
+  std::istringstream in(input);
+  const int status = RunProgramArguments(args, kTestUsage, out, err, in);
   return {status, out.Text(), err.str()};
 }
 

@@ -11,6 +11,7 @@
 #include "cli/command_table.h"
 #include "cli/csv_reader.h"
 #include "cli/escaped_text.h"
+#include "cli/load_options.h"
 
 namespace zx {
 
@@ -21,9 +22,13 @@ constexpr std::string_view kProgram = "zephrolantimax";
 constexpr std::string_view kSummaryHead =
     "Commands (the analyses for scripts and spreadsheets; COMMAND --help for each):\n";
 constexpr std::string_view kSummaryFoot =
-    "LOAD is --erlangs A, --ccs X, or --calls N --days D --busy-percent P with\n"
-    "--holding-minutes M or --holding-seconds S. Every command takes\n"
-    "--format text|csv|json and --input FILE.csv.\n";
+    "MODEL is erlang-b, poisson, engset (--sources LIST), extended-erlang-b\n"
+    "(--retry-percent LIST), or for size and reverse erlang-c (--t LIST --target\n"
+    "LIST in place of --gos). LOAD is --erlangs A, --ccs X, or --calls N --days D\n"
+    "--busy-percent P with --holding-minutes M or --holding-seconds S. Every command\n"
+    "takes --format text|csv|json|json-array and --input FILE.csv (- for standard\n"
+    "input); size, table, delay and reverse take --classic for the screens' own\n"
+    "arithmetic and limits.\n";
 
 // The text of one option may be at most this long; the cases it gives are
 // not limited.
@@ -32,10 +37,11 @@ constexpr std::size_t kLongestOption = std::size_t{64} * 1024;
 OutputFormat FormatNamed(std::string_view name) {
   if (name == "csv") return OutputFormat::kCsv;
   if (name == "json") return OutputFormat::kJson;
+  if (name == "json-array") return OutputFormat::kJsonArray;
   return OutputFormat::kText;
 }
 
-// An input file open for reading, its header read.
+// An input file open for reading, its header read; "-" is standard input.
 struct InputFile {
   std::string where;  // "--input PATH", escaped, for messages
   std::ifstream stream;
@@ -43,17 +49,21 @@ struct InputFile {
   std::vector<std::string> header;
 };
 
-void OpenInput(InputFile& file, const std::string& path) {
+void OpenInput(InputFile& file, const std::string& path, std::istream& in) {
   file.where = "--input " + EscapedText(path);
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) {
-    throw UsageError(file.where + ": is a directory, not a csv file");
+  if (path == "-") {
+    file.reader = std::make_unique<CsvReader>(*in.rdbuf());
+  } else {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+      throw UsageError(file.where + ": is a directory, not a csv file");
+    }
+    file.stream.open(path, std::ios::binary);
+    if (!file.stream) {
+      throw UsageError("--input: cannot read " + EscapedText(path) + ": " + std::strerror(errno));
+    }
+    file.reader = std::make_unique<CsvReader>(*file.stream.rdbuf());
   }
-  file.stream.open(path, std::ios::binary);
-  if (!file.stream) {
-    throw UsageError("--input: cannot read " + EscapedText(path) + ": " + std::strerror(errno));
-  }
-  file.reader = std::make_unique<CsvReader>(*file.stream.rdbuf());
   CsvRow row;
   try {
     if (!file.reader->Next(row)) throw std::invalid_argument("there is no header row");
@@ -131,23 +141,36 @@ class CaseVerbRunner : public VerbRunner {
       if (verb.value.name.empty()) modelOption->required();
     }
     for (Option& option : options) {
-      option.given = sub.add_option("--" + std::string(option.param->name), option.text,
-                                    OptionHelp(*option.param))
-                         ->type_name("LIST");
+      option.given =
+          sub.add_option(OptionName(*option.param), option.text, OptionHelp(*option.param))
+              ->type_name("LIST");
     }
-    sub.add_option("--format", format, "text (the screens' pictures), csv or json")
-        ->check(CLI::IsMember({"text", "csv", "json"}))
+    auto any = [&](bool Command::*flag) {
+      return std::any_of(commands.begin(), commands.end(),
+                         [&](const Command* command) { return command->*flag; });
+    };
+    if (any(&Command::fractional)) {
+      sub.add_flag("--fractional", fractional,
+                   "the real number of circuits at which the probability equals the target");
+    }
+    if (any(&Command::classic)) {
+      sub.add_flag("--classic", classic, "the screens' own arithmetic, limits and pictures");
+    }
+    sub.add_option("--format", format,
+                   "text, csv, json (JSON Lines: one object a line) or json-array (one array)")
+        ->check(CLI::IsMember({"text", "csv", "json", "json-array"}))
         ->type_name("FORMAT");
     inputOption =
-        sub.add_option("--input", input, "a csv file, one case per row")->type_name("FILE");
+        sub.add_option("--input", input, "a csv file, one case per row (- for standard input)")
+            ->type_name("FILE");
     sub.footer(verb.footer);
   }
 
-  int Run(OutputSink& out) override {
+  int Run(OutputSink& out, std::istream& in) override {
     const std::string verbName(verb.name);
     InputFile file;
     const bool fromFile = inputOption->count() > 0;
-    if (fromFile) OpenInput(file, input);
+    if (fromFile) OpenInput(file, input, in);
     const bool valueGiven = valueOption != nullptr && valueOption->count() > 0;
     std::string chosen = model;
     if (!verb.value.name.empty()) {
@@ -164,13 +187,19 @@ class CaseVerbRunner : public VerbRunner {
         if (modelOption->count() == 0) throw UsageError(modelName + " is required");
       }
     }
-    const Command* command = FindCommand(verb, chosen);
-    if (command == nullptr) throw UsageError("no command " + verbName + " " + chosen);
+    const Command* command = &FindCommand(verb, chosen, classic, LoadGiven(file));
+    const std::string named = Joined({verbName, chosen.empty() ? "" : " ", chosen});
+    if (fractional && !command->fractional) {
+      throw UsageError(command->classic
+                           ? "--fractional: the screens answer whole circuits only"
+                           : "--fractional: " + named + " answers whole circuits only");
+    }
 
     CaseSweep sweep;
     auto take = [&](const std::string& name, const std::string& text, const Param* param) {
       if (param == nullptr) {
-        throw UsageError(Joined({name, ": ", verbName, " ", chosen, " takes no ", name}));
+        throw UsageError(
+            Joined({name, ": ", named, classic ? " --classic" : "", " takes no ", name}));
       }
       if (text.size() > kLongestOption) {
         throw UsageError(Joined({name, ": longer than ", std::to_string(kLongestOption),
@@ -181,8 +210,7 @@ class CaseVerbRunner : public VerbRunner {
     };
     for (const Option& option : options) {
       if (option.given->count() == 0) continue;
-      take("--" + std::string(option.param->name), option.text,
-           FindParam(*command, option.param->name));
+      take(OptionName(*option.param), option.text, FindParam(*command, option.param->name));
     }
     if (valueGiven) take(std::string(verb.value.name), value, command->params.front());
 
@@ -194,9 +222,9 @@ class CaseVerbRunner : public VerbRunner {
       const std::string problem = CaseProblem(*command, fromOptions, true);
       if (!problem.empty()) throw UsageError(problem);
     }
-    const std::unique_ptr<ResultWriter> writer =
-        MakeResultWriter(FormatNamed(format), command->tableText,
-                         OutputColumns(*command, sweep, columns.given), out);
+    sweep.fractional = fractional;
+    const std::unique_ptr<ResultWriter> writer = MakeResultWriter(
+        FormatNamed(format), command->text, OutputColumns(*command, sweep, columns.given), out);
     const bool allAnswered = fromFile ? AnswerRows(*command, file, columns, sweep, *writer)
                                       : AnswerSweep(*command, sweep, *writer);
     writer->Finish();
@@ -217,19 +245,39 @@ class CaseVerbRunner : public VerbRunner {
     return nullptr;
   }
 
+  // Whether the options or the input file's columns give a load: a table
+  // with a load is the circuit table, one without the printed Erlang table.
+  bool LoadGiven(const InputFile& file) const {
+    for (const Param* load : LoadParams()) {
+      const Option* option = OptionNamed(load->name);
+      if (option != nullptr && option->given->count() > 0) return true;
+      for (const std::string& column : file.header) {
+        if (SameName(column, load->name)) return true;
+      }
+    }
+    return false;
+  }
+
   // The param's help and range; when only some of the verb's models take it,
   // led by their names ("erlang-c: ").
   std::string OptionHelp(const Param& param) const {
-    std::string takers;
+    std::vector<std::string_view> takers;
     bool all = true;
-    for (const Command* command : commands) {
-      if (FindParam(*command, param.name) == nullptr) {
-        all = false;
+    for (const std::string& name : models) {
+      bool takes = false;
+      for (const Command* command : commands) {
+        if (command->model == name && FindParam(*command, param.name) != nullptr) takes = true;
+      }
+      if (takes) {
+        takers.emplace_back(name);
       } else {
-        takers += (takers.empty() ? "" : ", ") + std::string(command->model);
+        all = false;
       }
     }
-    std::string help = all ? "" : takers + ": ";
+    std::string help;
+    for (std::size_t i = 0; !all && i < takers.size(); ++i) {
+      help += Joined({takers[i], i + 1 == takers.size() ? ": " : ", "});
+    }
     help += param.help;
     if (!param.rule->range.empty()) help += " " + std::string(param.rule->range);
     return help;
@@ -239,12 +287,18 @@ class CaseVerbRunner : public VerbRunner {
   std::string ModelOfFile(const InputFile& file) const {
     std::string found;
     for (const std::string& name : file.header) {
-      if (std::find(models.begin(), models.end(), name) == models.end()) continue;
+      if (std::none_of(models.begin(), models.end(),
+                       [&](const std::string& m) { return SameName(m, name); })) {
+        continue;
+      }
       if (!found.empty()) {
         throw UsageError(Joined(
             {file.where, ": give one ", verb.model.name, " column, not ", found, " and ", name}));
       }
       found = name;
+    }
+    for (const std::string& m : models) {
+      if (SameName(m, found)) found = m;
     }
     if (found.empty()) {
       std::string names;
@@ -267,6 +321,8 @@ class CaseVerbRunner : public VerbRunner {
   std::string format = "text";
   std::string input;
   CLI::Option* inputOption = nullptr;
+  bool classic = false;
+  bool fractional = false;
 };
 
 // The message may quote what was given: it is shown escaped.
@@ -285,7 +341,8 @@ std::string CommandSummary() {
   return summary + std::string(kSummaryFoot);
 }
 
-int RunCommandLine(int argc, const char* const* argv, OutputSink& out, std::ostream& err) {
+int RunCommandLine(int argc, const char* const* argv, OutputSink& out, std::ostream& err,
+                   std::istream& in) {
   const std::string verb = argc > 1 ? argv[1] : "";
   CLI::App app("Telephone-traffic engineering calculator", std::string(kProgram));
   app.require_subcommand(1);
@@ -313,7 +370,7 @@ int RunCommandLine(int argc, const char* const* argv, OutputSink& out, std::ostr
   std::size_t chosen = 0;
   while (subcommands[chosen] != app.get_subcommands().front()) ++chosen;
   try {
-    return runners[chosen]->Run(out);
+    return runners[chosen]->Run(out, in);
   } catch (const UsageError& e) {
     UsageMessage(err, verb, e.what());
     return 2;

@@ -1,7 +1,9 @@
 #include "cli/command_table.h"
 
+#include <algorithm>
+
 #include "cli/escaped_text.h"
-#include "shell/number_text.h"
+#include "cli/number_list.h"
 
 namespace zx {
 
@@ -9,11 +11,15 @@ namespace {
 
 constexpr std::string_view kNumbersFooter =
     "A number may be a list (0.01,0.02,0.05) or a range start:stop:step stepped in\n"
-    "exact decimal steps (0.1:0.5:0.1 is five numbers); several lists give every\n"
-    "combination. --input FILE.csv takes one case per row, its columns named like the\n"
-    "options (erlangs, busy-percent, gos, ...); options given as well apply to every\n"
+    "exact decimal steps (0.1:0.5:0.1 is five numbers, 1:5 steps by 1); several\n"
+    "lists give every combination. --input FILE.csv (- for standard input) takes\n"
+    "one case per row, its columns named like the options (erlangs, busy_percent,\n"
+    "gos, ...; case aside, - and _ alike); options given as well apply to every\n"
     "row. The csv output of size and reverse reads back as its cases; that of table\n"
     "and delay does not (each of its rows would be a case of its own).\n"
+    "Output: text for people; csv; json, JSON Lines (one object a line); json-array,\n"
+    "one JSON array. Names are snake_case; numbers the shortest text that reads\n"
+    "back as the same double.\n"
     "Exit status: 0 all answered, 1 a case failed (its error is on its row) or the\n"
     "output could not be written, 2 a usage error.";
 
@@ -21,48 +27,84 @@ constexpr std::string_view kLoadFooter =
     "\n\nThe load is --erlangs A, --ccs X, or --calls N --days D --busy-percent P with\n"
     "--holding-minutes M or --holding-seconds S, each tested as on the entry screens.";
 
+constexpr std::string_view kModelsFooter =
+    "\n\nModels: erlang-b (lost calls cleared, real circuit counts too), poisson (lost\n"
+    "calls held), engset (lost calls cleared from --sources finite sources; the load\n"
+    "is their total offered traffic, and a grade of service applies to the call\n"
+    "congestion), extended-erlang-b (--retry-percent of the blocked calls try again;\n"
+    "a grade of service applies to the blocking an attempt meets).\n"
+    "carried_load is the mean number of busy circuits; Poisson's is the load less\n"
+    "the load of the calls that find the circuits busy, as on the screens.";
+
+constexpr std::string_view kClassicFooter =
+    "\n\n--classic: the screens' own walks and searches, with their limits (loads to\n"
+    "about 707 Erlangs, reverse loads on a grid of 0.001 up to 999.999) and their\n"
+    "pictures in the text form, for cross-checking with the screens.";
+
 const std::vector<Verb>& VerbTable() {
   static const std::vector<Verb> kVerbs = [] {
     std::vector<Verb> table;
     table.push_back({
         .name = "size",
-        .summary = "  size erlang-b|poisson LOAD --gos LIST      circuits needed, carried load, "
+        .summary = "  size MODEL LOAD --gos LIST                 circuits needed, carried load, "
                    "blocking\n",
         .description =
             "Circuits needed for a load at a grade of service, with the load they carry\n"
-            "and the blocking they give: the forward result of the screens.",
-        .footer = Joined({kNumbersFooter, kLoadFooter}),
-        .families = {LostCallsCommands},
+            "and the probabilities they give, at any load; --fractional: the real number\n"
+            "of circuits at which the probability equals the grade of service. erlang-c:\n"
+            "the circuits for P(delay > t) at most --target, with P(delay) (p_wait) and\n"
+            "the mean delays in holding times.",
+        .footer = Joined({kNumbersFooter, kLoadFooter, kModelsFooter, kClassicFooter}),
+        .families = {EngineCommands, ClassicCommands},
+    });
+    table.push_back({
+        .name = "blocking",
+        .summary = "  blocking MODEL LOAD --circuits LIST        the blocking of loads on "
+                   "circuits\n",
+        .description = "The probability a load meets on a number of circuits (real counts too,\n"
+                       "but whole ones for engset), with the load the circuits carry.",
+        .footer = Joined({kNumbersFooter, kLoadFooter, kModelsFooter}),
+        .families = {EngineCommands},
     });
     table.push_back({
         .name = "table",
-        .summary = "  table erlang-b|poisson LOAD --gos G        the circuit table\n",
+        .summary = "  table MODEL LOAD --gos G [--circuits A:B]  the circuit table, any window "
+                   "of it\n"
+                   "  table MODEL --gos LIST --circuits A:B      the printed Erlang table\n",
         .description =
-            "The circuit table down to a grade of service used as a limit, as the table\n"
-            "report prints it.",
-        .footer = Joined({kNumbersFooter, kLoadFooter}),
-        .families = {LostCallsCommands},
+            "With a load: the circuit table, one row per circuit count from the first\n"
+            "down to a grade of service used as a limit (--gos), or the rows --circuits\n"
+            "gives (a window FROM:TO), or those rows down to the grade of service.\n"
+            "Without a load: the printed Erlang table, the largest load for each circuit\n"
+            "count (--circuits, down) and grade of service (--gos, across); in csv and\n"
+            "json one row per circuit count and grade of service, with its load.",
+        .footer = Joined({kNumbersFooter, kLoadFooter, kModelsFooter, kClassicFooter}),
+        .families = {EngineTableCommands, ClassicCommands},
     });
     table.push_back({
         .name = "delay",
         .summary = "  delay LOAD --t LIST                        the Erlang C delay table\n",
         .description =
             "The Erlang C delay table for up to seven rising t values (multiples of the\n"
-            "mean holding time), as its report prints it.",
-        .footer = Joined({kNumbersFooter, kLoadFooter}),
-        .families = {ErlangCCommands},
+            "mean holding time): one row per circuit count above the load, until the\n"
+            "probability of delay falls below 0.001. In csv and json one row per circuit\n"
+            "count and t value: p_wait the probability of delay, the mean delays of all\n"
+            "calls and of the delayed calls, and p_delay_beyond that of a delay longer\n"
+            "than t.",
+        .footer = Joined({kNumbersFooter, kLoadFooter, kClassicFooter}),
+        .families = {EngineTableCommands, ClassicCommands},
     });
     table.push_back({
         .name = "reverse",
-        .summary = "  reverse erlang-b|poisson --gos LIST --circuits LIST\n"
-                   "  reverse erlang-c --t T --target LIST --circuits LIST\n"
-                   "                                             the largest load the circuits "
+        .summary = "  reverse MODEL --gos LIST --circuits LIST   the largest load the circuits "
                    "carry\n",
-        .description = "The largest load a number of circuits carries at a grade of service\n"
-                       "(erlang-b, poisson: --gos) or with P(delay > t) not above a target\n"
-                       "(erlang-c: --t, --target), as the reverse calculation screens find it.",
-        .footer = Joined({kNumbersFooter}),
-        .families = {LostCallsCommands, ErlangCCommands},
+        .description =
+            "The largest load a number of circuits (real counts too, but whole ones for\n"
+            "engset) carries at a grade of service (--gos) or, for erlang-c, with\n"
+            "P(delay > t) not above a target (--t, --target), to full precision; with\n"
+            "the load carried and the probabilities at that load.",
+        .footer = Joined({kNumbersFooter, kModelsFooter, kClassicFooter}),
+        .families = {EngineCommands, ClassicCommands},
     });
     table.push_back({
         .name = "convert",
@@ -118,32 +160,42 @@ std::vector<const Command*> CommandsOf(const Verb& verb) {
   return commands;
 }
 
-const Command* FindCommand(const Verb& verb, std::string_view model) {
+const Command& FindCommand(const Verb& verb, std::string_view model, bool classic, bool withLoad) {
+  std::vector<const Command*> forms;
+  std::vector<std::string_view> classicModels;
   for (const Command* command : CommandsOf(verb)) {
-    if (command->model == model) return command;
+    if (command->classic && std::find(classicModels.begin(), classicModels.end(), command->model) ==
+                                classicModels.end()) {
+      classicModels.push_back(command->model);
+    }
+    if (command->model == model && command->classic == classic) forms.push_back(command);
   }
-  return nullptr;
+  if (forms.empty()) {
+    std::string answered;
+    for (std::size_t i = 0; i < classicModels.size(); ++i) {
+      answered += (i == 0 ? "" : i + 1 == classicModels.size() ? " and " : ", ");
+      answered += classicModels[i];
+    }
+    throw UsageError(Joined({"--classic: the screens have no ", verb.name, " ", model,
+                             " (they answer ", answered, "); drop --classic"}));
+  }
+  for (const Command* command : forms) {
+    if (command->takesLoad == withLoad) return *command;
+  }
+  return *forms.front();
 }
 
 const Param* FindParam(const Command& command, std::string_view name) {
   for (const Param* param : command.params) {
-    if (param->name == name) return param;
+    if (SameName(param->name, name)) return param;
   }
   return nullptr;
 }
 
-std::string EnteredText(double value) {
-  const std::string plain = PlainNumberText(value);
-  const std::size_t first = plain.find_first_not_of(' ');
-  const std::size_t last = plain.find_last_not_of(' ');
-  return plain.substr(first, last - first + 1);
-}
+std::string EnteredText(double value) { return RoundTripText(value); }
 
-Field LoadField(double load) { return {"load", load, PictureNumberText(kLoadPicture, load)}; }
-
-void ReverseRow(ResultWriter& out, double load) {
-  out.Row({LoadField(load), {"load-ccs", 36 * load, PictureNumberText(kLoadCcsPicture, 36 * load)}},
-          "");
+Field EngineField(std::string_view name, double value) {
+  return {name, value, ReadableText(value)};
 }
 
 }  // namespace zx

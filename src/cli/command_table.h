@@ -29,6 +29,7 @@
 #include <istream>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,26 +43,46 @@ class App;
 
 namespace zx {
 
-// A result of a command, and the picture the column text form shows it in
-// (empty for the results of a table, which the table text form places).
-struct ResultColumn {
-  std::string_view name;
-  std::string_view picture;
+// A command line the program cannot take: an unknown option, a missing or
+// doubled load, a value the entry fields would refuse. The message names the
+// option; the command writes it on the error stream and exits with status 2.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
+// A result of a command, and the width of its cells in the column text form
+// (the size of the screens' picture of it, or of the six digits of an engine
+// result).
+struct ResultColumn {
+  std::string_view name;
+  std::size_t width = 0;
+};
+
+// The width of an engine result shown in six digits ("1.23457e-12").
+inline constexpr std::size_t kReadableWidth = 11;
+
 struct Command {
-  std::string_view verb;
-  std::string_view model;  // empty for a verb with one model
-  // Every number the command takes, in the order of the output columns.
-  std::vector<const Param*> params;
-  bool takesLoad = false;
-  // The text form is the printed table of each case (table, delay).
-  bool tableText = false;
-  // The results, given the most t values of any case.
-  std::vector<ResultColumn> (*results)(std::size_t thresholds) = nullptr;
+  std::string_view verb = {};
+  std::string_view model = {};  // empty for a verb with one model
+  // Every number the command takes, in the order of the output columns and of
+  // the sweep (the last turns fastest).
+  std::vector<const Param*> params = {};
+  std::vector<ResultColumn> results = {};
   // Answers one case. The inputs have passed their rules and the load is one
-  // load. Throws RuntimeFault when the calculation cannot be done.
+  // load. Throws std::invalid_argument or RuntimeFault, with a message for
+  // the user, when the case cannot be answered.
   void (*answer)(const Case& c, ResultWriter& out) = nullptr;
+  bool takesLoad = false;
+  TextForm text = TextForm::kColumns;
+  // The screens' arithmetic and limits: chosen by --classic.
+  bool classic = false;
+  // Takes --fractional: a real server count as the answer.
+  bool fractional = false;
+  // Params that may be left out; check says what else the params given must
+  // be ("give --gos or --circuits"), or the empty text. Names as in CaseProblem.
+  std::vector<const Param*> optional = {};
+  std::string (*check)(const ParamSet& given, bool dashes) = nullptr;
 };
 
 // A verb that parses its own positionals and options and answers them itself.
@@ -73,29 +94,30 @@ class VerbRunner {
   virtual ~VerbRunner() = default;
   // Adds the verb's positionals and options to its subcommand.
   virtual void AddTo(CLI::App& sub) = 0;
-  // Once parsed: writes the answers, returns the exit status (0, or 1 when an
-  // answer failed). Throws UsageError for what cannot be answered at all, and
-  // OutputError when a write fails.
-  virtual int Run(OutputSink& out) = 0;
+  // Once parsed: writes the answers to out, reading standard input from in
+  // where asked to; returns the exit status (0, or 1 when an answer failed).
+  // Throws UsageError for what cannot be answered at all, and OutputError
+  // when a write fails.
+  virtual int Run(OutputSink& out, std::istream& in) = 0;
 };
 
 // A positional argument of a verb: its name, its type in the help, its help.
 struct Positional {
-  std::string_view name;
-  std::string_view type;
-  std::string_view help;
+  std::string_view name = {};
+  std::string_view type = {};
+  std::string_view help = {};
 };
 
 struct Verb {
-  std::string_view name;
+  std::string_view name = {};
   // Its lines in the program's --help, each starting with two blanks.
-  std::string_view summary;
+  std::string_view summary = {};
   // The head and the foot of its own --help.
-  std::string_view description;
-  std::string footer;
+  std::string_view description = {};
+  std::string footer = {};
   // The families its commands come from: each verb takes the commands of its
   // name from them, one per model.
-  std::vector<const std::vector<Command>& (*)()> families;
+  std::vector<const std::vector<Command>& (*)()> families = {};
   // The first positional names the model (when the commands have models).
   Positional model = {"model", "MODEL", "the traffic model"};
   // convert: a positional VALUE before the model, the number of the model's
@@ -115,29 +137,29 @@ const Verb* FindVerb(std::string_view name);
 // The commands of a verb, in the order of its families.
 std::vector<const Command*> CommandsOf(const Verb& verb);
 
-// The command of a verb and model (empty for a verb without models), or null.
-const Command* FindCommand(const Verb& verb, std::string_view model);
+// The command of a verb and model (empty for a verb without models), the
+// screens' one when classic; of the two forms of a table, the one with a load
+// when withLoad. Throws UsageError when the verb has the model only in the
+// other arithmetic.
+const Command& FindCommand(const Verb& verb, std::string_view model, bool classic, bool withLoad);
 
 // The param of the command of this name (an option or input column), or null.
 const Param* FindParam(const Command& command, std::string_view name);
 
 // The commands' families.
-const std::vector<Command>& LostCallsCommands();  // size, table, reverse: erlang-b, poisson
-const std::vector<Command>& ErlangCCommands();    // delay, reverse erlang-c
-const std::vector<Command>& ConvertCommands();    // convert
+const std::vector<Command>& EngineCommands();       // size, reverse, blocking on the engine
+const std::vector<Command>& EngineTableCommands();  // table and delay on the engine
+const std::vector<Command>& ClassicCommands();      // --classic: the screens' walks and searches
+const std::vector<Command>& ConvertCommands();      // convert
 
 // The verbs that run themselves.
 std::unique_ptr<VerbRunner> MakePlotRunner();  // plot
 
-// An entered value as the text forms show it: its plain form without the blanks.
+// An entered value as the text forms show it: its shortest text.
 std::string EnteredText(double value);
 
-// The offered load in Erlangs as the echo shows it ("###.###").
-inline constexpr std::string_view kLoadPicture = "###.###";
-Field LoadField(double load);
-// The answer of a reverse calculation as its screen shows it: the load as
-// "###.###" and 36 times it in CCS as "#####.###".
-inline constexpr std::string_view kLoadCcsPicture = "#####.###";
-void ReverseRow(ResultWriter& out, double load);
+// A result of the engine: six digits in the text form, the shortest
+// round-trip text in csv and json.
+Field EngineField(std::string_view name, double value);
 
 }  // namespace zx

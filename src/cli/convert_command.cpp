@@ -45,10 +45,10 @@ std::array<TrafficUnit, 3> OtherUnits(TrafficUnit from) {
 }
 
 template <TrafficUnit From>
-std::vector<ResultColumn> Results(std::size_t /*thresholds*/) {
+std::vector<ResultColumn> Results() {
   std::vector<ResultColumn> results;
   for (const TrafficUnit unit : OtherUnits(From)) {
-    results.push_back({UnitName(unit), kConversionPicture});
+    results.push_back({UnitName(unit), kConversionPicture.size()});
   }
   return results;
 }
@@ -65,38 +65,23 @@ void Convert(const Case& c, ResultWriter& out) {
   out.Row(fields, "");
 }
 
+template <TrafficUnit From, const Param& Quantity>
+Command ConvertCommand() {
+  return {.verb = "convert",
+          .model = UnitName(From),
+          .params = {&Quantity},
+          .results = Results<From>(),
+          .answer = Convert<From, Quantity>};
+}
+
 }  // namespace
 
 const std::vector<Command>& ConvertCommands() {
   static const std::vector<Command> kCommands = {
-      {"convert",
-       "minutes",
-       {&kMinutesQuantity},
-       false,
-       false,
-       Results<TrafficUnit::kMinutes>,
-       Convert<TrafficUnit::kMinutes, kMinutesQuantity>},
-      {"convert",
-       "erlangs",
-       {&kErlangsQuantity},
-       false,
-       false,
-       Results<TrafficUnit::kErlangs>,
-       Convert<TrafficUnit::kErlangs, kErlangsQuantity>},
-      {"convert",
-       "ccs",
-       {&kCcsQuantity},
-       false,
-       false,
-       Results<TrafficUnit::kCcs>,
-       Convert<TrafficUnit::kCcs, kCcsQuantity>},
-      {"convert",
-       "seconds",
-       {&kSecondsQuantity},
-       false,
-       false,
-       Results<TrafficUnit::kSeconds>,
-       Convert<TrafficUnit::kSeconds, kSecondsQuantity>},
+      ConvertCommand<TrafficUnit::kMinutes, kMinutesQuantity>(),
+      ConvertCommand<TrafficUnit::kErlangs, kErlangsQuantity>(),
+      ConvertCommand<TrafficUnit::kCcs, kCcsQuantity>(),
+      ConvertCommand<TrafficUnit::kSeconds, kSecondsQuantity>(),
   };
   return kCommands;
 }

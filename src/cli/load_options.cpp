@@ -13,7 +13,9 @@ constexpr const Param* kLoadParams[] = {&param::kErlangs,       &param::kCcs,
                                         &param::kBusyPercent,   &param::kHoldingMinutes,
                                         &param::kHoldingSeconds};
 
-std::string Name(const Param& p, bool dashes) { return (dashes ? "--" : "") + std::string(p.name); }
+std::string Name(const Param& p, bool dashes) {
+  return dashes ? OptionName(p) : std::string(p.name);
+}
 
 }  // namespace
 

@@ -3,7 +3,8 @@
 // Numbers as text: read from an option or a cell, written for machines.
 //
 // The numbers of one option: a number ("0.01"), a list ("0.01,0.02,0.05") or a
-// range "start:stop:step", and lists of both ("1,5:10:5"). A range steps by
+// range "start:stop:step" or "start:stop" (a step of 1), and lists of both
+// ("1,5:10:5"). A range steps by
 // exact decimal steps: its three numbers are read as whole numbers scaled by
 // one power of ten and stepped in whole numbers, so 0.1:0.5:0.1 gives exactly
 // the doubles of 0.1, 0.2, 0.3, 0.4 and 0.5, the last included, and no step
@@ -29,9 +30,15 @@ namespace zx {
 std::optional<double> ParseNumber(std::string_view text);
 
 // Numbers for machines: the shortest decimal text that reads back as the same
-// double ("0.1", "4.958563232466286", "11", "1e+22"), independent of the
-// locale. The csv form writes every number this way.
+// double ("0.1", "4.958563232466286", "1e-05", "1e+22"), a whole number up to
+// 2^53 written out ("1000000"), independent of the locale. csv and json
+// write every number this way.
 std::string RoundTripText(double value);
+
+// Numbers for people: six significant digits without trailing zeros
+// ("4.95856", "0.00828737", "1.23457e-12"), a whole number in full ("2028").
+// The text form writes the engine's results this way.
+std::string ReadableText(double value);
 
 class NumberList {
  public:

@@ -57,6 +57,10 @@ TEST(ParseNumberList, ListsAndRangesInExactDecimalSteps) {
       {"-0.2:0.1:0.1", {-0.2, -0.1, 0, 0.1}},
       {"1e-3:3e-3:1e-3", {0.001, 0.002, 0.003}},
       {"1,2:3:1,0.5", {1, 2, 3, 0.5}},
+      // start:stop steps by 1.
+      {"1:4", {1, 2, 3, 4}},
+      {"0.5:3", {0.5, 1.5, 2.5}},
+      {"2020:2022,1:2", {2020, 2021, 2022, 1, 2}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Values(c.text), c.values) << c.text;
@@ -72,8 +76,9 @@ TEST(ParseNumberList, RefusesWhatIsNoListOrRange) {
       {"", "'' is not a number"},
       {"1,,2", "'' is not a number"},
       {"1,x", "'x' is not a number"},
-      {"1:2", "is not a range"},
       {"1:2:3:4", "is not a range"},
+      {"2:1", "runs backwards"},
+      {"1:", "'' is not a number"},
       {"2:1:0.1", "runs backwards"},
       {"1:2:0", "step"},
       {"1:2:-1", "step"},

@@ -58,7 +58,8 @@ struct Outcome {
 
 Outcome RunInto(FailingSink& out, const std::vector<std::string>& args) {
   std::ostringstream err;
-  const int status = RunProgramArguments(args, kTestUsage, out, err);
+  std::istringstream in;
+  const int status = RunProgramArguments(args, kTestUsage, out, err, in);
   return {status, err.str()};
 }
 

@@ -25,33 +25,40 @@ TEST(OutputForms, CsvAndJsonOfSmallCasesExactly) {
     std::string out;
   } cases[] = {
       // One circuit offered one Erlang blocks exactly half the calls.
-      {{"size", "erlang-b", "--erlangs", "1", "--gos", "0.5", "--format", "csv"},
-       "erlangs,gos,load,circuits,carried-load,blocking,error\n"
+      {{"size", "erlang-b", "--erlangs", "1", "--gos", "0.5", "--format", "csv", "--classic"},
+       "erlangs,gos,load,circuits,carried_load,blocking,error\n"
        "1,0.5,1,1,0.5,0.5,\n"},
-      {{"size", "poisson", "--erlangs", "1", "--gos", "0.01", "--format", "csv"},
-       "erlangs,gos,load,circuits,carried-load,blocking,error\n"
+      {{"size", "poisson", "--erlangs", "1", "--gos", "0.01", "--format", "csv", "--classic"},
+       "erlangs,gos,load,circuits,carried_load,blocking,error\n"
        "1,0.01,1,5,0.9963401531726562,0.003659846827343771,\n"},
       // The table goes on past a blocking equal to the limit.
-      {{"table", "erlang-b", "--erlangs", "1", "--gos", "0.5", "--format", "json"},
-       "{\"erlangs\":1,\"gos\":0.5,\"load\":1,\"circuits\":1,\"offered-to-circuit\":1,"
-       "\"carried-by-circuit\":0.5,\"carried-load\":0.5,\"blocking\":0.5}\n"
-       "{\"erlangs\":1,\"gos\":0.5,\"load\":1,\"circuits\":2,\"offered-to-circuit\":0.5,"
-       "\"carried-by-circuit\":0.3,\"carried-load\":0.8,\"blocking\":0.2}\n"},
+      {{"table", "erlang-b", "--erlangs", "1", "--gos", "0.5", "--format", "json", "--classic"},
+       "{\"erlangs\":1,\"gos\":0.5,\"load\":1,\"circuits\":1,\"offered_to_circuit\":1,"
+       "\"carried_by_circuit\":0.5,\"carried_load\":0.5,\"blocking\":0.5}\n"
+       "{\"erlangs\":1,\"gos\":0.5,\"load\":1,\"circuits\":2,\"offered_to_circuit\":0.5,"
+       "\"carried_by_circuit\":0.3,\"carried_load\":0.8,\"blocking\":0.2}\n"},
       {{"convert", "120", "minutes", "--format", "csv"},
        "minutes,erlangs,ccs,seconds,error\n"
        "120,2,72,7200,\n"},
-      {{"delay", "--erlangs", "0.5", "--t", "1,2", "--format", "csv"},
-       "erlangs,t,load,circuits,delay-probability,all-calls-delay,delayed-calls-delay,"
-       "delay-beyond-1,delay-beyond-2,error\n"
-       "0.5,\"1,2\",0.5,1,0.5,1,2,0.3032653298563167,0.18393972058572117,\n"
-       "0.5,\"1,2\",0.5,2,0.09999999999999999,0.06666666666666665,0.6666666666666666,"
-       "0.02231301601484298,0.004978706836786393,\n"
-       "0.5,\"1,2\",0.5,3,0.015151515151515152,0.0060606060606060615,0.4,0.001243712100362103,"
-       "0.00010209010604674953,\n"
-       "0.5,\"1,2\",0.5,4,0.0018050541516245488,0.0005157297576070139,0.2857142857142857,"
-       "5.450791231465432e-05,1.6459963277157326e-06,\n"
-       "0.5,\"1,2\",0.5,5,0.0001755001755001755,3.9000039000039e-05,0.2222222222222222,"
-       "1.949630842092366e-06,2.1658442275654524e-08,\n"},
+      // One row per circuit count and t value.
+      {{"delay", "--erlangs", "0.5", "--t", "1,2", "--format", "csv", "--classic"},
+       "erlangs,load,circuits,p_wait,all_calls_delay,delayed_calls_delay,t,p_delay_beyond,error\n"
+       "0.5,0.5,1,0.5,1,2,1,0.3032653298563167,\n"
+       "0.5,0.5,1,0.5,1,2,2,0.18393972058572117,\n"
+       "0.5,0.5,2,0.09999999999999999,0.06666666666666665,0.6666666666666666,1,"
+       "0.02231301601484298,\n"
+       "0.5,0.5,2,0.09999999999999999,0.06666666666666665,0.6666666666666666,2,"
+       "0.004978706836786393,\n"
+       "0.5,0.5,3,0.015151515151515152,0.0060606060606060615,0.4,1,0.001243712100362103,\n"
+       "0.5,0.5,3,0.015151515151515152,0.0060606060606060615,0.4,2,0.00010209010604674953,\n"
+       "0.5,0.5,4,0.0018050541516245488,0.0005157297576070139,0.2857142857142857,1,"
+       "5.450791231465432e-05,\n"
+       "0.5,0.5,4,0.0018050541516245488,0.0005157297576070139,0.2857142857142857,2,"
+       "1.6459963277157326e-06,\n"
+       "0.5,0.5,5,0.0001755001755001755,3.9000039000039e-05,0.2222222222222222,1,"
+       "1.949630842092366e-06,\n"
+       "0.5,0.5,5,0.0001755001755001755,3.9000039000039e-05,0.2222222222222222,2,"
+       "2.1658442275654524e-08,\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0]);
@@ -89,14 +96,15 @@ TEST(OutputForms, RangeOfExactDecimalSteps) {
 
 // Several lists give every combination, the last option turning fastest.
 TEST(OutputForms, ListsGiveEveryCombination) {
-  const CliRun run = RunCli({"reverse", "poisson", "--gos", "0.01,0.001", "--circuits", "5,10,20"});
+  const CliRun run =
+      RunCli({"reverse", "poisson", "--gos", "0.01,0.001", "--circuits", "5,10,20", "--classic"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> lines = run.Lines();
   const std::vector<std::vector<std::string>> rows = {
-      {"gos", "circuits", "load", "load-ccs"}, {".01", "5", "1.279", "46.044"},
-      {".01", "10", "4.130", "148.680"},       {".01", "20", "11.082", "398.952"},
-      {".001", "5", "0.739", "26.604"},        {".001", "10", "2.960", "106.560"},
-      {".001", "20", "8.958", "322.488"}};
+      {"gos", "circuits", "load", "load_ccs"}, {"0.01", "5", "1.279", "46.044"},
+      {"0.01", "10", "4.130", "148.680"},      {"0.01", "20", "11.082", "398.952"},
+      {"0.001", "5", "0.739", "26.604"},       {"0.001", "10", "2.960", "106.560"},
+      {"0.001", "20", "8.958", "322.488"}};
   ASSERT_EQ(lines.size(), rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(Cells(lines[i]), rows[i]) << i;
 }
@@ -108,30 +116,46 @@ TEST(OutputForms, FailedCaseOnItsOwnRow) {
     std::vector<std::string> args;
     std::vector<std::string> out;
   } cases[] = {
-      {{"size", "erlang-b", "--erlangs", "5,800,10", "--gos", "0.01"},
-       {"erlangs  gos     load  circuits  carried-load     blocking",
-        "      5  .01    5.000       11.       4.95856      0.00829",
-        "    800  .01  error: calculation not possible for these values: partial sum is not "
-        "finite",
-        "     10  .01   10.000       18.       9.92858      0.00714"}},
-      {{"size", "poisson", "--erlangs", "709.79,709.78", "--gos", "0.01", "--format", "csv"},
-       {"erlangs,gos,load,circuits,carried-load,blocking,error",
-        "709.79,0.01,,,,,calculation not possible for these values: e^load is not finite",
+      {{"size", "erlang-b", "--erlangs", "5,800,10", "--gos", "0.01", "--classic"},
+       {"erlangs   gos     load  circuits  carried_load     blocking",
+        "      5  0.01    5.000       11.       4.95856      0.00829",
+        "    800  0.01  error: offered load 800 E is beyond the screens' arithmetic; drop "
+        "--classic",
+        "     10  0.01   10.000       18.       9.92858      0.00714"}},
+      {{"size", "poisson", "--erlangs", "709.79,709.78", "--gos", "0.01", "--format", "csv",
+        "--classic"},
+       {"erlangs,gos,load,circuits,carried_load,blocking,error",
+        "709.79,0.01,,,,,offered load 709.79 E is beyond the screens' arithmetic; drop --classic",
         "709.78,0.01,709.78,773,702.6929827246499,0.009984808356603536,"}},
       // A grade of service below what the Poisson blocking resolves.
-      {{"size", "poisson", "--erlangs", "2", "--gos", "1e-17", "--format", "json"},
-       {"{\"erlangs\":2,\"gos\":1e-17,\"error\":\"calculation not possible for these values: "
-        "the grade of service is below 1e-11, the smallest the Poisson calculation resolves\"}"}},
+      {{"size", "poisson", "--erlangs", "2", "--gos", "1e-17", "--format", "json", "--classic"},
+       {"{\"erlangs\":2,\"gos\":1e-17,\"error\":\"the grade of service 1e-17 is below 1e-11, the "
+        "smallest the screens' Poisson arithmetic resolves; drop --classic\"}"}},
       // The rows before the overflow stand; the error follows them.
-      {{"delay", "--erlangs", "708", "--t", "0.5"},
+      {{"delay", "--erlangs", "708", "--t", "0.5", "--classic"},
        {"Traffic load in Erlangs = 708.000", "Traffic load in CCS = 25488.000", "",
         "Cts  Pb Del  Av Del  Av Del                  Prob of Delay > t",
         "      > 0    All Cl  Cl Del |---------------------- t= ---------------------|",
         "                             0.500",
-        "error: calculation not possible for these values: X is not finite"}},
+        "error: offered load 708 E is beyond the screens' arithmetic; drop --classic"}},
+      {{"reverse", "erlang-b", "--gos", "0.01", "--circuits", "10,728", "--classic"},
+       {" gos  circuits     load   load_ccs", "0.01        10    4.461    160.596",
+        "0.01       728  error: the load 728 circuits carry is beyond the screens' arithmetic; "
+        "drop --classic"}},
+      // The engine's limits, and a load beyond Engset's sources.
+      {{"size", "erlang-b", "--erlangs", "5,2e9", "--gos", "0.01", "--format", "csv"},
+       {"erlangs,gos,load,circuits,carried_load,blocking,error",
+        "5,0.01,5,11,4.958563157663285,0.008287368467342985,",
+        "2000000000,0.01,,,,,the offered load must be above 0 and at most 1e9 Erlangs"}},
+      {{"blocking", "engset", "--erlangs", "8,20", "--sources", "20", "--circuits", "12",
+        "--format", "csv"},
+       {"erlangs,sources,circuits,load,carried_load,time_congestion,call_congestion,error",
+        "8,20,12,8,7.8839681684484475,0.03625994735986014,0.023941797356745155,",
+        "20,20,12,,,,,the offered load must be below the number of sources (each source offers "
+        "less than 1 Erlang)"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.args[3]);
+    SCOPED_TRACE(c.args[0] + " " + c.args[3]);
     const CliRun run = RunCli(c.args);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.Lines(), c.out);
@@ -202,25 +226,26 @@ TEST_F(InputFileTest, BadRowBetweenTwoGoodOnesIsAnsweredInItsPlace) {
     std::vector<std::string> out;
   } cases[] = {
       {"csv",
-       {"erlangs,calls,days,busy-percent,holding-seconds,gos,load,circuits,carried-load,"
+       {"erlangs,calls,days,busy_percent,holding_seconds,gos,load,circuits,carried_load,"
         "blocking,error",
         "5,,,,,0.01,5,11,4.958563157663285,0.008287368467342977,",
         ",1000,5,150,180,0.01,,,,,line 3: busy-percent: 150 is refused: must be greater than 0 "
         "and at most 100",
         ",1000,5,10,180,0.01,1,5,0.9969325153374233,0.0030674846625766876,"}},
       {"text",
-       {"erlangs  calls  days  busy-percent  holding-seconds  gos     load  circuits  "
-        "carried-load     blocking",
-        "      5                                              .01    5.000       11.       "
+       {"erlangs   calls    days  busy_percent  holding_seconds     gos     load  circuits  "
+        "carried_load     blocking",
+        "      5                                                   0.01    5.000       11.       "
         "4.95856      0.00829",
-        "          1000     5           150              180  .01  error: line 3: busy-percent: "
-        "150 is refused: must be greater than 0 and at most 100",
-        "          1000     5            10              180  .01    1.000        5.       "
+        "           1000       5           150              180    0.01  error: line 3: "
+        "busy-percent: 150 is refused: must be greater than 0 and at most 100",
+        "           1000       5            10              180    0.01    1.000        5.       "
         "0.99693      0.00307"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.format);
-    const CliRun run = RunCli({"size", "erlang-b", "--input", path, "--format", c.format});
+    const CliRun run =
+        RunCli({"size", "erlang-b", "--input", path, "--format", c.format, "--classic"});
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_EQ(run.Lines(), c.out);
   }
@@ -247,7 +272,8 @@ TEST_F(InputFileTest, OptionsJoinTheRowsAndOutputReadsBack) {
   const CliRun table =
       RunCli({"delay", "--input", File("erlangs,t\n2,\"0.1, 0.2\"\n0.5,1\n"), "--format", "csv"});
   ASSERT_EQ(table.status, 0) << table.err;
-  EXPECT_EQ(table.Lines().size(), 1u + 7 + 5);  // 3 to 9 circuits, then 1 to 5
+  // 3 to 9 circuits for each of two t values, then 1 to 5 for one.
+  EXPECT_EQ(table.Lines().size(), 1u + 7 * 2 + 5);
 }
 
 TEST_F(InputFileTest, HeaderThatIsNoCommandsIsAUsageError) {
@@ -295,14 +321,15 @@ TEST_F(InputFileTest, ARowThatCannotBeReadEndsTheAnswers) {
     std::vector<std::string> out;
   } cases[] = {
       {"erlangs,gos\n1,0.5\n" + std::string(70'000, '2') + ",0.5\n3,0.5\n",
-       {"erlangs,gos,load,circuits,carried-load,blocking,error", "1,0.5,1,1,0.5,0.5,",
+       {"erlangs,gos,load,circuits,carried_load,blocking,error", "1,0.5,1,1,0.5,0.5,",
         ",,,,,,line 3: the row is longer than 65536 bytes"}},
       {"erlangs,gos\n1,0.5\n\"2,0.5\n3,0.5\n",
-       {"erlangs,gos,load,circuits,carried-load,blocking,error", "1,0.5,1,1,0.5,0.5,",
+       {"erlangs,gos,load,circuits,carried_load,blocking,error", "1,0.5,1,1,0.5,0.5,",
         ",,,,,,line 3: a quoted cell is not closed"}},
   };
   for (const Case& c : cases) {
-    const CliRun run = RunCli({"size", "erlang-b", "--input", File(c.text), "--format", "csv"});
+    const CliRun run =
+        RunCli({"size", "erlang-b", "--input", File(c.text), "--format", "csv", "--classic"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.Lines(), c.out);
     EXPECT_EQ(run.err, "");
@@ -321,14 +348,14 @@ TEST_F(InputFileTest, CellsThatCouldDriveATerminalAreShownEscaped) {
     std::vector<std::string> out;
   } cases[] = {
       {"text",
-       {"erlangs  gos     load  circuits  carried-load     blocking",
-        "         .01  error: line 2: erlangs: '\\x1B[2J\\x1B]0;x\\x07' is not a number",
+       {"erlangs     gos         load     circuits  carried_load     blocking",
+        "           0.01  error: line 2: erlangs: '\\x1B[2J\\x1B]0;x\\x07' is not a number",
         "      1  error: line 3: gos: '\\xC2\\x9B31m' is not a number",
-        "          .1  error: line 4: erlangs: 'a\\x00b' is not a number",
+        "            0.1  error: line 4: erlangs: 'a\\x00b' is not a number",
         "      2  error: line 5: gos: '0.0\\xFF1' is not a number",
         "error: line 6: erlangs: '\\x00' is not a number"}},
       {"csv",
-       {"erlangs,gos,load,circuits,carried-load,blocking,error",
+       {"erlangs,gos,load,circuits,carried_load,blocking,error",
         ",0.01,,,,,line 2: erlangs: '\\x1B[2J\\x1B]0;x\\x07' is not a number",
         "1,,,,,,line 3: gos: '\\xC2\\x9B31m' is not a number",
         ",0.1,,,,,line 4: erlangs: 'a\\x00b' is not a number",

@@ -1,9 +1,8 @@
 #include "cli/parameter.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "cli/number_list.h"
-#include "erlangc/model/t_values.h"
 #include "misc/unit_conversion.h"
 #include "shell/entry_field.h"
 
@@ -16,10 +15,18 @@ constexpr double kMultipleCeiling = 10;
 
 EntryReply Reply(double value) { return {"", value}; }
 
+bool IsWhole(double value) { return std::isfinite(value) && std::floor(value) == value; }
+
 std::string ConversionRefusal(TrafficUnit unit, double value) {
   const UnitConversion& conversion = ConversionFrom(unit);
   if (CheckConversionValue(conversion, value) == ConversionCheck::kAccepted) return {};
   return "must be greater than 0 and at most " + RoundTripText(conversion.upperLimit);
+}
+
+char NormalChar(char c) {
+  if (c == '-') return '_';
+  if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
+  return c;
 }
 
 }  // namespace
@@ -28,8 +35,16 @@ std::string PositiveRefusal(double value) {
   return Positive(Reply(value)) ? "" : "must be greater than 0";
 }
 
+std::string NotNegativeRefusal(double value) {
+  return value >= 0 && std::isfinite(value) ? "" : "must be at least 0";
+}
+
 std::string PercentageRefusal(double value) {
   return Percentage(Reply(value)) ? "" : "must be greater than 0 and at most 100";
+}
+
+std::string RetryPercentRefusal(double value) {
+  return value >= 0 && value < 100 ? "" : "must be at least 0 and less than 100";
 }
 
 std::string ProbabilityRefusal(double value) {
@@ -38,6 +53,14 @@ std::string ProbabilityRefusal(double value) {
 
 std::string WholeCircuitsRefusal(double value) {
   return WholePositive(Reply(value)) ? "" : "must be a whole number of circuits, at least 1";
+}
+
+std::string WholeSourcesRefusal(double value) {
+  return IsWhole(value) && value >= 1 ? "" : "must be a whole number of sources, at least 1";
+}
+
+std::string WholeNotNegativeRefusal(double value) {
+  return IsWhole(value) && value >= 0 ? "" : "must be a whole number of circuits, at least 0";
 }
 
 std::string ReverseMultipleRefusal(double value) {
@@ -62,14 +85,15 @@ std::string SecondsValueRefusal(double value) {
   return ConversionRefusal(TrafficUnit::kSeconds, value);
 }
 
-std::string ThresholdsRefusal(const std::vector<double>& thresholds) {
-  if (thresholds.size() > static_cast<std::size_t>(TValues::kMax)) {
-    return "at most " + std::to_string(TValues::kMax) + " t values";
-  }
-  for (std::size_t k = 1; k < thresholds.size(); ++k) {
-    if (!(thresholds[k] > thresholds[k - 1])) return "the t values must rise";
-  }
-  return {};
+std::string OptionName(const Param& param) {
+  std::string name = "--" + std::string(param.name);
+  std::replace(name.begin(), name.end(), '_', '-');
+  return name;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return NormalChar(x) == NormalChar(y); });
 }
 
 bool ParamSet::Has(const Param& param) const {
@@ -95,6 +119,23 @@ const double* Case::Find(const Param& param) const {
     if (p == &param) return &v;
   }
   return nullptr;
+}
+
+const NumberList* Case::List(const Param& param) const {
+  for (const auto& [p, list] : lists) {
+    if (p == &param) return list.get();
+  }
+  return nullptr;
+}
+
+void Case::SetList(const Param& param, std::shared_ptr<const NumberList> list) {
+  for (auto& [p, l] : lists) {
+    if (p == &param) {
+      l = std::move(list);
+      return;
+    }
+  }
+  lists.emplace_back(&param, std::move(list));
 }
 
 }  // namespace zx

@@ -1,18 +1,25 @@
 #pragma once
 
 // The numbers the commands take. Each is one Param, written once: its name
-// (the option --busy-percent and the input file's column busy-percent), the
-// rule a value must pass and the help that describes it. The rules are the
-// tests of the program's entry fields. A command lists the params it takes;
-// the ones several commands share are here, a command's own ones in its file.
-// A param is known by its address: two params may share a name (--t of the
-// delay table and of reverse erlang-c) and differ in their rules.
+// (the option --busy-percent and the input file's column busy_percent), the
+// rule a value must pass and the help that describes it. A command lists the
+// params it takes; the ones several commands share are here, a command's own
+// ones in its file. A param is known by its address: two params may share a
+// name (--circuits of size and of the circuit table window) and differ in
+// their rules.
+//
+// Names in output (csv headers, json keys, the text form's header) are in
+// snake_case (busy_percent); input file headers are matched without regard to
+// case and with - and _ alike, so "Busy-Percent" is busy_percent too.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "cli/number_list.h"
 
 namespace zx {
 
@@ -24,9 +31,13 @@ struct Rule {
 };
 
 std::string PositiveRefusal(double value);
+std::string NotNegativeRefusal(double value);
 std::string PercentageRefusal(double value);
+std::string RetryPercentRefusal(double value);
 std::string ProbabilityRefusal(double value);
 std::string WholeCircuitsRefusal(double value);
+std::string WholeSourcesRefusal(double value);
+std::string WholeNotNegativeRefusal(double value);
 std::string ReverseMultipleRefusal(double value);
 std::string ThresholdRefusal(double value);
 std::string MinutesValueRefusal(double value);
@@ -35,11 +46,15 @@ std::string CcsValueRefusal(double value);
 std::string SecondsValueRefusal(double value);
 
 inline constexpr Rule kPositive{PositiveRefusal, "(> 0)"};
+inline constexpr Rule kNotNegative{NotNegativeRefusal, "(>= 0)"};
 inline constexpr Rule kPercentage{PercentageRefusal, "(> 0, <= 100)"};
+inline constexpr Rule kRetryPercent{RetryPercentRefusal, "(>= 0, < 100)"};
 inline constexpr Rule kProbability{ProbabilityRefusal, "(> 0, < 1)"};
 inline constexpr Rule kWholeCircuits{WholeCircuitsRefusal, "(a whole number, >= 1)"};
+inline constexpr Rule kWholeSources{WholeSourcesRefusal, "(a whole number, >= 1)"};
+inline constexpr Rule kWholeNotNegative{WholeNotNegativeRefusal, "(a whole number, >= 0)"};
 inline constexpr Rule kReverseMultiple{ReverseMultipleRefusal, "(>= 0, < 10)"};
-// The delay table's t values, each; ThresholdsRefusal checks them as a list.
+// The screens' delay table thresholds.
 inline constexpr Rule kThreshold{ThresholdRefusal, "(> 0, < 10)"};
 // The unit conversions: above 0 and at most their limit.
 inline constexpr Rule kMinutesValue{MinutesValueRefusal, ""};
@@ -47,17 +62,26 @@ inline constexpr Rule kErlangsValue{ErlangsValueRefusal, ""};
 inline constexpr Rule kCcsValue{CcsValueRefusal, ""};
 inline constexpr Rule kSecondsValue{SecondsValueRefusal, ""};
 
-// Why a list of t values is refused (too many, not rising), or the empty text.
-std::string ThresholdsRefusal(const std::vector<double>& thresholds);
+// A param whose numbers are one list for every case rather than numbers
+// swept one case each: the delay table's t values, a table's window of
+// circuit counts.
+struct ListForm {
+  std::size_t most = 0;   // the most numbers it may have; 0 for any number
+  bool rising = false;    // each number above the one before
+  std::string_view what;  // its numbers in messages: "t values"
+};
 
 struct Param {
-  std::string_view name;  // the option without its dashes, and the input column
+  std::string_view name;  // snake_case: its column, and its option with - for _
   const Rule* rule;
   std::string_view help;  // the help shows it followed by the rule's range
-  // The delay table's t values: one list, the same for every case, rather
-  // than numbers swept one case each.
-  bool thresholdList = false;
+  const ListForm* list = nullptr;
 };
+
+// A param as an option: "--busy-percent" for busy_percent.
+std::string OptionName(const Param& param);
+// Whether two names are the same name: case and - or _ aside.
+bool SameName(std::string_view a, std::string_view b);
 
 // The params several commands share, by the names of their options.
 namespace param {
@@ -67,14 +91,15 @@ inline constexpr Param kErlangs{"erlangs", &kPositive, "the traffic load in Erla
 inline constexpr Param kCcs{"ccs", &kPositive, "the traffic load in CCS"};
 inline constexpr Param kCalls{"calls", &kPositive, "the total number of calls per period"};
 inline constexpr Param kDays{"days", &kPositive, "the number of days in the period"};
-inline constexpr Param kBusyPercent{"busy-percent", &kPercentage,
+inline constexpr Param kBusyPercent{"busy_percent", &kPercentage,
                                     "the percentage of calls in the busy hour"};
-inline constexpr Param kHoldingMinutes{"holding-minutes", &kPositive,
+inline constexpr Param kHoldingMinutes{"holding_minutes", &kPositive,
                                        "the average call holding time in minutes"};
-inline constexpr Param kHoldingSeconds{"holding-seconds", &kPositive,
+inline constexpr Param kHoldingSeconds{"holding_seconds", &kPositive,
                                        "the average call holding time in seconds"};
 
 inline constexpr Param kGos{"gos", &kProbability, "the grade of service"};
+// The screens' whole circuit counts.
 inline constexpr Param kCircuits{"circuits", &kWholeCircuits, "the number of circuits"};
 
 }  // namespace param
@@ -89,7 +114,8 @@ class ParamSet {
   std::vector<const Param*> params;
 };
 
-// The values of one case, by param; the delay table's t values are a list.
+// The values of one case: a number for each swept param, a list for each
+// list param, and whether the answer may be a real server count.
 class Case {
  public:
   bool Has(const Param& param) const { return Find(param) != nullptr; }
@@ -97,12 +123,17 @@ class Case {
   double At(const Param& param) const { return *Find(param); }
   void Set(const Param& param, double value);
 
-  std::vector<double> thresholds;
+  // The list of a list param, or null when it is not given.
+  const NumberList* List(const Param& param) const;
+  void SetList(const Param& param, std::shared_ptr<const NumberList> list);
+
+  bool fractional = false;
 
  private:
   const double* Find(const Param& param) const;
 
   std::vector<std::pair<const Param*, double>> values;
+  std::vector<std::pair<const Param*, std::shared_ptr<const NumberList>>> lists;
 };
 
 }  // namespace zx

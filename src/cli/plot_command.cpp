@@ -12,8 +12,10 @@
 #include "charts/service_level_request.h"
 #include "cli/case_sweep.h"
 #include "cli/command_table.h"
+#include "cli/engine_models.h"
 #include "cli/escaped_text.h"
 #include "cli/number_list.h"
+#include "cli/parameter.h"
 #include "console/output_file.h"
 #include "plot/figure.h"
 
@@ -163,58 +165,77 @@ std::vector<staffing::ServiceLevelTarget> ServiceLevelsOf(const TextOption& give
   }
 }
 
-// The model's own options, on the charts of a model.
+// The values of a listed param, each passing its rule as on the other
+// commands ("--sources: 2.5 is refused: must be a whole number ...").
+std::vector<double> ValuesOf(const TextOption& given, const Param& param,
+                             std::string_view drawn = "curves") {
+  const std::string name = OptionName(param);
+  std::vector<double> values = ListOf(given, name, drawn);
+  for (const double value : values) {
+    const std::string why = param.rule->refusal(value);
+    if (!why.empty()) {
+      throw UsageError(Joined({name, ": ", RoundTripText(value), " is refused: ", why}));
+    }
+  }
+  return values;
+}
+
+// A param's help as the other commands show it, with its range.
+std::string HelpOf(const Param& param, std::string_view more = "") {
+  return Joined({param.help, " ", param.rule->range, more});
+}
+
+// The model's own options, on the charts of a model: the params of the
+// engine's commands, each taken by its models only.
 struct ModelGiven {
   std::string model;
+  TextOption gos;
+  TextOption target;
   TextOption sources;
   TextOption retryPercent;
   TextOption t;
-  TextOption gos;
-  TextOption target;
 
   void AddTo(CLI::App& chart, bool gosMakesCurves) {
     chart.add_option("model", model, "the traffic model")
         ->required()
         ->check(CLI::IsMember(charts::ChartModelNames()))
         ->type_name("MODEL");
-    const std::string what = gosMakesCurves ? "one curve each" : "drawn as lines";
-    AddList(chart, gos, "--gos", "the grades of service (> 0, < 1), " + what);
-    AddList(chart, target, "--target", "erlang-c: the targets of P(delay > t) (> 0, < 1), " + what);
-    AddList(chart, sources, "--sources",
-            "engset: the number of sources (a whole number, 1 to 1e6)");
-    AddList(chart, retryPercent, "--retry-percent",
-            "extended-erlang-b: the percentage of blocked calls that retry (>= 0, < 100)");
-    AddList(chart, t, "--t", "erlang-c: the delay threshold t in mean holding times (>= 0)");
+    const std::string_view what = gosMakesCurves ? ", one curve each" : ", drawn as lines";
+    AddList(chart, gos, OptionName(param::kGos), HelpOf(param::kGos, what));
+    AddList(chart, target, OptionName(param::kTarget),
+            Joined({"erlang-c: ", HelpOf(param::kTarget, what)}));
+    AddList(chart, sources, OptionName(param::kSources),
+            Joined({"engset: ", HelpOf(param::kSources)}));
+    AddList(chart, retryPercent, OptionName(param::kRetryPercent),
+            Joined({"extended-erlang-b: ", HelpOf(param::kRetryPercent)}));
+    AddList(chart, t, OptionName(param::kDelayT), Joined({"erlang-c: ", HelpOf(param::kDelayT)}));
   }
 
   // The model and its options; an option of another model is refused.
   charts::ModelOptions Options() const {
     const charts::ChartModel chosen = *charts::ChartModelNamed(model);
-    const auto refuseUnless = [&](const TextOption& option, const std::string& name, bool takes) {
+    const auto check = [&](const TextOption& option, const Param& param, bool takes) {
+      const std::string name = OptionName(param);
       if (option.Given() && !takes) {
         throw UsageError(Joined({name, ": plot ", model, " takes no ", name}));
       }
-    };
-    refuseUnless(sources, "--sources", chosen == charts::ChartModel::kEngset);
-    refuseUnless(retryPercent, "--retry-percent", chosen == charts::ChartModel::kExtendedErlangB);
-    refuseUnless(t, "--t", chosen == charts::ChartModel::kErlangC);
-    refuseUnless(target, "--target", chosen == charts::ChartModel::kErlangC);
-    refuseUnless(gos, "--gos", chosen != charts::ChartModel::kErlangC);
-    const auto required = [&](const TextOption& option, const std::string& name, bool needs) {
-      if (needs && !option.Given()) {
-        throw UsageError(Joined({model, " needs ", name}));
+      if (!option.Given() && takes && &param != &param::kTarget && &param != &param::kGos) {
+        throw UsageError(Joined({model, " needs ", name, " LIST"}));
       }
     };
-    required(sources, "--sources LIST", chosen == charts::ChartModel::kEngset);
-    required(retryPercent, "--retry-percent LIST", chosen == charts::ChartModel::kExtendedErlangB);
-    required(t, "--t LIST", chosen == charts::ChartModel::kErlangC);
-    return {chosen, ListOf(sources, "--sources"), ListOf(retryPercent, "--retry-percent"),
-            ListOf(t, "--t")};
+    check(gos, param::kGos, chosen != charts::ChartModel::kErlangC);
+    check(target, param::kTarget, chosen == charts::ChartModel::kErlangC);
+    check(sources, param::kSources, chosen == charts::ChartModel::kEngset);
+    check(retryPercent, param::kRetryPercent, chosen == charts::ChartModel::kExtendedErlangB);
+    check(t, param::kDelayT, chosen == charts::ChartModel::kErlangC);
+    return {chosen, ValuesOf(sources, param::kSources),
+            ValuesOf(retryPercent, param::kRetryPercent), ValuesOf(t, param::kDelayT)};
   }
 
   // The grades of service, or the targets of Erlang C.
   std::vector<double> Gos(std::string_view drawn) const {
-    return model == "erlang-c" ? ListOf(target, "--target", drawn) : ListOf(gos, "--gos", drawn);
+    return model == "erlang-c" ? ValuesOf(target, param::kTarget, drawn)
+                               : ValuesOf(gos, param::kGos, drawn);
   }
 };
 
@@ -225,13 +246,15 @@ class PlotRunner : public VerbRunner {
     blockingChart =
         sub.add_subcommand("blocking", "blocking against circuits or load, servers needed marked");
     blocking.AddTo(*blockingChart, false);
-    AddList(*blockingChart, loadErlangs, "--erlangs",
-            "the loads in Erlangs, one curve each; or the range FROM:TO of the load",
+    AddList(*blockingChart, loadErlangs, OptionName(param::kErlangs),
+            HelpOf(param::kErlangs, ", one curve each; or the range FROM:TO along the chart"),
             "LIST|FROM:TO");
-    AddList(*blockingChart, loadCcs, "--ccs", "the loads in CCS (36 CCS = 1 E), as --erlangs",
-            "LIST|FROM:TO");
-    AddList(*blockingChart, blockingCircuits, "--circuits",
-            "the range FROM:TO of circuits; or the circuit counts, one curve each", "FROM:TO|LIST");
+    AddList(*blockingChart, loadCcs, OptionName(param::kCcs),
+            HelpOf(param::kCcs, " (36 CCS = 1 E), as --erlangs"), "LIST|FROM:TO");
+    AddList(*blockingChart, blockingCircuits, OptionName(param::kCircuits),
+            "the range FROM:TO of circuits along the chart; or, with the load as the range, "
+            "the circuit counts (> 0, whole for engset), one curve each",
+            "FROM:TO|LIST");
     AddOutput(*blockingChart, blockingOutput);
     blockingChart->footer(Joined({kBlockingHelp, "\n\n", kModelFooter, kListFooter}));
 
@@ -267,7 +290,7 @@ class PlotRunner : public VerbRunner {
     serviceLevelChart->footer(Joined({kServiceLevelHelp, "\n\n", kListFooter}));
   }
 
-  int Run(OutputSink& out) override {
+  int Run(OutputSink& out, std::istream& /*in*/) override {
     const Output* output = nullptr;
     plot::Figure figure;
     try {
@@ -313,23 +336,27 @@ class PlotRunner : public VerbRunner {
     if (!loadErlangs.Given() && !loadCcs.Given()) {
       throw UsageError("give the load: --erlangs LIST (or --ccs LIST)");
     }
-    const TextOption& load = loadErlangs.Given() ? loadErlangs : loadCcs;
-    const std::string loadName = loadErlangs.Given() ? "--erlangs" : "--ccs";
-    const double perErlang = loadErlangs.Given() ? 1 : 36;
+    const bool inErlangs = loadErlangs.Given();
+    const TextOption& load = inErlangs ? loadErlangs : loadCcs;
+    const Param& loadParam = inErlangs ? param::kErlangs : param::kCcs;
+    const double perErlang = inErlangs ? 1 : 36;
     if (!blockingCircuits.Given()) {
       throw UsageError("--circuits is required: FROM:TO (or a list, with --erlangs FROM:TO)");
     }
     if (IsRange(blockingCircuits.text)) {
       std::tie(request.from, request.to) = RangeOf(blockingCircuits, "--circuits", "1:60");
-      request.loads = ListOf(load, loadName);
-      request.loadOption = loadName;
-      for (double& l : request.loads) l /= perErlang;
+      request.loads = ValuesOf(load, loadParam);
+      request.loadOption = OptionName(loadParam);
+      for (double& value : request.loads) value /= perErlang;
     } else if (IsRange(load.text)) {
       request.against = plot::BlockingAgainst::kLoad;
-      std::tie(request.from, request.to) = RangeOf(load, loadName, "0:50");
+      std::tie(request.from, request.to) = RangeOf(load, OptionName(loadParam), "0:50");
       request.from /= perErlang;
       request.to /= perErlang;
-      request.circuits = ListOf(blockingCircuits, "--circuits");
+      request.circuits =
+          ValuesOf(blockingCircuits, request.model.model == charts::ChartModel::kEngset
+                                         ? param::kEngsetCircuits
+                                         : param::kRealCircuits);
     } else {
       throw UsageError(
           "one of --circuits and --erlangs is the range FROM:TO along the chart (--circuits 1:60 "

@@ -37,9 +37,9 @@ int ProgramOption(int argc, const char* const* argv, std::string_view usage, Out
 }  // namespace
 
 int RunProgramArguments(int argc, const char* const* argv, std::string_view usage, OutputSink& out,
-                        std::ostream& err) {
+                        std::ostream& err, std::istream& in) {
   try {
-    const int status = IsCommandName(argv[1]) ? RunCommandLine(argc, argv, out, err)
+    const int status = IsCommandName(argv[1]) ? RunCommandLine(argc, argv, out, err, in)
                                               : ProgramOption(argc, argv, usage, out, err);
     out.Close();
     return status;
@@ -52,10 +52,10 @@ int RunProgramArguments(int argc, const char* const* argv, std::string_view usag
 }
 
 int RunProgramArguments(const std::vector<std::string>& args, std::string_view usage,
-                        OutputSink& out, std::ostream& err) {
+                        OutputSink& out, std::ostream& err, std::istream& in) {
   std::vector<const char*> argv = {kProgram.data()};
   for (const std::string& arg : args) argv.push_back(arg.c_str());
-  return RunProgramArguments(static_cast<int>(argv.size()), argv.data(), usage, out, err);
+  return RunProgramArguments(static_cast<int>(argv.size()), argv.data(), usage, out, err, in);
 }
 
 }  // namespace zx

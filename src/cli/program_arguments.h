@@ -8,6 +8,7 @@
 // and status 1; so does memory running out. Messages show the text they quote
 // escaped.
 
+#include <istream>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -18,12 +19,13 @@
 namespace zx {
 
 // argv[0] is the program's name, argc > 1. usage: the program's own lines of
-// --help, which the commands in brief follow. Returns the exit status.
+// --help, which the commands in brief follow; in: standard input (--input -).
+// Returns the exit status.
 int RunProgramArguments(int argc, const char* const* argv, std::string_view usage, OutputSink& out,
-                        std::ostream& err);
+                        std::ostream& err, std::istream& in);
 
 // The same with the arguments after the program's name.
 int RunProgramArguments(const std::vector<std::string>& args, std::string_view usage,
-                        OutputSink& out, std::ostream& err);
+                        OutputSink& out, std::ostream& err, std::istream& in);
 
 }  // namespace zx

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 
 #include "cli/escaped_text.h"
 #include "cli/number_list.h"
@@ -121,7 +122,9 @@ class TableTextWriter : public ResultWriter {
     for (const std::string& line : lines) out.Write(line + '\n');
     out.EndOfRecord();
   }
+  // A row without a line (a further t of the same printed row) prints nothing.
   void Row(const Fields& /*results*/, std::string_view line) override {
+    if (line.empty()) return;
     out.Write(std::string(line) + '\n');
     out.EndOfRecord();
   }
@@ -151,13 +154,7 @@ std::string CsvCell(std::string_view text) {
 }
 
 std::string NumberCell(const Field& field) {
-  if (field.list == nullptr) return RoundTripText(field.number);
-  std::string joined;
-  for (const double x : *field.list) {
-    if (!joined.empty()) joined += ',';
-    joined += RoundTripText(x);
-  }
-  return CsvCell(joined);
+  return std::isfinite(field.number) ? MachineText(field) : "";
 }
 
 class CsvWriter : public ResultWriter {
@@ -192,74 +189,198 @@ class CsvWriter : public ResultWriter {
 
 // --- json
 
-using Json = nlohmann::ordered_json;
-
-// Whole numbers that a double holds exactly are written as integers.
-Json Number(double x) {
-  constexpr double kExactWhole = 9007199254740992.0;  // 2^53
-  if (std::floor(x) == x && std::fabs(x) < kExactWhole) return static_cast<std::int64_t>(x);
-  return x;
-}
-
-void Put(Json& object, const Fields& fields) {
-  for (const Field& field : fields) {
-    const std::string name(field.name);
-    if (field.list == nullptr) {
-      object[name] = Number(field.number);
-      continue;
+// One object: the fields as members in their order, numbers as their machine
+// text (null when not finite), the error message as a JSON string.
+std::string JsonObject(const Fields& inputs, const Fields& results, std::string_view error) {
+  std::string object = "{";
+  for (const Fields* fields : {&inputs, &results}) {
+    for (const Field& field : *fields) {
+      if (object.size() > 1) object += ',';
+      object += '"';
+      object += field.name;  // snake_case: nothing to escape
+      object += "\":";
+      object += std::isfinite(field.number) ? MachineText(field) : "null";
     }
-    Json array = Json::array();
-    for (const double x : *field.list) array.push_back(Number(x));
-    object[name] = std::move(array);
   }
+  if (!error.empty()) {
+    if (object.size() > 1) object += ',';
+    // The escaped message is valid UTF-8; replace is the safe choice anyway.
+    object += "\"error\":" + nlohmann::json(std::string(error))
+                                 .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
+  return object + '}';
 }
 
+// JSON Lines, or with array one JSON array of the same objects.
 class JsonWriter : public ResultWriter {
  public:
-  explicit JsonWriter(OutputSink& sink) : out(sink) {}
+  JsonWriter(OutputSink& sink, bool asArray) : out(sink), array(asArray) {}
 
   void BeginCase(const Fields& caseInputs) override { inputs = caseInputs; }
   void Heading(const std::vector<std::string>& /*lines*/) override {}
   void Row(const Fields& results, std::string_view /*line*/) override {
-    Json object = Json::object();
-    Put(object, inputs);
-    Put(object, results);
-    Write(object);
+    Write(JsonObject(inputs, results, ""));
   }
   void Error(std::string_view message) override {
-    Json object = Json::object();
-    Put(object, inputs);
-    object["error"] = EscapedText(message);
-    Write(object);
+    Write(JsonObject(inputs, {}, EscapedText(message)));
   }
-  void Finish() override {}
+  void Finish() override {
+    if (array) out.Write(written ? "\n]\n" : "[]\n");
+  }
 
  private:
-  void Write(const Json& object) {
-    // The escaped message is valid UTF-8; replace is the safe choice anyway.
-    out.Write(object.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
+  void Write(const std::string& object) {
+    if (array) {
+      out.Write(written ? ",\n" : "[\n");
+      out.Write(object);
+    } else {
+      out.Write(object + '\n');
+    }
+    written = true;
     out.EndOfRecord();
   }
 
   OutputSink& out;
+  bool array;
+  bool written = false;
   Fields inputs;
+};
+
+// --- grid
+
+// The printed Erlang table: the last entered value of the cases (the grade
+// of service) across, the others (the circuits, and the sources or retries
+// before them) down, the first result of each case (its load) in the cells.
+// A row is written once the row's inputs change; a new header comes before a
+// row whose values across differ from the header's.
+class GridTextWriter : public ResultWriter {
+ public:
+  GridTextWriter(const std::vector<Column>& columns, OutputSink& sink) : out(sink) {
+    for (const Column& column : columns) widths.emplace_back(column.name, column.width);
+  }
+
+  void BeginCase(const Fields& caseInputs) override {
+    Fields key(caseInputs.begin(), caseInputs.empty() ? caseInputs.end() : caseInputs.end() - 1);
+    if (!SameRow(key) || cells.size() >= kMostAcross) WriteRow();
+    rowInputs = std::move(key);
+    across = caseInputs.empty() ? Field{} : caseInputs.back();
+  }
+  void Heading(const std::vector<std::string>& /*lines*/) override {}
+  void Row(const Fields& results, std::string_view /*line*/) override {
+    if (!results.empty()) cells.push_back({across.shown, results.front().shown});
+  }
+  void Error(std::string_view message) override {
+    cells.push_back({across.shown, "error"});
+    errors.push_back(
+        Joined({"error: ", across.name, " ", across.shown, ": ", EscapedText(message)}));
+  }
+  void Finish() override { WriteRow(); }
+
+ private:
+  // At most so many cells a line; a longer row goes on on the next line.
+  static constexpr std::size_t kMostAcross = 16;
+  static constexpr std::size_t kCellWidth = 10;
+
+  struct Cell {
+    std::string label;
+    std::string text;
+  };
+
+  bool SameRow(const Fields& key) const {
+    if (key.size() != rowInputs.size() || cells.empty()) return false;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+      if (key[i].name != rowInputs[i].name || key[i].shown != rowInputs[i].shown) return false;
+    }
+    return true;
+  }
+
+  std::size_t WidthOf(std::string_view name) const {
+    for (const auto& [column, width] : widths) {
+      if (column == name) return std::max(width, column.size());
+    }
+    return name.size();
+  }
+
+  static void Put(std::string& line, std::string_view text, std::size_t width) {
+    if (!line.empty()) line += kGap;
+    if (text.size() < width) line.append(width - text.size(), ' ');
+    line += text;
+  }
+
+  void WriteRow() {
+    if (cells.empty() && errors.empty()) return;
+    std::vector<std::string> labels;
+    for (const Cell& cell : cells) labels.push_back(cell.label);
+    if (labels != headerLabels || rowInputs.size() != headerNames.size()) {
+      std::string names;
+      std::string title;
+      headerNames.clear();
+      for (const Field& field : rowInputs) {
+        headerNames.emplace_back(field.name);
+        Put(names, field.name, WidthOf(field.name));
+        Put(title, "", WidthOf(field.name));
+      }
+      for (const std::string& label : labels) Put(names, label, std::max(kCellWidth, label.size()));
+      title += (title.empty() ? "" : std::string(kGap)) + "load (E) for " +
+               std::string(across.name) + " across";
+      out.Write(title + '\n' + names + '\n');
+      headerLabels = labels;
+    }
+    std::string line;
+    for (const Field& field : rowInputs) Put(line, field.shown, WidthOf(field.name));
+    for (const Cell& cell : cells) Put(line, cell.text, std::max(kCellWidth, cell.label.size()));
+    out.Write(line + '\n');
+    for (const std::string& error : errors) out.Write(error + '\n');
+    out.EndOfRecord();
+    cells.clear();
+    errors.clear();
+  }
+
+  OutputSink& out;
+  std::vector<std::pair<std::string, std::size_t>> widths;
+  std::vector<std::string> headerNames;
+  std::vector<std::string> headerLabels;
+  Fields rowInputs;
+  Field across;
+  std::vector<Cell> cells;
+  std::vector<std::string> errors;
 };
 
 }  // namespace
 
-std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, bool tableText,
+std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, TextForm textForm,
                                                const std::vector<Column>& columns,
                                                OutputSink& out) {
   switch (format) {
     case OutputFormat::kCsv:
       return std::make_unique<CsvWriter>(columns, out);
     case OutputFormat::kJson:
-      return std::make_unique<JsonWriter>(out);
+      return std::make_unique<JsonWriter>(out, false);
+    case OutputFormat::kJsonArray:
+      return std::make_unique<JsonWriter>(out, true);
     case OutputFormat::kText:
       break;
   }
-  if (tableText) return std::make_unique<TableTextWriter>(out);
+  switch (textForm) {
+    case TextForm::kTable:
+      return std::make_unique<TableTextWriter>(out);
+    case TextForm::kGrid:
+      return std::make_unique<GridTextWriter>(columns, out);
+    case TextForm::kColumns:
+      break;
+  }
   return std::make_unique<ColumnTextWriter>(columns, out);
+}
+
+std::string MachineText(const Field& field) {
+  double x = field.number;
+  if (field.decimals >= 0 && std::isfinite(x)) {
+    const double scale = std::pow(10.0, field.decimals);
+    const double units = std::round(x * scale);
+    // Beyond 2^53 units the grid is finer than the doubles.
+    if (std::fabs(units) < 9007199254740992.0) x = units / scale;
+  }
+  return RoundTripText(x);
 }
 
 }  // namespace zx

@@ -1,21 +1,28 @@
 #pragma once
 
-// Where the answers of a command go, in one of three forms:
-//   text  the screens' own texts: aligned columns in the screens' pictures,
-//         or, for the circuit and delay tables, each table as it is printed;
-//   csv   a header row of the columns and "error", then one row per answer;
-//         numbers in their shortest round-trip text, a list as one quoted
-//         cell ("0.1,0.2,0.5"), a failed case as its entered values and the
-//         error;
-//   json  one object per answer and line, its members the entered values,
-//         then the results (or "error"); a whole number is written without a
-//         fraction, a list as an array.
+// Where the answers of a command go, in one of four forms:
+//   text        for people: aligned columns under a header of their names,
+//               an entered value in its shortest text, a result in the
+//               screens' picture (--classic) or in six digits; or each case
+//               as the screens print its table; or a grid, the cases'
+//               last entered value across (the printed Erlang table);
+//   csv         a header row of the columns and "error", then one row per
+//               answer, a failed case as its entered values and the error;
+//   json        JSON Lines: one object per answer and line, its members the
+//               entered values, then the results (or "error");
+//   json-array  the same objects as one JSON array, for tools that want a
+//               document.
+// Names are snake_case; numbers in csv and json are the shortest text that
+// reads back as the same double, rounded first to a grid where the number
+// was found on one (a load of the screens' reverse search, on 0.001 Erlangs).
+//
 // A command calls BeginCase for each case, then Heading once the case's echo
 // is known, Row for each answer (one, or the rows of a table) and Error when
 // the case fails; Finish at the end. Every form writes each answer as it
-// comes, holding nothing back, to one checked output sink: a write that fails
-// throws OutputError out of the call. An error message may quote text from
-// outside; every form shows it escaped (EscapedText).
+// comes, holding nothing back but a grid's current row, to one checked output
+// sink: a write that fails throws OutputError out of the call. An error
+// message may quote text from outside; every form shows it escaped
+// (EscapedText).
 
 #include <memory>
 #include <string>
@@ -30,11 +37,12 @@ namespace zx {
 struct Field {
   std::string_view name;
   double number = 0;
-  // The text forms show this: the screens' picture of a result, the plain
-  // form of an entered value.
+  // What the text forms show: the screens' picture of a result, six digits
+  // of an engine's result, the shortest text of an entered value.
   std::string shown;
-  // A list instead of one number (the delay table's t values), or null.
-  const std::vector<double>* list = nullptr;
+  // The number of decimals of the grid the number lies on, which csv and
+  // json round it to; -1 for none.
+  int decimals = -1;
 };
 using Fields = std::vector<Field>;
 
@@ -47,17 +55,27 @@ struct Column {
   std::size_t width = 0;
 };
 
-enum class OutputFormat { kText, kCsv, kJson };
+enum class OutputFormat { kText, kCsv, kJson, kJsonArray };
+
+// How the text form shows a command's answers.
+enum class TextForm {
+  kColumns,  // one aligned row per answer
+  kTable,    // each case as its table is printed: the echo, headings and rows
+  kGrid,     // the cases' last entered value across, the first result in the cells
+};
 
 class ResultWriter {
  public:
+  ResultWriter() = default;
+  ResultWriter(const ResultWriter&) = delete;
+  ResultWriter& operator=(const ResultWriter&) = delete;
   virtual ~ResultWriter() = default;
   // A new case with its entered values.
   virtual void BeginCase(const Fields& inputs) = 0;
   // The lines that head the case's table in the text form (its echo and
-  // headings); other forms and other commands ignore them.
+  // headings); other forms ignore them.
   virtual void Heading(const std::vector<std::string>& lines) = 0;
-  // One answer: its numbers, and for a table its row as printed.
+  // One answer: its numbers, and for a printed table its row as printed.
   virtual void Row(const Fields& results, std::string_view line) = 0;
   // The case cannot be answered (any further).
   virtual void Error(std::string_view message) = 0;
@@ -66,9 +84,13 @@ class ResultWriter {
 };
 
 // columns: every input and result that may occur, in order; csv writes their
-// names as its header, followed by "error". tableText: the text form writes
-// each case as a printed table rather than as one aligned row.
-std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, bool tableText,
+// names as its header, followed by "error". textForm: how the text form
+// shows the answers.
+std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, TextForm textForm,
                                                const std::vector<Column>& columns, OutputSink& out);
+
+// The number as csv and json write it: on its grid, in its shortest text;
+// "" in csv and null in json for a number that is not finite.
+std::string MachineText(const Field& field);
 
 }  // namespace zx

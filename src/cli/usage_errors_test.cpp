@@ -31,7 +31,7 @@ TEST(UsageErrors, NameTheOptionAndExitWithTwo) {
       {{"delay", "--erlangs", "2", "--t", "0.2,0.1"}, "--t: the t values must rise"},
       {{"delay", "--erlangs", "2", "--t", "0.1,0.1"}, "--t: the t values must rise"},
       {{"delay", "--erlangs", "2", "--t", "0.1:0.8:0.1"}, "--t: at most 7 t values"},
-      {{"delay", "--erlangs", "2", "--t", "10"}, "--t: 10 is refused"},
+      {{"delay", "--erlangs", "2", "--t", "10", "--classic"}, "--t: 10 is refused"},
       {{"delay", "--erlangs", "2"}, "--t is needed"},
       {{"size", "erlang-b", "--erlangs", "1"}, "--gos is needed"},
       {{"size", "erlang-b", "--calls", "1000", "--days", "5", "--busy-percent", "10", "--gos",
@@ -60,7 +60,8 @@ TEST(UsageErrors, NameTheOptionAndExitWithTwo) {
       {{"size", "erlang-b", "--calls", "1000", "--days", "5", "--busy-percent",
         "0.5:9223372036854775:0.5", "--holding-minutes", "3", "--gos", "0.01"},
        "--busy-percent: 100.5 is refused"},
-      {{"reverse", "erlang-b", "--gos", "0.01", "--circuits", "1:9223372036854775807:1,3:7:0.5"},
+      {{"reverse", "erlang-b", "--gos", "0.01", "--circuits", "1:9223372036854775807:1,3:7:0.5",
+        "--classic"},
        "--circuits: 3.5 is refused: must be a whole number of circuits"},
       {{"delay", "--erlangs", "2", "--t", "0.1:999999999:0.1"}, "--t: at most 7 t values"},
       {{"size", "erlang-b", "--erlangs", std::string(64 * 1024 + 1, '1'), "--gos", "0.01"},
@@ -68,10 +69,12 @@ TEST(UsageErrors, NameTheOptionAndExitWithTwo) {
       // What was given is quoted escaped.
       {{"size", "erlang-b", "--erlangs", "\x1B[2J\x9B", "--gos", "0.01"},
        "--erlangs: '\\x1B[2J\\x9B' is not a number"},
-      {{"size", "erlang-c", "--erlangs", "1", "--gos", "0.01"}, "model: erlang-c not in"},
+      {{"size", "erlang-c", "--erlangs", "1", "--gos", "0.01"},
+       "--gos: size erlang-c takes no --gos"},
+      {{"size", "erlang-x", "--erlangs", "1", "--gos", "0.01"}, "model: erlang-x not in"},
       {{"size", "--erlangs", "1", "--gos", "0.01"}, "model is required"},
       {{"size", "erlang-b", "--erlangs", "1", "--gos", "0.01", "--format", "xml"}, "--format"},
-      {{"reverse", "erlang-b", "--gos", "0.01", "--circuits", "5.5"},
+      {{"reverse", "erlang-b", "--gos", "0.01", "--circuits", "5.5", "--classic"},
        "--circuits: 5.5 is refused: must be a whole number of circuits"},
       {{"reverse", "erlang-c", "--gos", "0.01", "--t", "0", "--target", "0.1", "--circuits", "5"},
        "--gos: reverse erlang-c takes no --gos"},
@@ -132,7 +135,7 @@ TEST(UsageErrors, ProgramArgumentsOutsideTheCommands) {
 }
 
 TEST(UsageErrors, HelpOfEveryCommandIsNoError) {
-  for (const std::string verb : {"size", "table", "delay", "reverse", "convert"}) {
+  for (const std::string verb : {"size", "blocking", "table", "delay", "reverse", "convert"}) {
     const CliRun run = RunCli({verb, "--help"});
     EXPECT_EQ(run.status, 0) << verb;
     EXPECT_NE(run.out.find("Usage: zephrolantimax " + verb), std::string::npos) << run.out;

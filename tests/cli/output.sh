@@ -113,10 +113,30 @@ row reader-gone-reverse 1 "" \
 # Ranges whose counts do not fit 63 bits stream as any other (and the
 # sanitizers find no overflow in counting them).
 row count-beyond-63-bits 141 "" \
-  'env --default-signal=PIPE "$Z" size erlang-b --erlangs=1:9223372036854775807:1 --gos 0.01 --format csv | head -n 3 >out; exit ${PIPESTATUS[0]}' \
+  'env --default-signal=PIPE "$Z" size erlang-b --erlangs=1:9223372036854775807:1 --gos 0.01 --format csv --classic | head -n 3 >out; exit ${PIPESTATUS[0]}' \
   '[ "$(sed -n 3p out)" = "2,0.01,2,7,1.9931182795698925,0.003440860215053764," ]'
 row count-beyond-63-bits-refused 2 "--erlangs: 0 is refused: must be greater than 0" \
   '"$Z" size erlang-b --erlangs=0:9223372036854775807:1 --gos 0.01'
+
+# A request of 10^8 cases on the engine, every model and form, ends as soon
+# as its reader has gone (timeout in row: 60 s; these take milliseconds).
+for request in "size erlang-b --erlangs 0.01:1000000:0.01 --gos 0.01" \
+  "size engset --erlangs 1:10000:1 --sources 20000 --gos 0.01:0.1:0.01,0.5" \
+  "reverse extended-erlang-b --retry-percent 0:99:1 --gos 0.01 --circuits 1:1000000:1" \
+  "blocking poisson --erlangs 1:10000:1 --circuits 1:10000:1" \
+  "table erlang-b --gos 0.001:0.01:0.001,0.02:0.1:0.01 --circuits 1:10000000:1" \
+  "delay --erlangs 1:100000000:1 --t 0.1"; do
+  for form in csv json-array; do
+    row "hundred-million-${request%% *}-${form}" 141 "" \
+      "env --default-signal=PIPE timeout 10 \"\$Z\" $request --format $form | head -n 2 >out; exit \${PIPESTATUS[0]}" \
+      '[ "$(wc -l <out)" = 2 ]'
+  done
+done
+
+# Standard input as the input file.
+row input-from-stdin 0 "" \
+  'printf "erlangs,gos\n2000,0.01\n20000,0.001\n" | "$Z" size erlang-b --input - --format csv >out' \
+  '[ "$(sed -n 2p out)" = "2000,0.01,2000,2028,1980.2683146936852,0.009865842653157384," ] && [ "$(wc -l <out)" = 3 ]'
 
 # Memory: bounded well below what whole-file reading or holding the rows took.
 if [ "$SANITIZED" = 0 ]; then
@@ -129,6 +149,14 @@ if [ "$SANITIZED" = 0 ]; then
   row bounded-large-input 0 "" \
     'ulimit -v $BOUND_KB; "$Z" size erlang-b --input "$WORK/large.csv" --format csv >out' \
     '[ "$(wc -l <out)" = 150001 ]'
+  # A long request answered to its end in 256 MB of address space: a million
+  # sizings on the engine, and a table of half a million rows.
+  row long-request-in-256m 0 "" \
+    'prlimit --as=268435456 "$Z" size erlang-b --erlangs 1:1000000:1 --gos 0.01 --format csv >out' \
+    '[ "$(wc -l <out)" = 1000001 ] && [ "$(tail -n 1 out | cut -d, -f4)" = 990099 ]'
+  row long-table-in-256m 0 "" \
+    'prlimit --as=268435456 "$Z" table poisson --erlangs 500000 --gos 0.001 --format json >out' \
+    '[ "$(wc -l <out)" -gt 500000 ]'
   row bounded-dev-zero 2 "--input /dev/zero: line 1: the row is longer than 65536 bytes" \
     'ulimit -v $BOUND_KB; "$Z" size erlang-b --input /dev/zero'
 else
