@@ -72,6 +72,17 @@ std::string_view ProbabilityLabel(ChartModel model) {
   }
 }
 
+std::string_view ProbabilityColumn(ChartModel model) {
+  switch (model) {
+    case ChartModel::kEngset:
+      return "call_congestion";
+    case ChartModel::kErlangC:
+      return "p_delay_beyond";
+    default:
+      return "blocking";
+  }
+}
+
 std::string_view GosColumn(ChartModel model) {
   return model == ChartModel::kErlangC ? "target" : "gos";
 }

@@ -40,6 +40,10 @@ std::string_view ModelTitle(ChartModel model);
 // "Call congestion" (Engset), "P(delay > t)" (Erlang C).
 std::string_view ProbabilityLabel(ChartModel model);
 
+// The probability's csv column, as the other commands name it: "blocking",
+// "call_congestion" (Engset), "p_delay_beyond" (Erlang C).
+std::string_view ProbabilityColumn(ChartModel model);
+
 // What the model's grades of service are called: "gos", or "target" for
 // Erlang C; also the name of their csv column.
 std::string_view GosColumn(ChartModel model);

@@ -172,12 +172,17 @@ std::size_t EvaluationsFor(const ModelCase& c, double largestServers, double cos
                                              static_cast<double>(plot::kDefaultEvaluations)));
 }
 
-void RelabelLines(plot::Figure& figure, ChartModel model) {
-  if (model != ChartModel::kErlangC) {
-    return;
+// The figure in the model's words: its probability's column, and for
+// Erlang C targets in place of grades of service.
+void NameAsTheModel(plot::Figure& figure, ChartModel model) {
+  for (plot::FigureCurve& curve : figure.curves) {
+    curve.yColumn = ProbabilityColumn(model);
   }
-  for (plot::FigureLine& line : figure.lines) {
-    line.label = "target " + plot::TickLabel(line.y);
+  figure.markColumn = GosColumn(model);
+  if (model == ChartModel::kErlangC) {
+    for (plot::FigureLine& line : figure.lines) {
+      line.label = "target " + plot::TickLabel(line.y);
+    }
   }
 }
 
@@ -309,7 +314,7 @@ plot::CapacityChart BuildCapacityChart(const CapacityRequest& request) {
 
 plot::Figure ModelBlockingFigure(const BlockingRequest& request) {
   plot::Figure figure = plot::BlockingFigure(BuildBlockingChart(request));
-  RelabelLines(figure, request.model.model);
+  NameAsTheModel(figure, request.model.model);
   return figure;
 }
 

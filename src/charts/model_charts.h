@@ -58,8 +58,10 @@ std::string GosOption(ChartModel model);
 plot::BlockingChart BuildBlockingChart(const BlockingRequest& request);
 plot::CapacityChart BuildCapacityChart(const CapacityRequest& request);
 
-// The figures of the charts, their reference lines named as the model names
-// its grades of service ("GoS 0.01", "target 0.05").
+// The figures of the charts in the model's words: the probability's csv
+// column ("call_congestion" for Engset), the reference lines and the marks'
+// column named as the model names its grades of service ("GoS 0.01",
+// "target 0.05").
 plot::Figure ModelBlockingFigure(const BlockingRequest& request);
 plot::Figure ModelCapacityFigure(const CapacityRequest& request);
 

@@ -234,7 +234,7 @@ TEST(ModelChartsTest, TheOptionListingSeveralValuesMakesTheCurves) {
   }
 }
 
-TEST(ModelChartsTest, ErlangCReferenceLinesAreTargets) {
+TEST(ModelChartsTest, ErlangCMarksTargetsOfTheDelayBeyondT) {
   BlockingRequest request;
   request.model = {ChartModel::kErlangC, {}, {}, {0.1}};
   request.from = 1;
@@ -245,6 +245,8 @@ TEST(ModelChartsTest, ErlangCReferenceLinesAreTargets) {
   ASSERT_EQ(figure.lines.size(), 1U);
   EXPECT_EQ(figure.lines[0].label, "target 0.05");
   EXPECT_EQ(figure.y.label, "P(delay > t)");
+  EXPECT_EQ(figure.markColumn, "target");
+  EXPECT_EQ(figure.curves[0].yColumn, "p_delay_beyond");
 }
 
 TEST(ModelChartsTest, WhatCannotBeDrawnIsRefusedNamingTheOption) {

@@ -45,38 +45,91 @@ std::vector<std::map<std::string, std::string>> CsvRows(const std::string& text)
   return rows;
 }
 
-// The servers needed as size answers them.
-std::string SizeCircuits(const std::string& model, const std::string& load,
-                         const std::string& gos) {
-  const CliRun size = RunCli({"size", model, "--erlangs", load, "--gos", gos, "--format", "csv"});
-  EXPECT_EQ(size.status, 0) << size.err;
-  const auto rows = CsvRows(size.out);
-  return rows.size() == 1 ? rows[0].at("circuits") : "";
+// The first row of a command's csv answer, by column name.
+std::map<std::string, std::string> Answer(const std::vector<std::string>& args) {
+  std::vector<std::string> csv = args;
+  csv.insert(csv.end(), {"--format", "csv"});
+  const CliRun run = RunCli(csv);
+  EXPECT_EQ(run.status, 0) << run.err;
+  const auto rows = CsvRows(run.out);
+  return rows.empty() ? std::map<std::string, std::string>{} : rows[0];
+}
+
+// Each model with its own option, and the option of its grades of service.
+struct ModelArgs {
+  std::vector<std::string> model;
+  std::string gosOption;
+};
+
+const std::vector<ModelArgs>& Models() {
+  static const std::vector<ModelArgs> kModels = {
+      {{"erlang-b"}, "--gos"},
+      {{"poisson"}, "--gos"},
+      {{"engset", "--sources", "150"}, "--gos"},
+      {{"extended-erlang-b", "--retry-percent", "40"}, "--gos"},
+      {{"erlang-c", "--t", "0.2"}, "--target"},
+  };
+  return kModels;
+}
+
+std::vector<std::string> Args(std::initializer_list<std::string> head, const ModelArgs& model,
+                              std::initializer_list<std::string> tail) {
+  std::vector<std::string> args = head;
+  args.insert(args.end(), model.model.begin(), model.model.end());
+  args.insert(args.end(), tail);
+  return args;
 }
 
 TEST(PlotCommand, MarksTheServersNeededThatSizeAnswers) {
-  struct Case {
-    std::string model;
-    std::string loads;
-  } cases[] = {
-      {"erlang-b", "2.5,10,23.5,60"},
-      {"poisson", "2.5,10,23.5,60"},
-  };
-  const std::string gos = "0.001,0.01,0.05";
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.model);
-    const CliRun plot = RunCli({"plot", "blocking", c.model, "--erlangs", c.loads, "--circuits",
-                                "1:120", "--gos", gos, "--format", "csv"});
+  for (const ModelArgs& model : Models()) {
+    SCOPED_TRACE(model.model[0]);
+    const CliRun plot = RunCli(Args({"plot", "blocking"}, model,
+                                    {"--erlangs", "2.5,10,23.5,60", "--circuits", "1:120",
+                                     model.gosOption, "0.001,0.01,0.05", "--format", "csv"}));
     ASSERT_EQ(plot.status, 0) << plot.err;
     int marks = 0;
     for (const auto& row : CsvRows(plot.out)) {
-      if (row.at("gos").empty()) continue;
+      const std::string gos = row.at(model.gosOption.substr(2));
+      if (gos.empty()) continue;
       ++marks;
-      // A whole count: the csv writes it without a fraction.
-      EXPECT_EQ(row.at("circuits"), SizeCircuits(c.model, row.at("load"), row.at("gos")))
-          << row.at("load") << " E at " << row.at("gos");
+      const auto size =
+          Answer(Args({"size"}, model, {"--erlangs", row.at("load"), model.gosOption, gos}));
+      EXPECT_EQ(row.at("circuits"), size.at("circuits")) << row.at("load") << " E at " << gos;
     }
     EXPECT_EQ(marks, 12);
+  }
+}
+
+TEST(PlotCommand, DrawsTheLargestLoadsThatReverseAnswers) {
+  for (const ModelArgs& model : Models()) {
+    SCOPED_TRACE(model.model[0]);
+    const CliRun capacity =
+        RunCli(Args({"plot", "capacity"}, model,
+                    {model.gosOption, "0.001,0.05", "--circuits", "1:100", "--format", "csv"}));
+    ASSERT_EQ(capacity.status, 0) << capacity.err;
+    const auto rows = CsvRows(capacity.out);
+    ASSERT_EQ(rows.size(), 200U);  // every count of a short range
+    for (std::size_t i = 0; i < rows.size(); i += 7) {
+      const std::string gos = rows[i].at(model.gosOption.substr(2));
+      const auto reverse = Answer(
+          Args({"reverse"}, model, {model.gosOption, gos, "--circuits", rows[i].at("circuits")}));
+      EXPECT_EQ(rows[i].at("load"), reverse.at("load")) << rows[i].at("circuits") << " at " << gos;
+    }
+
+    const CliRun blocking = RunCli(Args(
+        {"plot", "blocking"}, model,
+        {"--erlangs", "0:100", "--circuits", "10,40", model.gosOption, "0.01", "--format", "csv"}));
+    ASSERT_EQ(blocking.status, 0) << blocking.err;
+    int marks = 0;
+    for (const auto& row : CsvRows(blocking.out)) {
+      const std::string gos = row.at(model.gosOption.substr(2));
+      if (gos.empty()) continue;
+      ++marks;
+      const auto reverse = Answer(
+          Args({"reverse"}, model, {model.gosOption, gos, "--circuits", row.at("circuits")}));
+      EXPECT_EQ(row.at("load"), reverse.at("load")) << row.at("circuits") << " circuits";
+    }
+    EXPECT_EQ(marks, 2);
   }
 }
 
@@ -88,7 +141,10 @@ TEST(PlotCommand, WritesTheCsvOfEachChart) {
       {{"blocking", "erlang-b", "--erlangs", "10", "--circuits", "1:30", "--gos", "0.01"},
        "load,circuits,blocking,gos"},
       {{"blocking", "engset", "--sources", "20,40", "--erlangs", "10", "--circuits", "1:30"},
-       "sources,circuits,blocking"},
+       "sources,circuits,call_congestion"},
+      {{"blocking", "erlang-c", "--t", "0.1", "--erlangs", "10", "--circuits", "1:30", "--target",
+        "0.01"},
+       "load,circuits,p_delay_beyond,target"},
       {{"blocking", "erlang-b", "--erlangs", "0:30", "--circuits", "10,20", "--gos", "0.01"},
        "circuits,load,blocking,gos"},
       {{"capacity", "erlang-c", "--t", "0.2", "--target", "0.05,0.2", "--circuits", "1:30"},
