@@ -135,5 +135,34 @@ TEST(NumberList, RangesOfAnySizeGiveTheirNumbersOneAtATime) {
   EXPECT_EQ(at.item, 1u);
 }
 
+// Numbers for machines read back as the same double; whole numbers are
+// written out. Numbers for people keep six digits and no trailing zeros.
+TEST(NumberText, RoundTripAndReadableTexts) {
+  struct Case {
+    double value;
+    std::string roundTrip;
+    std::string readable;
+  } cases[] = {
+      {0.1, "0.1", "0.1"},
+      {4.958563157663285, "4.958563157663285", "4.95856"},
+      {0.008287368467342985, "0.008287368467342985", "0.00828737"},
+      {1e-12 / 3, "3.3333333333333334e-13", "3.33333e-13"},
+      {2028, "2028", "2028"},
+      {1e6, "1000000", "1000000"},
+      {2e9, "2000000000", "2000000000"},
+      {990000.9437638825, "990000.9437638825", "990001"},
+      {1964.738, "1964.738", "1964.74"},
+      {0.5, "0.5", "0.5"},
+      {-0.25, "-0.25", "-0.25"},
+      {1e22, "1e+22", "1e+22"},
+      {0, "0", "0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RoundTripText(c.value), c.roundTrip);
+    EXPECT_EQ(ParseNumber(c.roundTrip), c.value) << c.roundTrip;
+    EXPECT_EQ(ReadableText(c.value), c.readable) << c.roundTrip;
+  }
+}
+
 }  // namespace
 }  // namespace zx

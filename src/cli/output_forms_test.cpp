@@ -6,10 +6,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/cli_test_run.h"
+#include "cli/csv_reader.h"
+#include "cli/number_list.h"
 
 namespace zx {
 namespace {
@@ -66,6 +71,170 @@ TEST(OutputForms, CsvAndJsonOfSmallCasesExactly) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, "");
+  }
+}
+
+std::vector<CsvRow> CsvRows(const std::string& text) {
+  std::stringbuf buffer(text);
+  CsvReader reader(buffer);
+  std::vector<CsvRow> rows;
+  for (CsvRow row; reader.Next(row);) rows.push_back(row);
+  return rows;
+}
+
+std::vector<std::string> With(std::vector<std::string> args,
+                              std::initializer_list<std::string> more) {
+  args.insert(args.end(), more);
+  return args;
+}
+
+// Every command in csv, JSON Lines and one JSON array: snake_case names, the
+// same in csv headers and json keys; every csv row as long as its header and
+// every number read back as it was written; every json line an object whose
+// numbers are the csv's, the array the same objects.
+TEST(OutputForms, NamesAndShapesOfEveryCommandReadBack) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"size", "erlang-b", "--erlangs", "0.07,5,2000", "--gos", "0.01,0.001"},
+      {"size", "erlang-b", "--calls", "1000", "--days", "5", "--busy-percent", "10",
+       "--holding-minutes", "3", "--gos", "0.01", "--fractional"},
+      {"size", "poisson", "--erlangs", "1:3", "--gos", "0.01"},
+      {"size", "engset", "--erlangs", "8", "--sources", "20,200", "--gos", "0.01"},
+      {"size", "extended-erlang-b", "--erlangs", "20", "--retry-percent", "0,50", "--gos", "0.01"},
+      {"size", "erlang-c", "--erlangs", "40", "--t", "0,0.5", "--target", "0.2"},
+      {"size", "erlang-b", "--erlangs", "5,800", "--gos", "0.01", "--classic"},
+      {"blocking", "erlang-b", "--erlangs", "23.5", "--circuits", "30,30.5"},
+      {"blocking", "extended-erlang-b", "--erlangs", "20", "--retry-percent", "50", "--circuits",
+       "25"},
+      {"table", "erlang-b", "--erlangs", "2000", "--gos", "0.01", "--circuits", "2020:2030"},
+      {"table", "poisson", "--erlangs", "3", "--gos", "0.01"},
+      {"table", "engset", "--erlangs", "8", "--sources", "20", "--gos", "0.01"},
+      {"table", "extended-erlang-b", "--gos", "0.01,0.05", "--retry-percent", "50", "--circuits",
+       "1:5"},
+      {"table", "erlang-b", "--erlangs", "2", "--gos", "0.01", "--classic"},
+      {"table", "poisson", "--gos", "0.01,0.001", "--circuits", "1:4", "--classic"},
+      {"delay", "--erlangs", "2", "--t", "0.1,0.2,0.5"},
+      {"delay", "--erlangs", "2", "--t", "0.1,0.2,0.5", "--classic"},
+      {"reverse", "erlang-b", "--gos", "0.01", "--circuits", "10,10.5"},
+      {"reverse", "engset", "--sources", "20", "--gos", "0.01", "--circuits", "12"},
+      {"reverse", "erlang-c", "--t", "0.1", "--target", "0.05", "--circuits", "10"},
+      {"reverse", "poisson", "--gos", "0.01", "--circuits", "5,10", "--classic"},
+      {"convert", "120", "minutes"},
+  };
+  const std::regex snake("[a-z][a-z0-9]*(_[a-z0-9]+)*");
+  for (const std::vector<std::string>& args : commands) {
+    std::string shown;
+    for (const std::string& arg : args) shown += arg + " ";
+    SCOPED_TRACE(shown);
+    const CliRun csv = RunCli(With(args, {"--format", "csv"}));
+    ASSERT_LE(csv.status, 1) << csv.err;
+    const std::vector<CsvRow> rows = CsvRows(csv.out);
+    ASSERT_GE(rows.size(), 2u) << csv.out;
+    const std::vector<std::string>& header = rows[0].cells;
+    ASSERT_EQ(header.back(), "error");
+    for (const std::string& name : header) EXPECT_TRUE(std::regex_match(name, snake)) << name;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+      ASSERT_EQ(rows[r].cells.size(), header.size()) << r;
+      for (std::size_t i = 0; i + 1 < header.size(); ++i) {
+        const std::string& cell = rows[r].cells[i];
+        if (cell.empty()) continue;
+        const std::optional<double> x = ParseNumber(cell);
+        ASSERT_TRUE(x.has_value()) << header[i] << " = " << cell;
+        EXPECT_EQ(RoundTripText(*x), cell) << header[i];
+      }
+    }
+
+    const CliRun lines = RunCli(With(args, {"--format", "json"}));
+    EXPECT_EQ(lines.status, csv.status);
+    const std::vector<std::string> objects = lines.Lines();
+    ASSERT_EQ(objects.size(), rows.size() - 1);
+    nlohmann::json all = nlohmann::json::array();
+    for (std::size_t r = 0; r < objects.size(); ++r) {
+      const nlohmann::json object = nlohmann::json::parse(objects[r]);
+      ASSERT_TRUE(object.is_object()) << objects[r];
+      for (const auto& [key, value] : object.items()) {
+        const auto column = std::find(header.begin(), header.end(), key);
+        ASSERT_NE(column, header.end()) << key;
+        const std::string& cell = rows[r + 1].cells[column - header.begin()];
+        if (value.is_number()) {
+          EXPECT_EQ(RoundTripText(value.get<double>()), cell) << key;
+        } else {
+          EXPECT_TRUE(value.is_string() && key == "error") << key;
+        }
+      }
+      all.push_back(object);
+    }
+    const CliRun array = RunCli(With(args, {"--format", "json-array"}));
+    EXPECT_EQ(array.status, csv.status);
+    EXPECT_EQ(nlohmann::json::parse(array.out), all);
+  }
+}
+
+// Numbers carry no noise the calculation does not have: a load found on the
+// screens' grid of 0.001 Erlangs is written on it, an entered value in its
+// shortest text in every form.
+TEST(OutputForms, NumbersWithoutNoise) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> out;
+  } cases[] = {
+      {{"reverse", "poisson", "--gos", "0.01", "--circuits", "10", "--classic", "--format", "csv"},
+       {"gos,circuits,load,load_ccs,error", "0.01,10,4.13,148.68,"}},
+      {{"table", "erlang-b", "--gos", "0.01", "--circuits", "10", "--classic", "--format", "json"},
+       {R"({"circuits":10,"gos":0.01,"load":4.461})"}},
+      {{"size", "erlang-b", "--erlangs", "0.07", "--gos", "0.01", "--classic"},
+       {"erlangs   gos     load  circuits  carried_load     blocking",
+        "   0.07  0.01    0.070        2.       0.06984      0.00228"}},
+      {{"size", "erlang-b", "--erlangs", "0.07", "--gos", "0.01"},
+       {"erlangs   gos         load     circuits  carried_load     blocking",
+        "   0.07  0.01         0.07            2     0.0698401   0.00228449"}},
+      {{"size", "erlang-b", "--erlangs", "1000000", "--gos", "0.01", "--format", "csv"},
+       {"erlangs,gos,load,circuits,carried_load,blocking,error",
+        "1000000,0.01,1000000,990099,990000.9437638825,0.009999056236117439,"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.Lines(), c.out);
+  }
+}
+
+// The printed Erlang table: circuits down, grades of service across, the
+// largest load in the cells; in csv one row per circuit count and grade.
+TEST(OutputForms, PrintedErlangTable) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::vector<std::string> out;
+  } cases[] = {
+      {{"table", "erlang-b", "--gos", "0.01,0.001", "--circuits", "1:3"},
+       0,
+       {"          load (E) for gos across", "circuits        0.01       0.001",
+        "       1    0.010101    0.001001", "       2    0.152593   0.0457559",
+        "       3    0.455485    0.193837"}},
+      {{"table", "poisson", "--gos", "0.01", "--circuits", "1:2,10", "--classic"},
+       0,
+       {"          load (E) for gos across", "circuits        0.01", "       1       0.010",
+        "       2       0.148", "      10       4.130"}},
+      // Loads checked against 40-digit sums of the Engset terms.
+      {{"table", "engset", "--sources", "20,50", "--gos", "0.05", "--circuits", "5", "--format",
+        "csv"},
+       0,
+       {"sources,circuits,gos,load,error", "20,5,0.05,2.4103233650303415,",
+        "50,5,0.05,2.2894485344305955,"}},
+      // A cell that fails shows "error", its message after the row.
+      {{"table", "erlang-b", "--gos", "0.01", "--circuits", "10,728", "--classic"},
+       1,
+       {"          load (E) for gos across", "circuits        0.01", "      10       4.461",
+        "     728       error",
+        "error: gos 0.01: the load 728 circuits carry is beyond the screens' arithmetic; drop "
+        "--classic"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[1] + " " + c.args.back());
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(run.Lines(), c.out);
   }
 }
 
@@ -274,6 +443,31 @@ TEST_F(InputFileTest, OptionsJoinTheRowsAndOutputReadsBack) {
   ASSERT_EQ(table.status, 0) << table.err;
   // 3 to 9 circuits for each of two t values, then 1 to 5 for one.
   EXPECT_EQ(table.Lines().size(), 1u + 7 * 2 + 5);
+}
+
+// Headers written by hand: case aside, - and _ alike; and standard input.
+TEST_F(InputFileTest, HeadersMatchWithoutCaseAndWithDashOrUnderscore) {
+  const std::string rows = "1000,5,10,180,0.01\n";
+  const std::string want =
+      "calls,days,busy_percent,holding_seconds,gos,load,circuits,carried_load,blocking,error";
+  for (const std::string header : {"calls,days,busy_percent,holding_seconds,gos\n",
+                                   "Calls,DAYS,Busy-Percent,holding-Seconds,GoS\n"}) {
+    SCOPED_TRACE(header);
+    const CliRun run =
+        RunCli({"size", "erlang-b", "--input", File(header + rows), "--format", "csv"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.Lines().size(), 2u);
+    EXPECT_EQ(run.Lines()[0], want);
+    EXPECT_EQ(run.Lines()[1].rfind("1000,5,10,180,0.01,1,5,", 0), 0u) << run.Lines()[1];
+  }
+  const CliRun piped =
+      RunCli({"reverse", "erlang-b", "--input", "-", "--format", "csv"}, "Circuits,GOS\n10,0.01\n");
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_EQ(piped.Lines().size(), 2u);
+  const CliRun unit = RunCli({"convert", "--input", "-", "--format", "csv"}, "Minutes\n60\n");
+  EXPECT_EQ(unit.status, 0) << unit.err;
+  EXPECT_EQ(unit.Lines(),
+            (std::vector<std::string>{"minutes,erlangs,ccs,seconds,error", "60,1,36,3600,"}));
 }
 
 TEST_F(InputFileTest, HeaderThatIsNoCommandsIsAUsageError) {
