@@ -76,14 +76,13 @@ void CheckModelOptions(const ModelOptions& options) {
 
 // The range along x, as a chart and the engine take it.
 void CheckRange(double from, double to, bool circuits, const std::string& option) {
+  const std::string range = option + " " + Shortest(from) + ":" + Shortest(to);
+  if (std::isfinite(to) && to > engine::kMaxLoad) {
+    throw std::invalid_argument(range + " reaches beyond 1e9");
+  }
   plot::CheckChartRange(from, to, circuits, option);
   if (from < 0) {
-    throw std::invalid_argument(option + " " + Shortest(from) + ":" + Shortest(to) +
-                                " starts below 0");
-  }
-  if (to > engine::kMaxLoad) {
-    throw std::invalid_argument(option + " " + Shortest(from) + ":" + Shortest(to) +
-                                " reaches beyond 1e9");
+    throw std::invalid_argument(range + " starts below 0");
   }
 }
 

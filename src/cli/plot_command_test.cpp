@@ -317,7 +317,7 @@ TEST(PlotCommand, RefusesWhatItCannotDrawAsAUsageError) {
       {{"blocking", "erlang-b", "--erlangs", "10", "--ccs", "360", "--circuits", "1:20"},
        "not both"},
       {{"blocking", "erlang-b", "--circuits", "1:20"}, "give the load"},
-      {{"blocking", "erlang-b", "--erlangs", "1:9:1", "--circuits", "1:20"},
+      {{"blocking", "erlang-b", "--erlangs", "1:9", "--circuits", "1:20"},
        "--erlangs gives 9 values"},
       {{"service-level", "--calls", "300", "--aht", "240", "--sl", "80", "--agents", "30:60"},
        "--sl: '80' is no target PERCENT/SECONDS"},
