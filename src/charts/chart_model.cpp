@@ -39,6 +39,7 @@ std::optional<ChartModel> ChartModelNamed(std::string_view name) {
 
 std::vector<std::string> ChartModelNames() {
   std::vector<std::string> names;
+  names.reserve(kNames.size());
   for (const auto& [name, model] : kNames) {
     names.emplace_back(name);
   }

@@ -149,9 +149,8 @@ std::vector<staffing::ServiceLevelTarget> ServiceLevelsOf(const TextOption& give
     const std::optional<double> seconds =
         slash == std::string::npos ? std::nullopt : ParseNumber(item.substr(slash + 1));
     if (!percent || !seconds) {
-      throw UsageError(
-          Joined({"--sl: ", Quoted(item),
-                  " is no target PERCENT/SECONDS (80/20: 80 % answered within 20 s)"}));
+      throw UsageError(Joined(
+          {"--sl: ", Quoted(item), " is no service level: give PERCENT/SECONDS, as in 80/20"}));
     }
     targets.push_back({*percent, *seconds});
     if (targets.size() > plot::kMaxCurves / 2) {

@@ -320,7 +320,7 @@ TEST(PlotCommand, RefusesWhatItCannotDrawAsAUsageError) {
       {{"blocking", "erlang-b", "--erlangs", "1:9", "--circuits", "1:20"},
        "--erlangs gives 9 values"},
       {{"service-level", "--calls", "300", "--aht", "240", "--sl", "80", "--agents", "30:60"},
-       "--sl: '80' is no target PERCENT/SECONDS"},
+       "--sl: '80' is no service level: give PERCENT/SECONDS, as in 80/20"},
       {{"service-level", "--calls", "300", "--aht", "240", "--sl", "80/20", "--agents", "1:40"},
        "the queue is unstable at every agent count"},
       {{"service-level", "--calls", "300", "--aht", "240", "--sl", "80/20,90/20,80/30,70/20,60/10",
