@@ -166,7 +166,7 @@ TEST(EngineCommands, BlockingAgreesWithExactSumsOnRandomCases) {
         1 + static_cast<int>(load * std::uniform_real_distribution<>(0.3, 1.6)(random));
     const std::string a = RoundTripText(load);
     const std::string n = std::to_string(circuits);
-    SCOPED_TRACE("load " + a + ", circuits " + n);
+    SCOPED_TRACE(::testing::Message() << "load " << a << ", circuits " << n);
     const Record erlangB = Answer({"blocking", "erlang-b", "--erlangs", a, "--circuits", n});
     const long double b = ReferenceErlangB(circuits, load);
     ExpectClose(Number(erlangB, "blocking"), static_cast<double>(b), 1e-12, "erlang-b");

@@ -202,6 +202,9 @@ TEST(OutputForms, NumbersWithoutNoise) {
 // The printed Erlang table: circuits down, grades of service across, the
 // largest load in the cells; in csv one row per circuit count and grade.
 TEST(OutputForms, PrintedErlangTable) {
+  constexpr std::string_view kBeyond =
+      "error: gos 0.01: the load 728 circuits carry is beyond the screens' arithmetic; drop "
+      "--classic";
   struct Case {
     std::vector<std::string> args;
     int status;
@@ -226,9 +229,7 @@ TEST(OutputForms, PrintedErlangTable) {
       {{"table", "erlang-b", "--gos", "0.01", "--circuits", "10,728", "--classic"},
        1,
        {"          load (E) for gos across", "circuits        0.01", "      10       4.461",
-        "     728       error",
-        "error: gos 0.01: the load 728 circuits carry is beyond the screens' arithmetic; drop "
-        "--classic"}},
+        "     728       error", std::string(kBeyond)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[1] + " " + c.args.back());

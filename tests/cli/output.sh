@@ -121,7 +121,7 @@ row count-beyond-63-bits-refused 2 "--erlangs: 0 is refused: must be greater tha
 # A request of 10^8 cases on the engine, every model and form, ends as soon
 # as its reader has gone (timeout in row: 60 s; these take milliseconds).
 for request in "size erlang-b --erlangs 0.01:1000000:0.01 --gos 0.01" \
-  "size engset --erlangs 1:10000:1 --sources 20000 --gos 0.01:0.1:0.01,0.5" \
+  "size engset --erlangs 0.001:10000:0.001 --sources 20000 --gos 0.01:0.1:0.01,0.5" \
   "reverse extended-erlang-b --retry-percent 0:99:1 --gos 0.01 --circuits 1:1000000:1" \
   "blocking poisson --erlangs 1:10000:1 --circuits 1:10000:1" \
   "table erlang-b --gos 0.001:0.01:0.001,0.02:0.1:0.01 --circuits 1:10000000:1" \
