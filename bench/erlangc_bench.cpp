@@ -7,7 +7,7 @@
 #include "erlangc/model/erlangc_reverse_search.h"
 #include "erlangc/model/erlangc_table_walk.h"
 #include "erlangc/model/erlangc_walk.h"
-#include "erlangc/model/t_values.h"
+#include "traffic/t_values.h"
 
 namespace {
 

@@ -71,7 +71,7 @@ class FuzzConsole : public zx::TestConsole {
     for (;;) {
       const int key = TestConsole::ReadKey();
       if (key != kPrinterFault) return key;
-      memory_printer().FailNext(1);
+      GetMemoryPrinter().FailNext(1);
     }
   }
   std::optional<int> PollKey() override { return ReadKey(); }
@@ -87,9 +87,9 @@ void CheckScreen(const zx::Screen& screen) {
       }
     }
   }
-  if (screen.out_of_bounds_writes() != 0) {
+  if (screen.OutOfBoundsWrites() != 0) {
     Fail("nothing is drawn off the screen",
-         std::to_string(screen.out_of_bounds_writes()) + " writes outside");
+         std::to_string(screen.OutOfBoundsWrites()) + " writes outside");
   }
 }
 
@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (...) {
     Fail("no exception leaves the screen loop", "(not a std::exception)");
   }
-  CheckScreen(console.screen());
+  CheckScreen(console.GetScreen());
   CheckValues(program);
   return 0;
 }

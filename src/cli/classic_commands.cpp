@@ -11,15 +11,16 @@
 
 #include <cmath>
 
+#include "analysis/load_echo.h"
+#include "analysis/placed_text.h"
+#include "analysis/report_builder.h"
 #include "cli/command_table.h"
 #include "cli/escaped_text.h"
 #include "cli/load_options.h"
 #include "erlangb/circuit_table_rows.h"
-#include "erlangb/load_echo.h"
 #include "erlangb/model/erlangb_circuits_needed.h"
 #include "erlangb/model/erlangb_reverse_search.h"
 #include "erlangb/model/erlangb_table_walk.h"
-#include "erlangb/report_builder.h"
 #include "erlangc/delay_echo.h"
 #include "erlangc/delay_table_report.h"
 #include "erlangc/delay_table_text.h"
@@ -117,7 +118,7 @@ void ForwardRow(ResultWriter& out, double load, double circuits, double carried,
 void SizeErlangB(const Case& c, ResultWriter& out) {
   const double load = ScreensLoad(c).load;
   WithinTheScreens(load, [&] {
-    const ErlangBForwardResult r = ErlangBCircuitsNeeded(load, c.At(param::kGos));
+    const ForwardResult r = ErlangBCircuitsNeeded(load, c.At(param::kGos));
     ForwardRow(out, load, r.circuits, r.carriedLoad, r.blocking);
   });
 }
@@ -126,7 +127,7 @@ void SizePoisson(const Case& c, ResultWriter& out) {
   const double load = ScreensLoad(c).load;
   RequirePoissonResolves(c.At(param::kGos));
   WithinTheScreens(load, [&] {
-    const PoissonForwardResult r = PoissonCircuitsNeeded(load, c.At(param::kGos));
+    const ForwardResult r = PoissonCircuitsNeeded(load, c.At(param::kGos));
     ForwardRow(out, load, r.circuits, r.carriedLoad, r.blocking);
   });
 }
@@ -147,19 +148,17 @@ std::vector<std::string> LostCallsTableHead(const std::vector<std::string>& echo
                                             std::span<const PlacedText> heading2) {
   ReportBuilder report;
   report.Lines(echo).Empty();
-  for (const PlacedText& h : heading1) report.At(h.col, h.text);
-  report.End();
-  for (const PlacedText& h : heading2) report.At(h.col, h.text);
-  report.End();
+  report.Place(heading1).End();
+  report.Place(heading2).End();
   report.Empty();
   return report.Take();
 }
 
 // The items placed at their columns, as the report places them: one line, or
 // more when an item in its overflow form reaches the next one's column.
-std::string PlacedLine(const std::vector<RowItem>& items) {
+std::string PlacedLine(const std::vector<PlacedText>& items) {
   ReportBuilder report;
-  for (const RowItem& item : items) report.At(item.col, item.text);
+  report.Place(items);
   std::string joined;
   for (const std::string& line : report.Take()) {
     if (!joined.empty()) joined += '\n';
@@ -179,7 +178,7 @@ void TableErlangB(const Case& c, ResultWriter& out) {
     ErlangBTableWalk table(v.load, v.gos);
     while (table.Next()) {
       const ErlangBWalk& row = table.Row();
-      const std::vector<RowItem> items = CircuitTableRowItems(row);
+      const std::vector<PlacedText> items = CircuitTableRowItems(row);
       out.Row(
           {Pictured("load", kLoadPicture, v.load), Shown("circuits", row.circuits, items[0].text),
            Shown("offered_to_circuit", row.offeredToCircuit, items[1].text),
@@ -199,7 +198,7 @@ void TablePoisson(const Case& c, ResultWriter& out) {
     PoissonTableWalk table(v.load, v.gos);
     while (table.Next()) {
       const PoissonWalk& row = table.Row();
-      const std::vector<RowItem> items = PoissonTableRowItems(row);
+      const std::vector<PlacedText> items = PoissonTableRowItems(row);
       out.Row(
           {Pictured("load", kLoadPicture, v.load), Shown("circuits", row.circuits, items[0].text),
            Shown("carried_load", row.carriedLoad, items[1].text),

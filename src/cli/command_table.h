@@ -6,24 +6,28 @@
 // options or their help.
 //
 // A verb answered case by case ("size", "reverse") has one Command per model
-// ("size erlang-b", "size poisson"). A command names the params it takes (the
-// options, and the columns of an input file), the results it gives and how it
-// answers one case. The sweep (case_sweep.h) makes the cases from lists,
-// ranges and input file rows, checks every value against its param's rule,
-// and hands them to the command one at a time; the writers (result_writer.h)
-// write the answers as text, csv or json as they come.
+// ("size erlang-b", "size poisson"), and per arithmetic: the engine's by
+// default, the screens' with --classic. A command names the params it takes
+// (the options, and the columns of an input file), the results it gives and
+// how it answers one case. The sweep (case_sweep.h) makes the cases from
+// lists, ranges and input file rows, checks every value against its param's
+// rule, and hands them to the command one at a time; the writers
+// (result_writer.h) write the answers as text, csv or json as they come.
 //
-// To add a command answered case by case:
-//   1. write its family's file, foo_commands.cpp: the params of its own
-//      (parameter.h), its results, the answer of one case and
-//      `const std::vector<Command>& FooCommands()` with its commands
-//      (convert_command.cpp is a small example);
-//   2. declare FooCommands() below and give its verb one entry in Verbs(), in
-//      command_table.cpp: name, summary, description, footer and the families
-//      of its commands. A new model of an existing verb needs only its family
-//      listed in that verb's entry.
-// A verb that does not answer case by case (one that draws a chart, say)
-// implements VerbRunner in its own file and names its factory in its entry.
+// To add a command answered case by case ("staff"):
+//   1. write its family's file, staff_commands.cpp: the params of its own
+//      (see parameter.h), its results, the answer of one case and
+//      `const std::vector<Command>& StaffCommands()` with its commands
+//      (convert_command.cpp is a small example, engine_commands.cpp one
+//      over the engine's models);
+//   2. declare StaffCommands() below and give its verb one entry in the
+//      table of command_table.cpp: name, summary, description, footer and
+//      the families of its commands.
+// A new model of an existing verb needs only its family listed in that
+// verb's entry. A verb that does not answer case by case ("plot", which
+// writes one picture) implements VerbRunner in its own file and names its
+// factory in its entry's runner; the engine's models, their params and their
+// evaluation are in engine_models.h for it too.
 
 #include <cstddef>
 #include <istream>

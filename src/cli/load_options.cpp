@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "erlangb/model/load_from_calls.h"
+#include "traffic/load_from_calls.h"
 
 namespace zx {
 

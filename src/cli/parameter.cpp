@@ -5,6 +5,7 @@
 
 #include "misc/unit_conversion.h"
 #include "shell/entry_field.h"
+#include "traffic/t_values.h"
 
 namespace zx {
 

@@ -16,8 +16,8 @@ class Console {
  public:
   virtual ~Console() = default;
 
-  Screen& screen() { return screen_; }
-  const Screen& screen() const { return screen_; }
+  Screen& GetScreen() { return screen; }
+  const Screen& GetScreen() const { return screen; }
 
   // Shows the screen and waits for one key (see console/keys.h). A keyboard
   // that has gone away ends the program; it is never read again.
@@ -32,10 +32,10 @@ class Console {
   // Shows the screen now, for work that takes a while without reading a key
   // (a printout, a reverse search).
   virtual void Show() {}
-  virtual Printer& printer() = 0;
+  virtual Printer& GetPrinter() = 0;
 
  private:
-  Screen screen_;
+  Screen screen;
 };
 
 }  // namespace zx

@@ -33,13 +33,13 @@ class Printer {
   virtual void Print(const PrintJob& job) = 0;
 
   // Set by the console that owns the printer; none by default.
-  void SetWaitAttention(WaitAttention attention) { attention_ = std::move(attention); }
+  void SetWaitAttention(WaitAttention attention) { waitAttention = std::move(attention); }
 
  protected:
-  const WaitAttention& Attention() const { return attention_; }
+  const WaitAttention& Attention() const { return waitAttention; }
 
  private:
-  WaitAttention attention_;
+  WaitAttention waitAttention;
 };
 
 }  // namespace zx

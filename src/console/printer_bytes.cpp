@@ -2,15 +2,15 @@
 
 namespace zx {
 
-std::string_view PrinterLineEnd(bool character_device) {
-  return character_device ? std::string_view("\r\n") : std::string_view("\n");
+std::string_view PrinterLineEnd(bool characterDevice) {
+  return characterDevice ? std::string_view("\r\n") : std::string_view("\n");
 }
 
-std::string PrintJobBytes(const PrintJob& job, std::string_view line_end) {
+std::string PrintJobBytes(const PrintJob& job, std::string_view lineEnd) {
   std::string bytes;
   for (const std::string& line : job.lines) {
     bytes += line;
-    bytes += line_end;
+    bytes += lineEnd;
   }
   return bytes;
 }

@@ -14,9 +14,9 @@
 namespace zx {
 
 // The line end for a destination that is, or is not, a character device.
-std::string_view PrinterLineEnd(bool character_device);
+std::string_view PrinterLineEnd(bool characterDevice);
 
-// The whole job as one byte string, its lines joined with `line_end`.
-std::string PrintJobBytes(const PrintJob& job, std::string_view line_end);
+// The whole job as one byte string, its lines joined with `lineEnd`.
+std::string PrintJobBytes(const PrintJob& job, std::string_view lineEnd);
 
 }  // namespace zx

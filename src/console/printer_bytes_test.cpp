@@ -7,7 +7,7 @@ namespace {
 
 TEST(PrinterBytesTest, LinesEndedByTheDestinationsLineEnd) {
   struct Case {
-    bool character_device;
+    bool characterDevice;
     std::vector<std::string> lines;
     std::string bytes;
   } cases[] = {
@@ -19,8 +19,8 @@ TEST(PrinterBytesTest, LinesEndedByTheDestinationsLineEnd) {
       {true, {}, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(PrintJobBytes(PrintJob{"t", c.lines}, PrinterLineEnd(c.character_device)), c.bytes)
-        << "character device " << c.character_device;
+    EXPECT_EQ(PrintJobBytes(PrintJob{"t", c.lines}, PrinterLineEnd(c.characterDevice)), c.bytes)
+        << "character device " << c.characterDevice;
   }
 }
 

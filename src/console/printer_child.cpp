@@ -17,8 +17,8 @@ namespace zx {
 namespace {
 
 struct Pipe {
-  OwnedFd read_end;
-  OwnedFd write_end;
+  OwnedFd readEnd;
+  OwnedFd writeEnd;
 };
 
 // Keeps a descriptor above 2, so that putting it on 0, 1 or 2 in the child
@@ -33,15 +33,15 @@ OwnedFd AboveStandard(int fd, std::string_view what) {
 
 // A close-on-exec pipe whose parent end is non-blocking; the child's end
 // stays blocking, as the child expects of its standard streams.
-Pipe MakePipe(bool parent_writes, std::string_view what) {
+Pipe MakePipe(bool parentWrites, std::string_view what) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) ThrowPrinterFault(what, errno);
-  OwnedFd read_end(fds[0]);
-  OwnedFd write_end(fds[1]);
-  Pipe pipe{AboveStandard(read_end.Release(), what), AboveStandard(write_end.Release(), what)};
-  const int parent_end = parent_writes ? pipe.write_end.get() : pipe.read_end.get();
-  const int flags = ::fcntl(parent_end, F_GETFL);
-  if (flags < 0 || ::fcntl(parent_end, F_SETFL, flags | O_NONBLOCK) != 0) {
+  OwnedFd readEnd(fds[0]);
+  OwnedFd writeEnd(fds[1]);
+  Pipe pipe{AboveStandard(readEnd.Release(), what), AboveStandard(writeEnd.Release(), what)};
+  const int parentEnd = parentWrites ? pipe.writeEnd.Get() : pipe.readEnd.Get();
+  const int flags = ::fcntl(parentEnd, F_GETFL);
+  if (flags < 0 || ::fcntl(parentEnd, F_SETFL, flags | O_NONBLOCK) != 0) {
     ThrowPrinterFault(what, errno);
   }
   return pipe;
@@ -49,26 +49,26 @@ Pipe MakePipe(bool parent_writes, std::string_view what) {
 
 class SpawnActions {
  public:
-  SpawnActions() { posix_spawn_file_actions_init(&actions_); }
+  SpawnActions() { posix_spawn_file_actions_init(&actions); }
   SpawnActions(const SpawnActions&) = delete;
   SpawnActions& operator=(const SpawnActions&) = delete;
-  ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
-  posix_spawn_file_actions_t* get() { return &actions_; }
+  ~SpawnActions() { posix_spawn_file_actions_destroy(&actions); }
+  posix_spawn_file_actions_t* Get() { return &actions; }
 
  private:
-  posix_spawn_file_actions_t actions_{};
+  posix_spawn_file_actions_t actions{};
 };
 
 class SpawnAttributes {
  public:
-  SpawnAttributes() { posix_spawnattr_init(&attributes_); }
+  SpawnAttributes() { posix_spawnattr_init(&attributes); }
   SpawnAttributes(const SpawnAttributes&) = delete;
   SpawnAttributes& operator=(const SpawnAttributes&) = delete;
-  ~SpawnAttributes() { posix_spawnattr_destroy(&attributes_); }
-  posix_spawnattr_t* get() { return &attributes_; }
+  ~SpawnAttributes() { posix_spawnattr_destroy(&attributes); }
+  posix_spawnattr_t* Get() { return &attributes; }
 
  private:
-  posix_spawnattr_t attributes_{};
+  posix_spawnattr_t attributes{};
 };
 
 void Check(int error, std::string_view what) {
@@ -86,55 +86,55 @@ void EndRunningPrinterChild() {
   if (group > 0) ::kill(-group, SIGKILL);
 }
 
-PrinterChild::PrinterChild(const std::vector<std::string>& argv) : name_(argv.at(0)) {
-  Pipe input = MakePipe(/*parent_writes=*/true, name_);
-  Pipe messages = MakePipe(/*parent_writes=*/false, name_);
+PrinterChild::PrinterChild(const std::vector<std::string>& argv) : programName(argv.at(0)) {
+  Pipe input = MakePipe(/*parentWrites=*/true, programName);
+  Pipe messages = MakePipe(/*parentWrites=*/false, programName);
 
   SpawnActions actions;
-  Check(posix_spawn_file_actions_adddup2(actions.get(), input.read_end.get(), 0), name_);
-  Check(posix_spawn_file_actions_adddup2(actions.get(), messages.write_end.get(), 1), name_);
-  Check(posix_spawn_file_actions_adddup2(actions.get(), messages.write_end.get(), 2), name_);
+  Check(posix_spawn_file_actions_adddup2(actions.Get(), input.readEnd.Get(), 0), programName);
+  Check(posix_spawn_file_actions_adddup2(actions.Get(), messages.writeEnd.Get(), 1), programName);
+  Check(posix_spawn_file_actions_adddup2(actions.Get(), messages.writeEnd.Get(), 2), programName);
   // Descriptors opened elsewhere without O_CLOEXEC (the terminal's, a
   // library's) do not leak into the spooler.
-  Check(posix_spawn_file_actions_addclosefrom_np(actions.get(), 3), name_);
+  Check(posix_spawn_file_actions_addclosefrom_np(actions.Get(), 3), programName);
 
   SpawnAttributes attributes;
   sigset_t all;
   sigfillset(&all);
   sigset_t none;
   sigemptyset(&none);
-  Check(posix_spawnattr_setsigdefault(attributes.get(), &all), name_);
-  Check(posix_spawnattr_setsigmask(attributes.get(), &none), name_);
-  Check(posix_spawnattr_setpgroup(attributes.get(), 0), name_);
-  Check(posix_spawnattr_setflags(attributes.get(), POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK |
+  Check(posix_spawnattr_setsigdefault(attributes.Get(), &all), programName);
+  Check(posix_spawnattr_setsigmask(attributes.Get(), &none), programName);
+  Check(posix_spawnattr_setpgroup(attributes.Get(), 0), programName);
+  Check(posix_spawnattr_setflags(attributes.Get(), POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK |
                                                        POSIX_SPAWN_SETPGROUP),
-        name_);
+        programName);
 
   std::vector<std::string> args = argv;
-  std::vector<char*> arg_pointers;
-  arg_pointers.reserve(args.size() + 1);
-  for (std::string& arg : args) arg_pointers.push_back(arg.data());
-  arg_pointers.push_back(nullptr);
+  std::vector<char*> argPointers;
+  argPointers.reserve(args.size() + 1);
+  for (std::string& arg : args) argPointers.push_back(arg.data());
+  argPointers.push_back(nullptr);
 
   pid_t pid = -1;
-  Check(posix_spawnp(&pid, name_.c_str(), actions.get(), attributes.get(), arg_pointers.data(),
+  Check(posix_spawnp(&pid, programName.c_str(), actions.Get(), attributes.Get(), argPointers.data(),
                      environ),
-        name_);
-  pid_ = pid;
+        programName);
+  childPid = pid;
   runningGroup = pid;  // its own group, led by itself
-  input_ = std::move(input.write_end);
-  message_pipe_ = std::move(messages.read_end);
-  messages_.fd = message_pipe_.get();
+  childInput = std::move(input.writeEnd);
+  messagePipe = std::move(messages.readEnd);
+  messageDrain.fd = messagePipe.Get();
   // The child's ends close here, so the child alone holds them: its exit
   // ends the message pipe and a child that stops reading gives EPIPE.
 }
 
 PrinterChild::~PrinterChild() { Reap(); }
 
-void PrinterChild::Feed(std::string_view bytes, std::chrono::milliseconds not_ready_after,
+void PrinterChild::Feed(std::string_view bytes, std::chrono::milliseconds notReadyAfter,
                         const WaitAttention& attention) {
-  SendBytes(input_.get(), bytes, not_ready_after, &messages_, name_, attention);
-  input_.Close(name_);
+  SendBytes(childInput.Get(), bytes, notReadyAfter, &messageDrain, programName, attention);
+  childInput.Close(programName);
 }
 
 int PrinterChild::Wait(std::chrono::milliseconds limit, const WaitAttention& attention) {
@@ -142,43 +142,43 @@ int PrinterChild::Wait(std::chrono::milliseconds limit, const WaitAttention& att
   constexpr std::chrono::milliseconds kStep{10};
   while (true) {
     int status = 0;
-    const pid_t ended = ::waitpid(pid_, &status, WNOHANG);
-    if (ended == pid_) {
-      pid_ = -1;
+    const pid_t ended = ::waitpid(childPid, &status, WNOHANG);
+    if (ended == childPid) {
+      childPid = -1;
       runningGroup = 0;
-      ReadMessages(messages_);
+      ReadMessages(messageDrain);
       return status;
     }
     if (ended < 0 && errno != EINTR) {
       const int error = errno;
-      pid_ = -1;  // not ours to wait for any more
+      childPid = -1;  // not ours to wait for any more
       runningGroup = 0;
-      ThrowPrinterFault(name_, error);
+      ThrowPrinterFault(programName, error);
     }
     const auto left = deadline - std::chrono::steady_clock::now();
     if (left <= std::chrono::steady_clock::duration::zero()) {
       Reap();
-      throw PrinterFault(name_ + " did not finish the job in time and was stopped");
+      throw PrinterFault(programName + " did not finish the job in time and was stopped");
     }
     // Sleep a step, or less when the child speaks or closes its output.
     const auto step = std::min<std::chrono::steady_clock::duration>(kStep, left);
     const int timeout =
         static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(step).count());
-    pollfd messages{messages_.at_end ? -1 : messages_.fd, POLLIN, 0};
+    pollfd messages{messageDrain.atEnd ? -1 : messageDrain.fd, POLLIN, 0};
     if (PollWithAttention(&messages, 1, timeout, attention, deadline) > 0) {
-      ReadMessages(messages_);
+      ReadMessages(messageDrain);
     }
   }
 }
 
 void PrinterChild::Reap() {
-  if (pid_ < 0) return;
-  ::kill(-pid_, SIGKILL);
-  ::kill(pid_, SIGKILL);  // in case it has left its group
+  if (childPid < 0) return;
+  ::kill(-childPid, SIGKILL);
+  ::kill(childPid, SIGKILL);  // in case it has left its group
   int status = 0;
-  while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+  while (::waitpid(childPid, &status, 0) < 0 && errno == EINTR) {
   }
-  pid_ = -1;
+  childPid = -1;
   runningGroup = 0;
 }
 

@@ -32,8 +32,8 @@ class PrinterChild {
 
   // Writes all of `bytes` to the child's input and closes it. The caller
   // holds WriteSignalsBlocked. Throws PrinterFault if the child stops taking input
-  // (EPIPE when it has ended) or takes nothing for `not_ready_after`.
-  void Feed(std::string_view bytes, std::chrono::milliseconds not_ready_after,
+  // (EPIPE when it has ended) or takes nothing for `notReadyAfter`.
+  void Feed(std::string_view bytes, std::chrono::milliseconds notReadyAfter,
             const WaitAttention& attention = {});
 
   // Waits for the child to end and returns its wait status. A child that has
@@ -42,16 +42,16 @@ class PrinterChild {
   int Wait(std::chrono::milliseconds limit, const WaitAttention& attention = {});
 
   // The first bytes the child wrote, for fault messages.
-  const std::string& messages() const { return messages_.text; }
+  const std::string& Messages() const { return messageDrain.text; }
 
  private:
   void Reap();  // kills the child's group if it still runs, then waits for it
 
-  std::string name_;
-  pid_t pid_ = -1;
-  OwnedFd input_;
-  OwnedFd message_pipe_;
-  MessageDrain messages_;
+  std::string programName;
+  pid_t childPid = -1;
+  OwnedFd childInput;
+  OwnedFd messagePipe;
+  MessageDrain messageDrain;
 };
 
 // Kills the process group of the printer child running now, if there is one.

@@ -24,26 +24,26 @@ int PollTimeout(std::chrono::steady_clock::time_point deadline) {
 
 }  // namespace
 
-void ThrowPrinterFault(std::string_view what, int errno_value) {
-  throw PrinterFault(std::string(what) + ": " + std::strerror(errno_value));
+void ThrowPrinterFault(std::string_view what, int errnoValue) {
+  throw PrinterFault(std::string(what) + ": " + std::strerror(errnoValue));
 }
 
 OwnedFd& OwnedFd::operator=(OwnedFd&& other) noexcept {
   if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = other.Release();
+    if (fd >= 0) ::close(fd);
+    fd = other.Release();
   }
   return *this;
 }
 
 OwnedFd::~OwnedFd() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd >= 0) ::close(fd);
 }
 
 int OwnedFd::Release() {
-  const int fd = fd_;
-  fd_ = -1;
-  return fd;
+  const int released = fd;
+  fd = -1;
+  return released;
 }
 
 void OwnedFd::Close(std::string_view what) {
@@ -54,7 +54,7 @@ void OwnedFd::Close(std::string_view what) {
 
 void ReadMessages(MessageDrain& drain) {
   std::array<char, 4096> buffer{};
-  while (!drain.at_end) {
+  while (!drain.atEnd) {
     const ssize_t got = ::read(drain.fd, buffer.data(), buffer.size());
     if (got > 0) {
       const std::size_t room = kKeptMessageBytes - std::min(kKeptMessageBytes, drain.text.size());
@@ -64,7 +64,7 @@ void ReadMessages(MessageDrain& drain) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
     // End of file, or nothing more can be read: the child's status decides.
-    drain.at_end = true;
+    drain.atEnd = true;
   }
 }
 
@@ -85,14 +85,14 @@ int PollWithAttention(pollfd* fds, std::size_t count, int timeoutMs, const WaitA
   return ready;
 }
 
-void SendBytes(int fd, std::string_view bytes, std::chrono::milliseconds not_ready_after,
+void SendBytes(int fd, std::string_view bytes, std::chrono::milliseconds notReadyAfter,
                MessageDrain* drain, std::string_view what, const WaitAttention& attention) {
-  auto deadline = std::chrono::steady_clock::now() + not_ready_after;
+  auto deadline = std::chrono::steady_clock::now() + notReadyAfter;
   while (!bytes.empty()) {
     const ssize_t sent = ::write(fd, bytes.data(), bytes.size());
     if (sent > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(sent));
-      deadline = std::chrono::steady_clock::now() + not_ready_after;
+      deadline = std::chrono::steady_clock::now() + notReadyAfter;
       continue;
     }
     if (sent < 0 && errno == EINTR) continue;
@@ -103,7 +103,7 @@ void SendBytes(int fd, std::string_view bytes, std::chrono::milliseconds not_rea
       const int timeout = PollTimeout(deadline);
       if (timeout == 0) ThrowPrinterFault(what, ETIMEDOUT);
       std::array<pollfd, 2> fds{pollfd{fd, POLLOUT, 0}, pollfd{-1, POLLIN, 0}};
-      if (drain != nullptr && !drain->at_end) fds[1].fd = drain->fd;
+      if (drain != nullptr && !drain->atEnd) fds[1].fd = drain->fd;
       const int ready = PollWithAttention(fds.data(), fds.size(), timeout, attention, deadline);
       if (ready == 0) continue;
       if (ready < 0 && errno == EINTR) continue;

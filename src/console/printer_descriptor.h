@@ -19,28 +19,28 @@ namespace zx {
 // A printer that accepts nothing for this long is not ready.
 inline constexpr std::chrono::milliseconds kPrinterNotReadyAfter{10'000};
 
-// Throws PrinterFault "<what>: <text of errno_value>".
-[[noreturn]] void ThrowPrinterFault(std::string_view what, int errno_value);
+// Throws PrinterFault "<what>: <text of errnoValue>".
+[[noreturn]] void ThrowPrinterFault(std::string_view what, int errnoValue);
 
 // One descriptor, closed when the owner goes; Close() closes it early and
 // reports a failed close (a deferred write error) as PrinterFault.
 class OwnedFd {
  public:
   OwnedFd() = default;
-  explicit OwnedFd(int fd) : fd_(fd) {}
+  explicit OwnedFd(int descriptor) : fd(descriptor) {}
   OwnedFd(const OwnedFd&) = delete;
   OwnedFd& operator=(const OwnedFd&) = delete;
-  OwnedFd(OwnedFd&& other) noexcept : fd_(other.Release()) {}
+  OwnedFd(OwnedFd&& other) noexcept : fd(other.Release()) {}
   OwnedFd& operator=(OwnedFd&& other) noexcept;
   ~OwnedFd();
 
-  int get() const { return fd_; }
-  bool is_open() const { return fd_ >= 0; }
+  int Get() const { return fd; }
+  bool IsOpen() const { return fd >= 0; }
   int Release();
   void Close(std::string_view what);
 
  private:
-  int fd_ = -1;
+  int fd = -1;
 };
 
 // What a child process writes on its message pipe while it is fed: read as
@@ -49,7 +49,7 @@ class OwnedFd {
 struct MessageDrain {
   int fd = -1;
   std::string text;
-  bool at_end = false;
+  bool atEnd = false;
 };
 
 // Reads whatever the drain has now without waiting; marks its end of file.
@@ -65,10 +65,10 @@ int PollWithAttention(pollfd* fds, std::size_t count, int timeoutMs, const WaitA
 // Writes all of `bytes` to the non-blocking `fd`, waiting for it to become
 // writable; reads `drain` (may be null) and attends to `attention` while
 // waiting. Throws PrinterFault naming `what` on a write error or when no byte
-// is accepted for `not_ready_after`. A reader that has gone gives EPIPE, so
+// is accepted for `notReadyAfter`. A reader that has gone gives EPIPE, so
 // SIGPIPE must be blocked or ignored by the caller (see
 // printer_write_signals.h).
-void SendBytes(int fd, std::string_view bytes, std::chrono::milliseconds not_ready_after,
+void SendBytes(int fd, std::string_view bytes, std::chrono::milliseconds notReadyAfter,
                MessageDrain* drain, std::string_view what, const WaitAttention& attention = {});
 
 }  // namespace zx

@@ -12,20 +12,20 @@
 
 namespace zx {
 
-FilePrinter::FilePrinter(std::string path, std::chrono::milliseconds not_ready_after)
-    : path_(std::move(path)), not_ready_after_(not_ready_after) {}
+FilePrinter::FilePrinter(std::string path, std::chrono::milliseconds notReadyAfter)
+    : filePath(std::move(path)), notReadyWait(notReadyAfter) {}
 
 void FilePrinter::Print(const PrintJob& job) {
-  const std::string what = "printer " + path_;
+  const std::string what = "printer " + filePath;
   // O_NONBLOCK: opening a serial port does not wait for the carrier, a FIFO
   // with no reader fails at once (ENXIO), and a full device returns EAGAIN
   // rather than hanging. O_NOCTTY: a terminal given as printer is not taken
   // as the controlling terminal.
-  OwnedFd out(::open(path_.c_str(),
+  OwnedFd out(::open(filePath.c_str(),
                      O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644));
-  if (!out.is_open()) ThrowPrinterFault(what, errno);
+  if (!out.IsOpen()) ThrowPrinterFault(what, errno);
   struct stat info {};
-  if (::fstat(out.get(), &info) != 0) ThrowPrinterFault(what, errno);
+  if (::fstat(out.Get(), &info) != 0) ThrowPrinterFault(what, errno);
   if (IsOwnTerminal(info)) {
     // The report would be written over the screen the program draws.
     throw PrinterFault(what + ": is the terminal the program runs on",
@@ -35,7 +35,7 @@ void FilePrinter::Print(const PrintJob& job) {
   {
     // A FIFO whose reader has gone; a file at the file size limit.
     const WriteSignalsBlocked signals;
-    SendBytes(out.get(), bytes, not_ready_after_, nullptr, what, Attention());
+    SendBytes(out.Get(), bytes, notReadyWait, nullptr, what, Attention());
   }
   out.Close(what);
 }

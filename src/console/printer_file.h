@@ -23,13 +23,13 @@ namespace zx {
 class FilePrinter : public Printer {
  public:
   explicit FilePrinter(std::string path,
-                       std::chrono::milliseconds not_ready_after = kPrinterNotReadyAfter);
+                       std::chrono::milliseconds notReadyAfter = kPrinterNotReadyAfter);
   void Print(const PrintJob& job) override;
-  const std::string& path() const { return path_; }
+  const std::string& Path() const { return filePath; }
 
  private:
-  std::string path_;
-  std::chrono::milliseconds not_ready_after_;
+  std::string filePath;
+  std::chrono::milliseconds notReadyWait;
 };
 
 }  // namespace zx

@@ -57,10 +57,10 @@ TEST_F(FilePrinterTest, AppendsEachReportWithLineFeeds) {
 
 TEST_F(FilePrinterTest, UnsetSettingAppendsToTheReportFileInTheCurrentDirectory) {
   const auto previous = std::filesystem::current_path();
-  std::filesystem::current_path(dir_);
-  const mode_t old_umask = ::umask(022);
+  std::filesystem::current_path(dir);
+  const mode_t oldUmask = ::umask(022);
   MakePrinterFromSetting(nullptr)->Print(kReport);
-  ::umask(old_umask);
+  ::umask(oldUmask);
   std::filesystem::current_path(previous);
 
   EXPECT_EQ(ReadAll(Path("zephrolantimax.prn")), kReportBytes);
@@ -74,7 +74,7 @@ TEST_F(FilePrinterTest, DestinationThatCannotTakeTheReportIsNotReady) {
   const std::string cases[] = {
       "/dev/full",                 // ENOSPC on write
       Path("missing/report.prn"),  // no such directory
-      dir_.string(),               // a directory
+      dir.string(),                // a directory
       Path("unread.fifo"),         // a FIFO nobody has open for reading
   };
   for (const std::string& path : cases) {
@@ -102,25 +102,25 @@ TEST_F(FilePrinterTest, PrintAgainAfterTheCauseIsFixedAppendsTheWholeReport) {
       Path("unread.fifo"),         // a FIFO nobody has open
       Path("full.fifo"),           // a FIFO that takes nothing more
       Path("missing/report.prn"),  // no such directory
-      dir_.string(),               // a directory
+      dir.string(),                // a directory
       Path("plain/report.prn"),    // a path through a regular file
   };
   const std::string report = Path("report.prn");
-  const std::string printer_path = Path("printer");
+  const std::string printerPath = Path("printer");
   for (const std::string& cause : causes) {
     SCOPED_TRACE(cause);
     WriteAll(report, "earlier report\n");
-    std::filesystem::remove(printer_path);
-    std::filesystem::create_symlink(report, printer_path);
-    FilePrinter printer(printer_path, kShortWait);
+    std::filesystem::remove(printerPath);
+    std::filesystem::create_symlink(report, printerPath);
+    FilePrinter printer(printerPath, kShortWait);
     printer.Print(kReport);
 
-    std::filesystem::remove(printer_path);
-    std::filesystem::create_symlink(cause, printer_path);
+    std::filesystem::remove(printerPath);
+    std::filesystem::create_symlink(cause, printerPath);
     EXPECT_THROW(printer.Print(kReport), PrinterFault);
 
-    std::filesystem::remove(printer_path);
-    std::filesystem::create_symlink(report, printer_path);
+    std::filesystem::remove(printerPath);
+    std::filesystem::create_symlink(report, printerPath);
     printer.Print(kReport);
     EXPECT_EQ(ReadAll(report), std::string("earlier report\n") + kReportBytes + kReportBytes);
   }
@@ -175,7 +175,7 @@ TEST_F(FilePrinterTest, FileAtTheSizeLimitIsNotReadyAndSigxfszDoesNotKill) {
 TEST_F(FilePrinterTest, PathWithoutPermissionIsNotReady) {
   EXPECT_THROW(FilePrinter(Path("report.prn/x"), kShortWait).Print(kReport), PrinterFault);
 
-  std::filesystem::permissions(dir_, std::filesystem::perms(0755));
+  std::filesystem::permissions(dir, std::filesystem::perms(0755));
   WriteAll(Path("read-only.prn"), "earlier report\n", 0444);
   std::filesystem::create_directory(Path("read-only-dir"));
   std::filesystem::permissions(Path("read-only-dir"), std::filesystem::perms(0555));
@@ -217,7 +217,7 @@ TEST_F(FilePrinterTest, FifoWhoseReaderLeavesIsNotReadyAndSigpipeDoesNotKill) {
   const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   // The reader takes the first bytes of the report and goes away.
-  std::thread leaving_reader([reader] {
+  std::thread leavingReader([reader] {
     pollfd readable{reader, POLLIN, 0};
     ::poll(&readable, 1, 5000);
     char some[100];
@@ -226,15 +226,15 @@ TEST_F(FilePrinterTest, FifoWhoseReaderLeavesIsNotReadyAndSigpipeDoesNotKill) {
   });
   FilePrinter printer(path, milliseconds(5000));
   EXPECT_THROW(printer.Print(LongReport()), PrinterFault);
-  leaving_reader.join();
+  leavingReader.join();
   EXPECT_FALSE(SigpipePendingOrBlocked());
 }
 
 TEST_F(FilePrinterTest, DestinationThatNeverAcceptsIsNotReadyAfterTheWait) {
   // A FIFO whose reader never reads, and a terminal device nobody reads.
   ASSERT_EQ(::mkfifo(Path("stuck.fifo").c_str(), 0644), 0);
-  const int fifo_reader = ::open(Path("stuck.fifo").c_str(), O_RDONLY | O_NONBLOCK);
-  ASSERT_GE(fifo_reader, 0);
+  const int fifoReader = ::open(Path("stuck.fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(fifoReader, 0);
   const int pty = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
   ASSERT_GE(pty, 0);
   ASSERT_EQ(::grantpt(pty), 0);
@@ -248,7 +248,7 @@ TEST_F(FilePrinterTest, DestinationThatNeverAcceptsIsNotReadyAfterTheWait) {
     EXPECT_GE(waited, kShortWait) << path;
     EXPECT_LT(waited, std::chrono::seconds(5)) << path;  // the given wait, not the default
   }
-  ::close(fifo_reader);
+  ::close(fifoReader);
   ::close(pty);
 }
 
@@ -314,7 +314,7 @@ TEST_F(FilePrinterTest, OwnTerminalIsNotReadyAndSaysWhy) {
       try {
         FilePrinter(paths[i], kShortWait).Print(kReport);
       } catch (const PrinterFault& fault) {
-        if (fault.cause() == FaultCause::kPrinterIsTheTerminal &&
+        if (fault.Cause() == FaultCause::kPrinterIsTheTerminal &&
             std::string(fault.what()).find("is the terminal the program runs on") !=
                 std::string::npos) {
           passed |= 1 << i;

@@ -39,22 +39,22 @@ std::vector<std::string> LpArguments(std::string_view title, std::string_view qu
   return args;
 }
 
-LpPrinter::LpPrinter(std::string queue, std::chrono::milliseconds not_ready_after)
-    : queue_(std::move(queue)), not_ready_after_(not_ready_after) {}
+LpPrinter::LpPrinter(std::string queue, std::chrono::milliseconds notReadyAfter)
+    : queueName(std::move(queue)), notReadyWait(notReadyAfter) {}
 
 void LpPrinter::Print(const PrintJob& job) {
-  if (LpQueueRefused(queue_)) throw PrinterFault("lp destination refused: " + queue_);
-  const std::string bytes = PrintJobBytes(job, PrinterLineEnd(/*character_device=*/false));
+  if (LpQueueRefused(queueName)) throw PrinterFault("lp destination refused: " + queueName);
+  const std::string bytes = PrintJobBytes(job, PrinterLineEnd(/*characterDevice=*/false));
   const WriteSignalsBlocked signals;  // lp may end before it has read the job
-  PrinterChild lp(LpArguments(job.title, queue_));
-  lp.Feed(bytes, not_ready_after_, Attention());
-  const int status = lp.Wait(not_ready_after_, Attention());
+  PrinterChild lp(LpArguments(job.title, queueName));
+  lp.Feed(bytes, notReadyWait, Attention());
+  const int status = lp.Wait(notReadyWait, Attention());
   if (WIFSIGNALED(status)) {
     throw PrinterFault("lp was ended by signal " + std::to_string(WTERMSIG(status)));
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     throw PrinterFault("lp exited with status " + std::to_string(WEXITSTATUS(status)) +
-                       FirstLine(lp.messages()));
+                       FirstLine(lp.Messages()));
   }
 }
 

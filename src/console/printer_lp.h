@@ -27,18 +27,18 @@ std::vector<std::string> LpArguments(std::string_view title, std::string_view qu
 
 class LpPrinter : public Printer {
  public:
-  // `not_ready_after` bounds both the wait for lp to take input and the wait
+  // `notReadyAfter` bounds both the wait for lp to take input and the wait
   // for it to finish after the job has been sent.
   explicit LpPrinter(std::string queue,
-                     std::chrono::milliseconds not_ready_after = kPrinterNotReadyAfter);
+                     std::chrono::milliseconds notReadyAfter = kPrinterNotReadyAfter);
   // Throws PrinterFault for a refused destination, an lp that is missing or
   // cannot start, that stops reading, hangs, exits non-zero or is killed.
   void Print(const PrintJob& job) override;
-  const std::string& queue() const { return queue_; }
+  const std::string& Queue() const { return queueName; }
 
  private:
-  std::string queue_;
-  std::chrono::milliseconds not_ready_after_;
+  std::string queueName;
+  std::chrono::milliseconds notReadyWait;
 };
 
 }  // namespace zx

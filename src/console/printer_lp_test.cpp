@@ -42,17 +42,17 @@ class LpPrinterTest : public testing::PrinterTestDir {
     PrinterTestDir::SetUp();
     std::filesystem::create_directory(Path("bin"));
     const char* path = ::getenv("PATH");
-    saved_path_ = path == nullptr ? "/usr/bin:/bin" : path;
-    ::setenv("PATH", (Path("bin") + ":" + saved_path_).c_str(), 1);
+    savedPath = path == nullptr ? "/usr/bin:/bin" : path;
+    ::setenv("PATH", (Path("bin") + ":" + savedPath).c_str(), 1);
   }
   void TearDown() override {
-    ::setenv("PATH", saved_path_.c_str(), 1);
+    ::setenv("PATH", savedPath.c_str(), 1);
     PrinterTestDir::TearDown();
   }
 
   // Installs `body` as the fake lp; "$OUT" in it is this test's directory.
   void FakeLp(const std::string& body, mode_t mode = 0755) {
-    WriteAll(Path("bin/lp"), "#!/bin/sh\nOUT='" + dir_.string() + "'\n" + body + "\n", mode);
+    WriteAll(Path("bin/lp"), "#!/bin/sh\nOUT='" + dir.string() + "'\n" + body + "\n", mode);
   }
 
   // A fake lp that records its arguments, its open descriptors, its signal
@@ -69,7 +69,7 @@ class LpPrinterTest : public testing::PrinterTestDir {
         "cat > \"$OUT/input\"");
   }
 
-  std::string saved_path_;
+  std::string savedPath;
 };
 
 TEST_F(LpPrinterTest, SendsTheReportAsOneJobWithItsTitleAndQueue) {
@@ -96,17 +96,17 @@ TEST_F(LpPrinterTest, LpStartsWithOnlyStandardDescriptorsAndDefaultSignals) {
   // an ignored signal and a blocked one.
   const int leaked = ::open("/dev/null", O_RDONLY);
   ASSERT_GT(leaked, 2);
-  const auto old_int = ::signal(SIGINT, SIG_IGN);
+  const auto oldInt = ::signal(SIGINT, SIG_IGN);
   sigset_t usr1;
   sigemptyset(&usr1);
   sigaddset(&usr1, SIGUSR1);
-  sigset_t old_mask;
-  pthread_sigmask(SIG_BLOCK, &usr1, &old_mask);
+  sigset_t oldMask;
+  pthread_sigmask(SIG_BLOCK, &usr1, &oldMask);
 
   LpPrinter(std::string(), kShortWait * 10).Print(kReport);
 
-  pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
-  ::signal(SIGINT, old_int);
+  pthread_sigmask(SIG_SETMASK, &oldMask, nullptr);
+  ::signal(SIGINT, oldInt);
   ::close(leaked);
   // 0 to 2, and 3 is the directory ls itself reads.
   EXPECT_EQ(ReadAll(Path("fds")), "0 1 2 3 ");

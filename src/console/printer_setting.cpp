@@ -19,12 +19,12 @@ PrinterSetting ParsePrinterSetting(const char* setting) {
 }
 
 std::unique_ptr<Printer> MakePrinterFromSetting(const char* setting,
-                                                std::chrono::milliseconds not_ready_after) {
+                                                std::chrono::milliseconds notReadyAfter) {
   PrinterSetting parsed = ParsePrinterSetting(setting);
   if (parsed.kind == PrinterSetting::Kind::kLp) {
-    return std::make_unique<LpPrinter>(std::move(parsed.target), not_ready_after);
+    return std::make_unique<LpPrinter>(std::move(parsed.target), notReadyAfter);
   }
-  return std::make_unique<FilePrinter>(std::move(parsed.target), not_ready_after);
+  return std::make_unique<FilePrinter>(std::move(parsed.target), notReadyAfter);
 }
 
 }  // namespace zx

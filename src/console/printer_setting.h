@@ -34,6 +34,6 @@ struct PrinterSetting {
 PrinterSetting ParsePrinterSetting(const char* setting);
 
 std::unique_ptr<Printer> MakePrinterFromSetting(
-    const char* setting, std::chrono::milliseconds not_ready_after = kPrinterNotReadyAfter);
+    const char* setting, std::chrono::milliseconds notReadyAfter = kPrinterNotReadyAfter);
 
 }  // namespace zx

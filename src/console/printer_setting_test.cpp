@@ -38,14 +38,14 @@ TEST(PrinterSettingTest, ValueChoosesFileOrLp) {
 
 TEST(PrinterSettingTest, MakesThePrinterItNames) {
   const auto file = MakePrinterFromSetting(nullptr);
-  const auto* file_printer = dynamic_cast<const FilePrinter*>(file.get());
-  ASSERT_NE(file_printer, nullptr);
-  EXPECT_EQ(file_printer->path(), "zephrolantimax.prn");
+  const auto* filePrinter = dynamic_cast<const FilePrinter*>(file.get());
+  ASSERT_NE(filePrinter, nullptr);
+  EXPECT_EQ(filePrinter->Path(), "zephrolantimax.prn");
 
   const auto lp = MakePrinterFromSetting("lp:office");
-  const auto* lp_printer = dynamic_cast<const LpPrinter*>(lp.get());
-  ASSERT_NE(lp_printer, nullptr);
-  EXPECT_EQ(lp_printer->queue(), "office");
+  const auto* lpPrinter = dynamic_cast<const LpPrinter*>(lp.get());
+  ASSERT_NE(lpPrinter, nullptr);
+  EXPECT_EQ(lpPrinter->Queue(), "office");
 }
 
 }  // namespace

@@ -19,14 +19,14 @@ class PrinterTestDir : public ::testing::Test {
   void SetUp() override {
     std::string pattern = (std::filesystem::temp_directory_path() / "zx-printer-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir = pattern;
   }
   void TearDown() override {
     std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
+    std::filesystem::remove_all(dir, ignored);
   }
 
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Path(const std::string& name) const { return (dir / name).string(); }
 
   static std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -40,7 +40,7 @@ class PrinterTestDir : public ::testing::Test {
     ::chmod(path.c_str(), mode);
   }
 
-  std::filesystem::path dir_;
+  std::filesystem::path dir;
 };
 
 }  // namespace zx::testing

@@ -7,25 +7,25 @@
 namespace zx {
 namespace {
 
-sigset_t Only(int signal_number) {
+sigset_t Only(int signalNumber) {
   sigset_t set;
   sigemptyset(&set);
-  sigaddset(&set, signal_number);
+  sigaddset(&set, signalNumber);
   return set;
 }
 
-bool Pending(int signal_number) {
+bool Pending(int signalNumber) {
   sigset_t pending;
   sigemptyset(&pending);
   sigpending(&pending);
-  return sigismember(&pending, signal_number) == 1;
+  return sigismember(&pending, signalNumber) == 1;
 }
 
 // Takes a pending, blocked signal away without waiting.
-void Discard(int signal_number) {
-  const sigset_t set = Only(signal_number);
-  const timespec no_wait{};
-  sigtimedwait(&set, nullptr, &no_wait);
+void Discard(int signalNumber) {
+  const sigset_t set = Only(signalNumber);
+  const timespec noWait{};
+  sigtimedwait(&set, nullptr, &noWait);
 }
 
 }  // namespace
@@ -33,15 +33,15 @@ void Discard(int signal_number) {
 WriteSignalsBlocked::WriteSignalsBlocked() {
   sigset_t both = Only(SIGPIPE);
   sigaddset(&both, SIGXFSZ);
-  pthread_sigmask(SIG_BLOCK, &both, &old_mask_);
-  sigpipe_pending_before_ = Pending(SIGPIPE);
-  sigxfsz_pending_before_ = Pending(SIGXFSZ);
+  pthread_sigmask(SIG_BLOCK, &both, &oldMask);
+  sigpipePendingBefore = Pending(SIGPIPE);
+  sigxfszPendingBefore = Pending(SIGXFSZ);
 }
 
 WriteSignalsBlocked::~WriteSignalsBlocked() {
-  if (!sigpipe_pending_before_ && Pending(SIGPIPE)) Discard(SIGPIPE);
-  if (!sigxfsz_pending_before_ && Pending(SIGXFSZ)) Discard(SIGXFSZ);
-  pthread_sigmask(SIG_SETMASK, &old_mask_, nullptr);
+  if (!sigpipePendingBefore && Pending(SIGPIPE)) Discard(SIGPIPE);
+  if (!sigxfszPendingBefore && Pending(SIGXFSZ)) Discard(SIGXFSZ);
+  pthread_sigmask(SIG_SETMASK, &oldMask, nullptr);
 }
 
 }  // namespace zx

@@ -20,11 +20,11 @@ class WriteSignalsBlocked {
   ~WriteSignalsBlocked();
 
  private:
-  sigset_t old_mask_{};
+  sigset_t oldMask{};
   // Signals already pending when the guard began are someone else's: they
   // are left for them.
-  bool sigpipe_pending_before_ = false;
-  bool sigxfsz_pending_before_ = false;
+  bool sigpipePendingBefore = false;
+  bool sigxfszPendingBefore = false;
 };
 
 }  // namespace zx

@@ -45,13 +45,13 @@ class Screen {
   void BlankRow(int row, int from = 1, int to = kCols);
 
   const Cell& At(int row, int col) const;
-  int cursor_row() const { return cursor_row_; }
-  int cursor_col() const { return cursor_col_; }
-  int fg() const { return fg_; }
-  int bg() const { return bg_; }
+  int CursorRow() const { return cursorRow; }
+  int CursorCol() const { return cursorCol; }
+  int Fg() const { return currentFg; }
+  int Bg() const { return currentBg; }
   // The terminal shows the cursor only while a reply is being typed.
-  bool cursor_visible() const { return cursor_visible_; }
-  void set_cursor_visible(bool visible) { cursor_visible_ = visible; }
+  bool CursorVisible() const { return cursorVisible; }
+  void SetCursorVisible(bool visible) { cursorVisible = visible; }
 
   // The characters of a row, or of count cells from a column, as text
   // (code page 437 codes as bytes).
@@ -62,16 +62,16 @@ class Screen {
   // screen was made: a character dropped past column 80, a cursor move or a
   // blanked row clamped onto the screen. The screen stays intact either way;
   // the count lets tests see that no screen draws off its edge.
-  int out_of_bounds_writes() const { return out_of_bounds_writes_; }
+  int OutOfBoundsWrites() const { return outOfBoundsWrites; }
 
  private:
-  std::array<std::array<Cell, kCols>, kRows> cells_{};
-  int cursor_row_ = 1;
-  int cursor_col_ = 1;
-  int fg_ = 7;
-  int bg_ = 0;
-  bool cursor_visible_ = false;
-  int out_of_bounds_writes_ = 0;
+  std::array<std::array<Cell, kCols>, kRows> cells{};
+  int cursorRow = 1;
+  int cursorCol = 1;
+  int currentFg = 7;
+  int currentBg = 0;
+  bool cursorVisible = false;
+  int outOfBoundsWrites = 0;
 };
 
 }  // namespace zx

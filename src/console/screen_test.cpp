@@ -44,10 +44,10 @@ TEST(Screen, CountsDrawingOffTheScreenAndKeepsItsCells) {
   for (const Case& c : cases) {
     Screen screen;
     c.draw(screen);
-    EXPECT_EQ(screen.out_of_bounds_writes(), c.outside) << c.what;
-    EXPECT_GE(screen.cursor_row(), 1) << c.what;
-    EXPECT_LE(screen.cursor_row(), Screen::kRows) << c.what;
-    EXPECT_LE(screen.cursor_col(), Screen::kCols + 1) << c.what;
+    EXPECT_EQ(screen.OutOfBoundsWrites(), c.outside) << c.what;
+    EXPECT_GE(screen.CursorRow(), 1) << c.what;
+    EXPECT_LE(screen.CursorRow(), Screen::kRows) << c.what;
+    EXPECT_LE(screen.CursorCol(), Screen::kCols + 1) << c.what;
   }
 }
 
@@ -57,7 +57,7 @@ TEST(Screen, AClippedTextKeepsWhatFits) {
   screen.Write("abcde");
   EXPECT_EQ(screen.TextAt(3, 78, 3), "abc");
   EXPECT_EQ(screen.TextAt(4, 1, 2), "  ");  // nothing wraps onto the next row
-  EXPECT_EQ(screen.out_of_bounds_writes(), 2);
+  EXPECT_EQ(screen.OutOfBoundsWrites(), 2);
 }
 
 }  // namespace

@@ -24,14 +24,14 @@ class MemoryPrinter : public Printer {
  public:
   void Print(const PrintJob& job) override;
   // The next `count` jobs fail with PrinterFault before any line is kept.
-  void FailNext(int count) { failures_ = count; }
-  const std::vector<PrintJob>& jobs() const { return jobs_; }
-  int failed_jobs() const { return failed_; }
+  void FailNext(int count) { failures = count; }
+  const std::vector<PrintJob>& Jobs() const { return jobs; }
+  int FailedJobs() const { return failed; }
 
  private:
-  std::vector<PrintJob> jobs_;
-  int failures_ = 0;
-  int failed_ = 0;
+  std::vector<PrintJob> jobs;
+  int failures = 0;
+  int failed = 0;
 };
 
 class TestConsole : public Console {
@@ -46,38 +46,40 @@ class TestConsole : public Console {
   // code page 437 bytes.
   TestConsole& Type(std::string_view text);
   TestConsole& Press(int key);
-  std::size_t keys_left() const { return keys_.size(); }
+  std::size_t KeysLeft() const { return keys.size(); }
 
   int ReadKey() override;
   std::optional<int> PollKey() override;
   void Play(const Tone& tone) override;
-  void Bell() override { ++bells_; }
+  void Bell() override { ++bells; }
   void Pause(int seconds) override;
-  Printer& printer() override { return printer_; }
-  MemoryPrinter& memory_printer() { return printer_; }
+  Printer& GetPrinter() override { return printer; }
+  MemoryPrinter& GetMemoryPrinter() { return printer; }
 
-  const std::vector<ToneEvent>& tones() const { return tones_; }
+  const std::vector<ToneEvent>& Tones() const { return tones; }
   // How many times the named tone was played; clears nothing.
   int CountTones(std::string_view name) const;
-  void ClearTones() { tones_.clear(); }
-  int bells() const { return bells_; }
-  const std::vector<int>& pauses() const { return pauses_; }
+  void ClearTones() { tones.clear(); }
+  int Bells() const { return bells; }
+  const std::vector<int>& Pauses() const { return pauses; }
   // Seconds the virtual clock has advanced.
-  int elapsed_seconds() const { return elapsed_; }
+  int ElapsedSeconds() const { return elapsed; }
 
   // Reading the screen: row text (code page 437 bytes), text at a place, colours.
-  std::string Row(int row) const { return screen().RowText(row); }
-  std::string Text(int row, int col, int count) const { return screen().TextAt(row, col, count); }
-  int Fg(int row, int col) const { return screen().At(row, col).fg; }
-  int Bg(int row, int col) const { return screen().At(row, col).bg; }
+  std::string Row(int row) const { return GetScreen().RowText(row); }
+  std::string Text(int row, int col, int count) const {
+    return GetScreen().TextAt(row, col, count);
+  }
+  int Fg(int row, int col) const { return GetScreen().At(row, col).fg; }
+  int Bg(int row, int col) const { return GetScreen().At(row, col).bg; }
 
  private:
-  std::deque<int> keys_;
-  std::vector<ToneEvent> tones_;
-  std::vector<int> pauses_;
-  MemoryPrinter printer_;
-  int bells_ = 0;
-  int elapsed_ = 0;
+  std::deque<int> keys;
+  std::vector<ToneEvent> tones;
+  std::vector<int> pauses;
+  MemoryPrinter printer;
+  int bells = 0;
+  int elapsed = 0;
 };
 
 }  // namespace zx

@@ -4,7 +4,7 @@
 
 namespace zx {
 
-std::vector<RowItem> CircuitTableRowItems(const ErlangBWalk& row) {
+std::vector<PlacedText> CircuitTableRowItems(const ErlangBWalk& row) {
   return {{7, PictureNumberText("####.", row.circuits)},
           {16, PictureNumberText("#####.#####", row.offeredToCircuit)},
           {31, PictureNumberText("#####.#####", row.carriedByCircuit)},

@@ -7,25 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "erlangb/lost_calls_analysis.h"
+#include "analysis/placed_text.h"
 #include "erlangb/model/erlangb_walk.h"
 
 namespace zx {
 
-// A computed text and the column it starts at.
-struct RowItem {
-  int col;
-  std::string text;
-};
-
-inline constexpr PlacedText kCircuitTableHeading1[] = {
+inline const PlacedText kCircuitTableHeading1[] = {
     {15, "Load Offered"}, {30, "Load Carried"}, {45, "Total Load"}, {65, "Grade"}};
-inline constexpr PlacedText kCircuitTableHeading2[] = {
+inline const PlacedText kCircuitTableHeading2[] = {
     {5, "Circuit"}, {17, "to Circuit"}, {32, "by Circuit"}, {48, "Carried"}, {60, "of Service"}};
 
 // The circuit count as "####." at column 7, then the load offered to the
 // circuit, the load it carries, the total load carried and the blocking as
 // "#####.#####" at columns 16, 31, 44 and 59.
-std::vector<RowItem> CircuitTableRowItems(const ErlangBWalk& row);
+std::vector<PlacedText> CircuitTableRowItems(const ErlangBWalk& row);
 
 }  // namespace zx

@@ -1,47 +1,34 @@
 #include "erlangb/circuit_table_screen.h"
 
+#include "analysis/report_builder.h"
 #include "erlangb/circuit_table_rows.h"
 #include "erlangb/erlangb_screens.h"
 #include "erlangb/model/erlangb_table_walk.h"
-#include "erlangb/report_builder.h"
 #include "shell/screen_kit.h"
 
 namespace zx {
 
-namespace {
-
-constexpr int kFirstTableRow = 12;
-
-}  // namespace
-
 ScreenId CircuitTableScreen(Program& program, const LostCallsAnalysis& analysis) {
-  NewScreen(program);
-  Screen& screen = program.screen();
-  LostCallsTitleBar(screen, analysis);
-  BottomSingleRule(screen);
+  LostCallsTableFrame(program, analysis, kCircuitTableHeading1, kCircuitTableHeading2);
+  Screen& screen = program.GetScreen();
   const AnalysisValues& v = program.values;
-  LoadEcho(screen, v, 4, analysis.echo_style);
-  for (const PlacedText& h : kCircuitTableHeading1) WriteAt(screen, 9, h.col, h.text, role::kTitle);
-  for (const PlacedText& h : kCircuitTableHeading2)
-    WriteAt(screen, 10, h.col, h.text, role::kTitle);
 
-  double page_limit = 10;
-  int row = kFirstTableRow;
+  double pageLimit = 10;
+  int row = kFirstCircuitTableRow;
   ErlangBTableWalk table(v.load, v.gos);
   while (table.Next()) {
-    for (const RowItem& item : CircuitTableRowItems(table.Row()))
-      WriteAt(screen, row, item.col, item.text, role::kValue);
+    WritePlaced(screen, row, CircuitTableRowItems(table.Row()), role::kValue);
     ++row;
     // The page test comes before the end test: a last row that fills the page
     // still shows the Continue bar.
-    if (table.Row().circuits > page_limit) {
+    if (table.Row().circuits > pageLimit) {
       ActionBar(screen, 32, {{"C", "ontinue"}, {"E", "xit"}});
-      page_limit += 11;
-      if (KeyChoice(program, "CE") == 'E') return analysis.menu_id;
+      pageLimit += 11;
+      if (KeyChoice(program, "CE") == 'E') return analysis.menuId;
       // 950 blanks from row 11: rows 11 to 21 and columns 1 to 70 of row 22.
       for (int r = 11; r <= 21; ++r) screen.BlankRow(r);
       screen.BlankRow(22, 1, 70);
-      row = kFirstTableRow;
+      row = kFirstCircuitTableRow;
     }
   }
   return LostCallsTableEnd(program, analysis);
@@ -53,10 +40,7 @@ std::vector<std::string> CircuitTableReport(const AnalysisValues& values) {
                                                   values.entryKind == EntryKind::kCalls ? 1 : 2,
                                                   kCircuitTableHeading1, kCircuitTableHeading2);
   ErlangBTableWalk table(values.load, values.gos);
-  while (table.Next()) {
-    for (const RowItem& item : CircuitTableRowItems(table.Row())) report.At(item.col, item.text);
-    report.End();
-  }
+  while (table.Next()) report.Place(CircuitTableRowItems(table.Row())).End();
   return report.Take();
 }
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis/print_report.h"
 #include "erlangb/circuit_table_screen.h"
 #include "erlangb/erlangb_screens.h"
-#include "erlangb/print_report.h"
 #include "report_test.h"
 
 namespace zx {
@@ -13,36 +13,36 @@ namespace {
 
 using testing::CallsEntryValues;
 using testing::ErlangsEntryValues;
-using testing::Pad;
+using testing::Spaces;
 
 const std::vector<std::string> kCallsEcho = {
-    "# of Calls =  1000" + Pad(23) + "GOS limit = p.0100000",
-    "Days in Period =    5" + Pad(20) + "Traffic load in Erlangs =   1.000",
-    "% of Calls in Busy Hour =  10" + Pad(12) + "Traffic load in CCS =    36.000",
+    "# of Calls =  1000" + Spaces(23) + "GOS limit = p.0100000",
+    "Days in Period =    5" + Spaces(20) + "Traffic load in Erlangs =   1.000",
+    "% of Calls in Busy Hour =  10" + Spaces(12) + "Traffic load in CCS =    36.000",
     "Holding Time in Minutes =   3.00",
 };
 
 const std::vector<std::string> kForwardTail = {
     "",
     "",
-    Pad(32) + "Total Load" + Pad(8) + "Actual Grade",
-    Pad(15) + "Circuits" + Pad(12) + "Carried" + Pad(10) + "of Service",
+    Spaces(32) + "Total Load" + Spaces(8) + "Actual Grade",
+    Spaces(15) + "Circuits" + Spaces(12) + "Carried" + Spaces(10) + "of Service",
     "",
 };
 
 TEST(ErlangBReports, ForwardResultAfterErlangsEntry) {
   const std::vector<std::string> expected = {
-      Pad(30) + "Erlang B Analysis",
+      Spaces(30) + "Erlang B Analysis",
       "",
       "GOS limit = p.0100000",
       "Traffic load in Erlangs =   5.000",
       "Traffic load in CCS =   180.000",
       "",
       "",
-      Pad(32) + "Total Load" + Pad(8) + "Actual Grade",
-      Pad(15) + "Circuits" + Pad(12) + "Carried" + Pad(10) + "of Service",
+      Spaces(32) + "Total Load" + Spaces(8) + "Actual Grade",
+      Spaces(15) + "Circuits" + Spaces(12) + "Carried" + Spaces(10) + "of Service",
       "",
-      Pad(18) + "  11." + Pad(8) + "    4.95856" + Pad(9) + "    0.00829",
+      Spaces(18) + "  11." + Spaces(8) + "    4.95856" + Spaces(9) + "    0.00829",
       "",
       "",
       "You will need 11 circuits for this traffic load.",
@@ -51,10 +51,10 @@ TEST(ErlangBReports, ForwardResultAfterErlangsEntry) {
 }
 
 TEST(ErlangBReports, ForwardResultAfterCallsEntry) {
-  std::vector<std::string> expected = {Pad(30) + "Erlang B Analysis", ""};
+  std::vector<std::string> expected = {Spaces(30) + "Erlang B Analysis", ""};
   expected.insert(expected.end(), kCallsEcho.begin(), kCallsEcho.end());
   expected.insert(expected.end(), kForwardTail.begin(), kForwardTail.end());
-  expected.push_back(Pad(18) + "   5." + Pad(8) + "    0.99634" + Pad(9) + "    0.00366");
+  expected.push_back(Spaces(18) + "   5." + Spaces(8) + "    0.99634" + Spaces(9) + "    0.00366");
   expected.insert(expected.end(), {"", "", "You will need 5 circuits for this traffic load."});
   EXPECT_EQ(ForwardResultReport(CallsEntryValues(), {5, 0.99634, 0.00366}), expected);
 }
@@ -62,15 +62,15 @@ TEST(ErlangBReports, ForwardResultAfterCallsEntry) {
 TEST(ErlangBReports, CircuitTableHasTwoEmptyLinesAfterTheTitleForErlangsAndOneForCalls) {
   const std::vector<std::string> erlangs = CircuitTableReport(ErlangsEntryValues(2, 0.01));
   const std::vector<std::string> expected = {
-      Pad(30) + "Erlang B Analysis",
+      Spaces(30) + "Erlang B Analysis",
       "",
       "",
       "GOS limit = p.0100000",
       "Traffic load in Erlangs =   2.000",
       "Traffic load in CCS =    72.000",
       "",
-      Pad(14) + "Load Offered   Load Carried   Total Load          Grade",
-      Pad(4) + "Circuit     to Circuit     by Circuit      Carried     of Service",
+      Spaces(14) + "Load Offered   Load Carried   Total Load          Grade",
+      Spaces(4) + "Circuit     to Circuit     by Circuit      Carried     of Service",
       "",
       "         1.        2.00000        0.66667      0.66667        0.66667",
       "         2.        1.33333        0.53333      1.20000        0.40000",
@@ -95,8 +95,8 @@ TEST(ErlangBReports, ReverseResult) {
   r.circuits = 10;
   r.load = 4.461;
   const std::vector<std::string> expected = {
-      Pad(30) + "Erlang B Analysis",
-      Pad(29) + "Reverse Calculation",
+      Spaces(30) + "Erlang B Analysis",
+      Spaces(29) + "Reverse Calculation",
       "",
       "",
       "",
@@ -123,7 +123,7 @@ TEST(ErlangBReports, LongLeftItemsPushTheRightItemOntoANewLine) {
   v.busyPercent = 100.0 / 3;  // its line runs past column 42
   const std::vector<std::string> lines = CircuitTableReport(v);
   EXPECT_EQ(lines[4], "% of Calls in Busy Hour =  33.33333333333334 ");
-  EXPECT_EQ(lines[5], Pad(41) + "Traffic load in CCS =    36.000");
+  EXPECT_EQ(lines[5], Spaces(41) + "Traffic load in CCS =    36.000");
   EXPECT_EQ(lines[6], "Holding Time in Minutes =   3.00");
 }
 

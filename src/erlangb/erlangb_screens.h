@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "erlangb/lost_calls_analysis.h"
+#include "analysis/lost_calls_screens.h"
 #include "shell/program.h"
 
 namespace zx {

@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/print_report.h"
 #include "erlangb/circuit_table_screen.h"
-#include "erlangb/print_report.h"
 #include "screen_test.h"
 #include "shell/shell_screens.h"
 
 namespace zx {
 namespace {
 
+using testing::Spaces;
+using testing::TrimRight;
 using testing::U8;
 
 class ErlangBScreensTest : public testing::ScreenTest {
@@ -20,7 +22,6 @@ class ErlangBScreensTest : public testing::ScreenTest {
   }
   // Field replies end in Enter; single-key answers do not.
   void Reply(const std::string& text) { console.Type(text + "\r"); }
-  std::string Spaces(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 };
 
 TEST_F(ErlangBScreensTest, MenuTextsAndKeys) {
@@ -53,13 +54,9 @@ TEST_F(ErlangBScreensTest, MenuTextsAndKeys) {
                {'s', "Calculated From CCS"},
                {'R', "Reverse Calculation"}};
   for (const Case& c : cases) {
-    TestConsole tc;
-    Program p{tc};
-    p.screens = program.screens;
-    tc.Type("x").Press(c.key);
-    testing::RunScript(p, tc, ScreenId::kErlangBMenu);
-    EXPECT_NE(tc.Row(3).find(c.subtitle), std::string::npos) << c.key;
-    EXPECT_EQ(tc.CountTones("ErrorTone"), 1);
+    auto r = RunFresh(ScreenId::kErlangBMenu, std::string("x") + c.key);
+    EXPECT_NE(r->console.Row(3).find(c.subtitle), std::string::npos) << c.key;
+    EXPECT_EQ(r->console.CountTones("ErrorTone"), 1);
   }
 }
 
@@ -86,12 +83,9 @@ TEST_F(ErlangBScreensTest, ContextsOfTheEntryScreens) {
                {ScreenId::kErlangBFromErlangs, 3, "Calculated From Erlangs", 29},
                {ScreenId::kErlangBReverse, 6, "Reverse Calculation", 31}};
   for (const Case& c : cases) {
-    TestConsole tc;
-    Program p{tc};
-    p.screens = program.screens;
-    testing::RunScript(p, tc, c.screen);
-    EXPECT_EQ(p.screenContext, c.context);
-    EXPECT_EQ(TrimRight(tc.Row(3)), Spaces(c.col - 1) + c.subtitle);
+    auto r = RunFresh(c.screen, "");
+    EXPECT_EQ(r->program.screenContext, c.context);
+    EXPECT_EQ(TrimRight(r->console.Row(3)), Spaces(c.col - 1) + c.subtitle);
   }
 }
 
@@ -154,14 +148,10 @@ TEST_F(ErlangBScreensTest, EchoBlocks) {
         "Holding Time in Minutes =   3.00"}},
   };
   for (const Case& c : cases) {
-    TestConsole tc;
-    Program p{tc};
-    p.screens = program.screens;
-    tc.Type(c.keys);
-    testing::RunScript(p, tc, ScreenId::kErlangBFromCalls);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(TrimRight(tc.Row(6 + i)), c.rows[i]) << c.keys;
-    EXPECT_EQ(tc.Fg(6, 42), 2);
-    EXPECT_EQ(tc.Fg(6, 54), 7);
+    auto r = RunFresh(ScreenId::kErlangBFromCalls, c.keys);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(TrimRight(r->console.Row(6 + i)), c.rows[i]) << c.keys;
+    EXPECT_EQ(r->console.Fg(6, 42), 2);
+    EXPECT_EQ(r->console.Fg(6, 54), 7);
   }
   // CCS entry: the load is CCS / 36; the CCS line shows 36 x load.
   Reply("100");
@@ -191,16 +181,12 @@ TEST_F(ErlangBScreensTest, CallsEntryQuestionsAndRefusals) {
 
   // The same answers on, to the holding time in minutes and the grade of
   // service, which after calls entry keeps its capital G as a limit too.
-  TestConsole tc;
-  Program p{tc};
-  p.screens = program.screens;
-  tc.Type("0\r1000\r5\r100.5\r100\rxm3\rL");
-  testing::RunScript(p, tc, ScreenId::kErlangBFromCalls);
-  EXPECT_EQ(TrimRight(tc.Row(12)), "What is the average call holding time in Minutes? 3");
-  EXPECT_EQ(TrimRight(tc.Row(14)), "What is the desired Grade of Service?");
-  EXPECT_EQ(p.values.holdingMinutes, 3);
-  EXPECT_EQ(p.values.gosMode, GosMode::kLimit);
-  EXPECT_EQ(tc.CountTones("ErrorTone"), 3);
+  auto r = RunFresh(ScreenId::kErlangBFromCalls, "0\r1000\r5\r100.5\r100\rxm3\rL");
+  EXPECT_EQ(TrimRight(r->console.Row(12)), "What is the average call holding time in Minutes? 3");
+  EXPECT_EQ(TrimRight(r->console.Row(14)), "What is the desired Grade of Service?");
+  EXPECT_EQ(r->program.values.holdingMinutes, 3);
+  EXPECT_EQ(r->program.values.gosMode, GosMode::kLimit);
+  EXPECT_EQ(r->console.CountTones("ErrorTone"), 3);
 }
 
 TEST_F(ErlangBScreensTest, LimitQuestionAndGosCapitalisation) {
@@ -209,13 +195,9 @@ TEST_F(ErlangBScreensTest, LimitQuestionAndGosCapitalisation) {
   EXPECT_EQ(Row(10), "Should Grade of Service be treated as a Limit or a Specific probability?");
   EXPECT_EQ(Fg(10, 41), 15);
   EXPECT_EQ(Fg(10, 52), 15);
-  TestConsole tc;
-  Program p{tc};
-  p.screens = program.screens;
-  tc.Type("5\rl");
-  testing::RunScript(p, tc, ScreenId::kErlangBFromErlangs);
-  EXPECT_EQ(TrimRight(tc.Row(10)), "What is the desired grade of Service?");
-  EXPECT_EQ(tc.Text(25, 21, 11), " Quibbex = ");
+  auto r = RunFresh(ScreenId::kErlangBFromErlangs, "5\rl");
+  EXPECT_EQ(TrimRight(r->console.Row(10)), "What is the desired grade of Service?");
+  EXPECT_EQ(r->console.Text(25, 21, 11), " Quibbex = ");
 }
 
 TEST_F(ErlangBScreensTest, RepliesEAndPInFields) {
@@ -260,32 +242,30 @@ TEST_F(ErlangBScreensTest, PagesOfElevenRows) {
   struct Case {
     std::string load;
     std::string gos;
-    int pages;            // Continue bars shown
-    double last_circuit;  // on the last page's row 12 ...
-    int last_rows;        // ... and the number of rows on the last page
+    int pages;           // Continue bars shown
+    double lastCircuit;  // on the last page's row 12 ...
+    int lastRows;        // ... and the number of rows on the last page
   } cases[] = {
       {"5", ".01", 1, 0, 0},    // the eleventh row ends the table: an emptied page
       {"5", ".005", 1, 12, 1},  // twelve rows: the second page shows circuit 12
       {"12", ".005", 2, 0, 0},  // twenty-two rows fill two pages
   };
   for (const Case& c : cases) {
-    TestConsole tc;
-    Program p{tc};
-    p.screens = program.screens;
-    tc.Type(c.load + "\rL" + c.gos + "\r");
-    for (int i = 0; i < c.pages; ++i) tc.Type("c");
-    testing::RunScript(p, tc, ScreenId::kErlangBFromErlangs);
+    std::string keys = c.load + "\rL" + c.gos + "\r";
+    for (int i = 0; i < c.pages; ++i) keys += "c";
+    auto run = RunFresh(ScreenId::kErlangBFromErlangs, keys);
     SCOPED_TRACE(c.load);
-    EXPECT_EQ(TrimRight(tc.Row(23)),
+    EXPECT_EQ(TrimRight(run->console.Row(23)),
               Spaces(9) + "The analysis has reached the Grade of Service limit selected.");
     int rows = 0;
-    for (int r = 12; r <= 22; ++r) rows += TrimRight(tc.Row(r)).empty() ? 0 : 1;
-    EXPECT_EQ(rows, c.last_rows);
-    if (c.last_rows > 0) {
-      EXPECT_EQ(tc.Text(12, 7, 5), "  " + std::to_string(static_cast<int>(c.last_circuit)) + ".");
+    for (int r = 12; r <= 22; ++r) rows += TrimRight(run->console.Row(r)).empty() ? 0 : 1;
+    EXPECT_EQ(rows, c.lastRows);
+    if (c.lastRows > 0) {
+      EXPECT_EQ(run->console.Text(12, 7, 5),
+                "  " + std::to_string(static_cast<int>(c.lastCircuit)) + ".");
     }
-    EXPECT_EQ(TrimRight(tc.Row(11)), "");
-    EXPECT_EQ(TrimRight(tc.Row(9)).empty(), false);  // headings stay
+    EXPECT_EQ(TrimRight(run->console.Row(11)), "");
+    EXPECT_EQ(TrimRight(run->console.Row(9)).empty(), false);  // headings stay
   }
 }
 
@@ -301,7 +281,6 @@ class ErlangBFlowTest : public testing::ScreenTest {
     RegisterShellScreens(program);
     RegisterErlangBScreens(program);
   }
-  std::string Spaces(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
   static constexpr std::string_view kMenuRow =
       "════════════════════════════════ ERLANG B MENU ════════════════════════════════";
 };
@@ -325,61 +304,6 @@ TEST_F(ErlangBFlowTest, ReverseAnswerOnScreen) {
   EXPECT_EQ(program.values.gos, 0.01);
 }
 
-TEST_F(ErlangBFlowTest, ReverseRefusesACountThatIsNotWhole) {
-  console.Type(".01\r2.5\r0\r");
-  Run(ScreenId::kErlangBReverse);
-  EXPECT_EQ(Tones("ErrorTone"), 2);
-  EXPECT_EQ(Row(12), "How many circuits are there?");
-  EXPECT_EQ(Text(25, 21, 11), " Quibbex = ");
-}
-
-// The blinking WAIT marks are on the screen while the search runs.
-TEST(ErlangBReverseWait, WaitMarksBlinkWhileTheSearchRuns) {
-  testing::ShowRecorder console;
-  Program program{console};
-  RegisterErlangBScreens(program);
-  console.Type(".01\r5\r");
-  testing::RunScript(program, console, ScreenId::kErlangBReverse);
-  ASSERT_EQ(console.shown.size(), 1u);
-  const Screen& s = console.shown[0];
-  EXPECT_EQ(s.TextAt(12, 64, 6), " WAIT ");
-  EXPECT_EQ(s.TextAt(14, 60, 6), " WAIT ");
-  EXPECT_EQ(s.At(12, 65).fg, 16);
-  EXPECT_EQ(s.At(12, 65).bg, 7);
-  EXPECT_EQ(console.Text(12, 64, 7), "  1.360");
-  EXPECT_EQ(console.Text(14, 60, 9), "   48.960");
-}
-
-TEST_F(ErlangBFlowTest, KeysOfEveryBar) {
-  struct Case {
-    std::string keys;
-    std::string row2;  // the screen reached: its title bar
-    std::string row3;
-  } cases[] = {
-      // forward result: C the same entry screen, E the menu
-      {"5\rs.01\rxc", "Erlang B Analysis", "Calculated From Erlangs"},
-      {"5\rs.01\re", "ERLANG B MENU", ""},
-      // table: Continue bar E, final bar C and E
-      {"5\rl.01\re", "ERLANG B MENU", ""},
-      {"2\rl.01\rC", "Erlang B Analysis", "Calculated From Erlangs"},
-      {"2\rl.01\rqE", "ERLANG B MENU", ""},
-  };
-  for (const Case& c : cases) {
-    TestConsole tc;
-    Program p{tc};
-    p.screens = program.screens;
-    tc.Type(c.keys);
-    testing::RunScript(p, tc, ScreenId::kErlangBFromErlangs);
-    EXPECT_NE(tc.Row(2).find(c.row2), std::string::npos) << c.keys;
-    EXPECT_NE(tc.Row(3).find(c.row3), std::string::npos) << c.keys;
-  }
-  // After a CCS analysis, C returns to the CCS entry screen.
-  console.Type("100\rs.01\rc");
-  Run(ScreenId::kErlangBFromCcs);
-  EXPECT_NE(console.Row(3).find("Calculated From CCS"), std::string::npos);
-  EXPECT_EQ(Row(8), "What is the traffic load in CCS?");
-}
-
 TEST_F(ErlangBFlowTest, OverflowShowsTheCalculationBoxOverTheEntryScreen) {
   console.Type("800\rs.01\r");
   Run(ScreenId::kErlangBFromErlangs);
@@ -399,17 +323,14 @@ TEST_F(ErlangBFlowTest, OverflowTryAgainAndExit) {
       {ScreenId::kErlangBReverse, ".01\r728\rt", "Reverse Calculation"},
   };
   for (const Case& c : cases) {
-    TestConsole tc;
-    Program p{tc};
-    p.screens = program.screens;
-    tc.Type(c.keys);
-    testing::RunScript(p, tc, c.screen);
-    EXPECT_EQ(tc.CountTones("AlarmTone"), 1) << c.keys;
+    auto r = RunFresh(c.screen, c.keys);
+    EXPECT_EQ(r->console.CountTones("AlarmTone"), 1) << c.keys;
     if (c.row3.empty()) {
-      EXPECT_EQ(TrimRight(tc.Row(2)), U8(kMenuRow)) << c.keys;
+      EXPECT_EQ(TrimRight(r->console.Row(2)), U8(kMenuRow)) << c.keys;
     } else {
-      EXPECT_NE(tc.Row(3).find(c.row3), std::string::npos) << c.keys;
-      EXPECT_EQ(tc.Row(9).find("CALCULATION"), std::string::npos) << c.keys;  // drawn afresh
+      EXPECT_NE(r->console.Row(3).find(c.row3), std::string::npos) << c.keys;
+      EXPECT_EQ(r->console.Row(9).find("CALCULATION"), std::string::npos)
+          << c.keys;  // drawn afresh
     }
   }
 }
@@ -417,9 +338,9 @@ TEST_F(ErlangBFlowTest, OverflowTryAgainAndExit) {
 TEST_F(ErlangBFlowTest, PrintingTheForwardResult) {
   console.Type("5\rs.01\rp");
   Run(ScreenId::kErlangBFromErlangs);
-  ASSERT_EQ(console.memory_printer().jobs().size(), 1u);
+  ASSERT_EQ(console.GetMemoryPrinter().Jobs().size(), 1u);
   EXPECT_EQ(program.screenContext, 4);
-  const std::vector<std::string>& lines = console.memory_printer().jobs()[0].lines;
+  const std::vector<std::string>& lines = console.GetMemoryPrinter().Jobs()[0].lines;
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines.front(), "");
   EXPECT_EQ(lines.back(), "\f");
@@ -435,15 +356,13 @@ TEST_F(ErlangBFlowTest, PrintingTheForwardResult) {
 // The printing notice while the lines are sent.
 struct PrintWatcher : TestConsole {
   Screen during;
-  void Show() override { during = screen(); }
+  void Show() override { during = GetScreen(); }
 };
 
 TEST(ErlangBPrinting, NoticeWhilePrintingAndKeysAfterwards) {
-  PrintWatcher console;
-  Program program{console};
-  RegisterErlangBScreens(program);
-  console.Type("5\rs.01\rpxc");
-  testing::RunScript(program, console, ScreenId::kErlangBFromErlangs);
+  testing::BasicScreenSession<PrintWatcher> s({RegisterErlangBScreens});
+  s.Type("5\rs.01\rpxc").Run(ScreenId::kErlangBFromErlangs);
+  const PrintWatcher& console = s.console;
   EXPECT_EQ(console.during.RowText(11).substr(21, 35), U8("║     PRINTING IS IN PROGRESS     ║"));
   EXPECT_EQ(console.during.At(11, 28).fg, 14);
   EXPECT_EQ(console.CountTones("ErrorTone"), 1);  // x on the finished notice
@@ -451,31 +370,31 @@ TEST(ErlangBPrinting, NoticeWhilePrintingAndKeysAfterwards) {
 }
 
 TEST_F(ErlangBFlowTest, PrinterFaultShowsThePrinterBox) {
-  console.memory_printer().FailNext(1);
+  console.GetMemoryPrinter().FailNext(1);
   console.Type("5\rl.01\rcp");  // the table of 5 E takes a Continue, then Print Table
   Run(ScreenId::kErlangBFromErlangs);
   EXPECT_EQ(program.screenContext, 5);
   EXPECT_NE(Row(9).find("PRINTER NOT READY"), std::string::npos);
   EXPECT_EQ(Tones("AlarmTone"), 1);
-  EXPECT_EQ(console.memory_printer().jobs().size(), 0u);
+  EXPECT_EQ(console.GetMemoryPrinter().Jobs().size(), 0u);
 }
 
 TEST_F(ErlangBFlowTest, PrintAgainSendsTheWholeReport) {
-  console.memory_printer().FailNext(1);
+  console.GetMemoryPrinter().FailNext(1);
   console.Type("5\rl.01\rcpp");
   Run(ScreenId::kErlangBFromErlangs);
-  ASSERT_EQ(console.memory_printer().jobs().size(), 1u);
-  EXPECT_EQ(console.memory_printer().jobs()[0].lines,
+  ASSERT_EQ(console.GetMemoryPrinter().Jobs().size(), 1u);
+  EXPECT_EQ(console.GetMemoryPrinter().Jobs()[0].lines,
             FramedReport(CircuitTableReport(program.values)));
   EXPECT_NE(Row(10).find("OUTPUT HAS BEEN SPOOLED"), std::string::npos);
 }
 
 TEST_F(ErlangBFlowTest, PrinterFaultExitGoesToTheMenu) {
-  console.memory_printer().FailNext(1);
+  console.GetMemoryPrinter().FailNext(1);
   console.Type(".01\r10\rp");
   console.Type("E");
   Run(ScreenId::kErlangBReverse);
-  EXPECT_EQ(console.memory_printer().failed_jobs(), 1);
+  EXPECT_EQ(console.GetMemoryPrinter().FailedJobs(), 1);
   EXPECT_EQ(Row(2), U8(kMenuRow));
 }
 

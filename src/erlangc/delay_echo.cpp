@@ -1,6 +1,6 @@
 #include "erlangc/delay_echo.h"
 
-#include "erlangb/report_builder.h"
+#include "analysis/report_builder.h"
 #include "shell/number_text.h"
 #include "shell/screen_kit.h"
 

@@ -1,7 +1,7 @@
 #include "erlangc/delay_table_report.h"
 
-#include "erlangb/print_report.h"
-#include "erlangb/report_builder.h"
+#include "analysis/print_report.h"
+#include "analysis/report_builder.h"
 #include "erlangc/delay_echo.h"
 #include "erlangc/delay_table_text.h"
 #include "erlangc/erlangc_frame.h"
@@ -9,21 +9,12 @@
 
 namespace zx {
 
-namespace {
-
-constexpr int kPrintTableContext = 18;
-
-}  // namespace
-
 std::vector<std::string> DelayTableHeadLines(const TValues& thresholds) {
   ReportBuilder report;
-  for (const PlacedText& h : kDelayHeading1) report.At(h.col, h.text);
-  report.End();
-  for (const PlacedText& h : kDelayHeading2) report.At(h.col, h.text);
-  report.At(kThresholdRuleCol, ThresholdRule(false)).End();
-  const std::vector<PlacedString> items = ThresholdItems(thresholds);
-  for (const PlacedString& item : items) report.At(item.col, item.text);
-  report.End();
+  report.Place(kDelayHeading1).End();
+  report.Place(kDelayHeading2).At(kThresholdRuleCol, ThresholdRule(false)).End();
+  const std::vector<PlacedText> items = ThresholdItems(thresholds);
+  report.Place(items).End();
   // A threshold line of all seven is followed by an empty line.
   if (items.size() == TValues::kMax) report.Empty();
   return report.Take();
@@ -41,10 +32,11 @@ std::vector<std::string> DelayTableReport(const AnalysisValues& values, const TV
 
 ScreenId PrintDelayTable(Program& program) {
   // The table is computed under the printing context, like every step of it.
-  program.screenContext = kPrintTableContext;
-  const ScreenId next = PrintReport(
-      program, kPrintTableContext, kErlangCTitle, DelayTableReport(program.values, program.tValues),
-      {ErlangCEntryScreenId(program.values.entryKind), ScreenId::kErlangCMenu});
+  program.screenContext = kErlangCPrintTableContext;
+  const ScreenId next =
+      PrintReport(program, kErlangCPrintTableContext, kErlangCTitle,
+                  DelayTableReport(program.values, program.tValues),
+                  {ErlangCEntryScreenId(program.values.entryKind), ScreenId::kErlangCMenu});
   program.tValues.Reset();
   return next;
 }

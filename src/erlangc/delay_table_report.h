@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "erlangc/model/t_values.h"
 #include "shell/program.h"
+#include "traffic/t_values.h"
 
 namespace zx {
 
@@ -19,7 +19,7 @@ std::vector<std::string> DelayTableHeadLines(const TValues& thresholds);
 // form feed.
 std::vector<std::string> DelayTableReport(const AnalysisValues& values, const TValues& thresholds);
 
-// Prints the table of the analysis values and thresholds (screen context 18).
+// Prints the table of the analysis values and thresholds (kErlangCPrintTableContext).
 // C on the finished notice leads to the entry screen of the entry kind, E to
 // the Erlang C menu; either clears the thresholds.
 ScreenId PrintDelayTable(Program& program);

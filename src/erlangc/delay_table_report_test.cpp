@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "erlangc/erlangc_reverse_screen.h"
+#include "screen_test.h"
 
 namespace zx {
 namespace {
 
-std::string Spaces(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using testing::Spaces;
 
 TValues Thresholds(std::initializer_list<double> ts) {
   TValues values;

@@ -16,15 +16,13 @@ constexpr int kLastTableRow = 22;
 constexpr double kCountsPerPage = 13;
 
 void Headings(Screen& screen) {
-  for (const PlacedText& h : kDelayHeading1) WriteAt(screen, 7, h.col, h.text, role::kTitle);
-  for (const PlacedText& h : kDelayHeading2) WriteAt(screen, 8, h.col, h.text, role::kTitle);
+  WritePlaced(screen, 7, kDelayHeading1, role::kTitle);
+  WritePlaced(screen, 8, kDelayHeading2, role::kTitle);
   WriteAt(screen, 8, kThresholdRuleCol, ThresholdRule(true), role::kTitle);
 }
 
 void ThresholdRow(Screen& screen, const TValues& thresholds) {
-  for (const PlacedString& item : ThresholdItems(thresholds)) {
-    WriteAt(screen, kThresholdRow, item.col, item.text, role::kTitle);
-  }
+  WritePlaced(screen, kThresholdRow, ThresholdItems(thresholds), role::kTitle);
 }
 
 // Leaving the result for a new entry or the menu: the thresholds of this
@@ -38,7 +36,7 @@ ScreenId Leave(Program& program, ScreenId next) {
 
 ScreenId DelayTableScreen(Program& program) {
   NewScreen(program);
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   ErlangCTitleBar(screen, 1);
   BottomSingleRule(screen);
   const AnalysisValues& v = program.values;

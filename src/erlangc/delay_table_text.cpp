@@ -14,15 +14,15 @@ constexpr double kSmallestShownBeyond = 0.001;
 
 }  // namespace
 
-std::string ThresholdRule(bool box_characters) {
-  const char left = box_characters ? static_cast<char>(cp437::kSingleTopLeft) : '|';
-  const char right = box_characters ? static_cast<char>(cp437::kSingleTopRight) : '|';
-  const char run = box_characters ? static_cast<char>(cp437::kSingleHorizontal) : '-';
+std::string ThresholdRule(bool boxCharacters) {
+  const char left = boxCharacters ? static_cast<char>(cp437::kSingleTopLeft) : '|';
+  const char right = boxCharacters ? static_cast<char>(cp437::kSingleTopRight) : '|';
+  const char run = boxCharacters ? static_cast<char>(cp437::kSingleHorizontal) : '-';
   return left + std::string(22, run) + " t= " + std::string(21, run) + right;
 }
 
-std::vector<PlacedString> ThresholdItems(const TValues& thresholds) {
-  std::vector<PlacedString> items;
+std::vector<PlacedText> ThresholdItems(const TValues& thresholds) {
+  std::vector<PlacedText> items;
   for (int k = 0; k < TValues::kMax; ++k) {
     const double t = thresholds.t[static_cast<std::size_t>(k)];
     if (k > 0 && !(t > 0)) break;

@@ -7,29 +7,24 @@
 #include <string>
 #include <vector>
 
-#include "erlangb/lost_calls_analysis.h"
+#include "analysis/placed_text.h"
 #include "erlangc/model/erlangc_walk.h"
-#include "erlangc/model/t_values.h"
+#include "traffic/t_values.h"
 
 namespace zx {
 
-inline constexpr PlacedText kDelayHeading1[] = {
+inline const PlacedText kDelayHeading1[] = {
     {1, "Cts"}, {6, "Pb Del"}, {14, "Av Del"}, {22, "Av Del"}, {46, "Prob of Delay > t"}};
-inline constexpr PlacedText kDelayHeading2[] = {{6, " > 0  "}, {14, "All Cl"}, {22, "Cl Del"}};
+inline const PlacedText kDelayHeading2[] = {{6, " > 0  "}, {14, "All Cl"}, {22, "Cl Del"}};
 
 // The rule over the threshold columns on the second heading line, columns 29
 // to 77: corners and ─ of code page 437 on the screen, "|" and "-" on paper.
 inline constexpr int kThresholdRuleCol = 29;
-std::string ThresholdRule(bool box_characters);
-
-struct PlacedString {
-  int col;
-  std::string text;
-};
+std::string ThresholdRule(bool boxCharacters);
 
 // The entered thresholds as "#.###", t1 at column 30 and each next one 7
 // columns further; the first threshold that is 0 ends the row.
-std::vector<PlacedString> ThresholdItems(const TValues& thresholds);
+std::vector<PlacedText> ThresholdItems(const TValues& thresholds);
 
 // One row of the table from column 1: the circuit count as "###", the
 // probability of delay and the two mean delays as "###.####", then P(delay > t)

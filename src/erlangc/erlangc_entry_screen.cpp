@@ -25,21 +25,21 @@ void Subtitle(Screen& screen, EntryKind kind) {
 
 }  // namespace
 
-int ErlangCEntryContext(EntryKind kind) {
+ScreenContext ErlangCEntryContext(EntryKind kind) {
   switch (kind) {
     case EntryKind::kCalls:
-      return 15;
+      return kErlangCFromCallsContext;
     case EntryKind::kCcs:
-      return 16;
+      return kErlangCFromCcsContext;
     case EntryKind::kErlangs:
       break;
   }
-  return 17;
+  return kErlangCFromErlangsContext;
 }
 
 ScreenId ErlangCEntryScreen(Program& program, EntryKind kind) {
   NewScreen(program);
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   if (kind == EntryKind::kCalls) program.values.holdingSeconds = 0;
   ErlangCTitleBar(screen, 2);
   BottomSingleRule(screen);
@@ -53,9 +53,9 @@ ScreenId ErlangCEntryScreen(Program& program, EntryKind kind) {
   // them between the first answer and here.
   program.tValues.Reset();
   // The explanatory text starts two rows below the last load question.
-  const int last_row =
+  const int lastRow =
       kind == EntryKind::kCalls ? kErlangCEntryRows.holding : kErlangCEntryRows.load;
-  ThresholdEntry(program, last_row + 2);
+  ThresholdEntry(program, lastRow + 2);
   return DelayTableScreen(program);
 }
 

@@ -4,7 +4,7 @@
 // questions on rows 5 to 8, no grade of service, then the t-value entry and
 // the delay table.
 
-#include "erlangb/load_entry.h"
+#include "analysis/load_entry.h"
 #include "shell/program.h"
 
 namespace zx {
@@ -12,8 +12,8 @@ namespace zx {
 // The rows of the Erlang C load questions; no grade of service is asked.
 inline constexpr LoadEntryRows kErlangCEntryRows{5, 6, 7, 8, 0, 7, 0};
 
-// The screen context each entry screen stores (15, 16 or 17).
-int ErlangCEntryContext(EntryKind kind);
+// The screen context each entry screen stores.
+ScreenContext ErlangCEntryContext(EntryKind kind);
 
 // Draws the entry screen of kind afresh, asks the load and the thresholds and
 // goes on to the delay table. The reply E in any field leads to the Erlang C

@@ -1,8 +1,8 @@
 #include "erlangc/erlangc_reverse_screen.h"
 
-#include "erlangb/print_report.h"
-#include "erlangb/report_builder.h"
-#include "erlangb/reverse_texts.h"
+#include "analysis/print_report.h"
+#include "analysis/report_builder.h"
+#include "analysis/reverse_answer.h"
 #include "erlangc/erlangc_frame.h"
 #include "erlangc/model/erlangc_reverse_search.h"
 #include "erlangc/threshold_reply.h"
@@ -14,9 +14,6 @@ namespace zx {
 
 namespace {
 
-constexpr int kReverseContext = 19;
-constexpr int kPrintReverseContext = 20;
-
 void Frame(Screen& screen) {
   ErlangCTitleBar(screen, 2);
   WriteAt(screen, 3, 30, kReverseSubtitle, role::kTitle);
@@ -25,16 +22,14 @@ void Frame(Screen& screen) {
 
 std::string MultipleText(double t) { return PictureNumberText("#.###", t); }
 std::string TargetText(double target) { return PictureNumberText(".####", target); }
-std::string LoadText(double load) { return PictureNumberText("###.###", load); }
-std::string CcsText(double load) { return PictureNumberText("#####.###", 36 * load); }
 
 }  // namespace
 
 ScreenId ErlangCReverseScreen(Program& program) {
   NewScreen(program);
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   Frame(screen);
-  program.screenContext = kReverseContext;
+  program.screenContext = kErlangCReverseContext;
   HintLine(screen);
   ReverseValues& r = program.reverse;
   r.tValue = EntryField(program,
@@ -60,15 +55,8 @@ ScreenId ErlangCReverseScreen(Program& program) {
   WriteSegments(
       screen, 8, 1,
       {{"Number of Circuits = ", role::kText}, {PlainNumberText(r.circuits), role::kValue}});
-  constexpr Colours kWait{colour::kBlack + colour::kBlink, colour::kLightGrey};
-  WriteAt(screen, 12, 7, kErlangsCarriedSentence, role::kText);
-  WriteAt(screen, 12, 64, " WAIT ", kWait);
-  WriteAt(screen, 14, 7, kCcsCarriedSentence, role::kText);
-  WriteAt(screen, 14, 60, " WAIT ", kWait);
-  program.console.Show();
-  r.load = ErlangCReverseSearch(r.tValue, r.target, r.circuits);
-  WriteAt(screen, 12, 64, LoadText(r.load), role::kHotKey);
-  WriteAt(screen, 14, 60, CcsText(r.load), role::kHotKey);
+  r.load =
+      ReverseAnswer(program, [&] { return ErlangCReverseSearch(r.tValue, r.target, r.circuits); });
   ActionBar(screen, 24, {{"P", "rint"}, {"C", "alculate Another"}, {"E", "xit"}});
   switch (KeyChoice(program, "PCE")) {
     case 'P':
@@ -81,22 +69,16 @@ ScreenId ErlangCReverseScreen(Program& program) {
 }
 
 std::vector<std::string> ErlangCReverseReport(const ReverseValues& r) {
-  ReportBuilder report;
-  report.At(31, kErlangCTitle).End();
-  report.At(30, kReverseSubtitle).End();
-  report.Empty(3);
+  ReportBuilder report = ReverseReportHead(31, kErlangCTitle);
   report.Add("t = " + MultipleText(r.tValue)).End();
   report.Add("Delay > t = " + TargetText(r.target)).End();
   report.Add("Number of Circuits =" + PlainNumberText(r.circuits)).End();
-  report.Empty(4);
-  report.Add(std::string(kErlangsCarriedSentence) + " " + LoadText(r.load)).End();
-  report.Empty();
-  report.Add(std::string(kCcsCarriedSentence) + " " + CcsText(r.load));
+  AddReverseAnswer(report, r.load);
   return report.Take();
 }
 
 ScreenId PrintErlangCReverse(Program& program) {
-  return PrintReport(program, kPrintReverseContext, kErlangCTitle,
+  return PrintReport(program, kErlangCPrintReverseContext, kErlangCTitle,
                      ErlangCReverseReport(program.reverse),
                      {ScreenId::kErlangCReverse, ScreenId::kErlangCMenu});
 }

@@ -11,7 +11,7 @@
 
 namespace zx {
 
-// Asks t, the target and the circuit count (screen context 19), runs the
+// Asks t, the target and the circuit count (kErlangCReverseContext), runs the
 // search with the WAIT marks shown and offers Print, Calculate Another, Exit.
 ScreenId ErlangCReverseScreen(Program& program);
 
@@ -19,7 +19,7 @@ ScreenId ErlangCReverseScreen(Program& program);
 // empty line and its form feed.
 std::vector<std::string> ErlangCReverseReport(const ReverseValues& reverse);
 
-// Prints the last reverse result (screen context 20); the search is not run
+// Prints the last reverse result (kErlangCPrintReverseContext); the search is not run
 // again.
 ScreenId PrintErlangCReverse(Program& program);
 

@@ -1,6 +1,6 @@
 #include "erlangc/erlangc_screens.h"
 
-#include "erlangb/analysis_menu.h"
+#include "analysis/analysis_menu.h"
 #include "erlangc/delay_table_report.h"
 #include "erlangc/erlangc_entry_screen.h"
 #include "erlangc/erlangc_reverse_screen.h"
@@ -9,17 +9,17 @@ namespace zx {
 
 namespace {
 
-constexpr AnalysisMenuSpec kMenu{.left_run = 32,
+constexpr AnalysisMenuSpec kMenu{.leftRun = 32,
                                  .title = "ERLANG C MENU",
-                                 .right_run = 32,
+                                 .rightRun = 32,
                                  .model = "LOST CALLS DELAYED ANALYSIS",
-                                 .model_col = 27,
-                                 .from_calls = ScreenId::kErlangCFromCalls,
-                                 .from_erlangs = ScreenId::kErlangCFromErlangs,
-                                 .from_ccs = ScreenId::kErlangCFromCcs,
+                                 .modelCol = 27,
+                                 .fromCalls = ScreenId::kErlangCFromCalls,
+                                 .fromErlangs = ScreenId::kErlangCFromErlangs,
+                                 .fromCcs = ScreenId::kErlangCFromCcs,
                                  .reverse = ScreenId::kErlangCReverse};
 
-ScreenId Menu(Program& program) {
+ScreenId ErlangCMenu(Program& program) {
   // Every way into the menu forgets the thresholds of the last analysis.
   program.tValues.Reset();
   return AnalysisMenu(program, kMenu);
@@ -32,7 +32,7 @@ ScreenId FromCcs(Program& program) { return ErlangCEntryScreen(program, EntryKin
 
 void RegisterErlangCScreens(Program& program) {
   ScreenTable& s = program.screens;
-  s.Add(ScreenId::kErlangCMenu, Menu);
+  s.Add(ScreenId::kErlangCMenu, ErlangCMenu);
   s.Add(ScreenId::kErlangCFromCalls, FromCalls);
   s.Add(ScreenId::kErlangCFromErlangs, FromErlangs);
   s.Add(ScreenId::kErlangCFromCcs, FromCcs);

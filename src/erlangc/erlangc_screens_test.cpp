@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "erlangb/print_report.h"
+#include "analysis/print_report.h"
 #include "erlangc/delay_table_report.h"
 #include "erlangc/erlangc_reverse_screen.h"
 #include "erlangc_test_session.h"
@@ -73,7 +73,7 @@ TEST(ErlangCEntry, FramesContextsAndExplanatoryText) {
     std::string keys;  // the load questions
     int context;
     std::string subtitle;
-    int text_top;
+    int textTop;
   } cases[] = {
       {ScreenId::kErlangCFromCalls, "1000\r5\r10\rm3\r", 15, Spaces(28) + "Calculated From Calls",
        10},
@@ -90,7 +90,7 @@ TEST(ErlangCEntry, FramesContextsAndExplanatoryText) {
     EXPECT_EQ(s.Fg(2, 1), 4);
     EXPECT_EQ(s.Fg(3, 30), 15);
     EXPECT_EQ(s.program.screenContext, c.context);
-    const int r = c.text_top;
+    const int r = c.textTop;
     EXPECT_EQ(s.Row(r - 2).empty(), false);  // the last load question
     EXPECT_EQ(s.Row(r - 1), "");
     EXPECT_EQ(s.Row(r), "   You must now input choices for P(t), the probability of delay");
@@ -149,7 +149,7 @@ TEST(DelayTableScreen, TwoErlangsWithThreeThresholds) {
   EXPECT_EQ(s.Row(17), "");
   EXPECT_EQ(s.Row(23), kLimitMessage);
   EXPECT_EQ(s.Row(25), kPrintTableBar);
-  EXPECT_EQ(s.console.keys_left(), 0u);  // no page break was waited for
+  EXPECT_EQ(s.console.KeysLeft(), 0u);  // no page break was waited for
   EXPECT_EQ(s.Fg(1, 31), 15);
   EXPECT_EQ(s.Fg(1, 1), 4);
   EXPECT_EQ(s.Fg(4, 1), 2);
@@ -334,13 +334,13 @@ TEST(DelayTablePrinting, PrintsTheWholeTableAndReturns) {
 TEST(DelayTablePrinting, PrinterFault) {
   // Print again sends the whole report from its opening empty line.
   ErlangCSession s("2\r.1\r.2\r.5\r\rp");
-  s.console.memory_printer().FailNext(1);
+  s.console.GetMemoryPrinter().FailNext(1);
   s.Run(ScreenId::kErlangCFromErlangs);
   EXPECT_EQ(s.program.screenContext, 18);
   EXPECT_NE(s.Row(9).find("PRINTER NOT READY"), std::string::npos);
   EXPECT_EQ(s.Tones("AlarmTone"), 1);
   ErlangCSession again("2\r.1\r.2\r.5\r\rpp");
-  again.console.memory_printer().FailNext(1);
+  again.console.GetMemoryPrinter().FailNext(1);
   again.Run(ScreenId::kErlangCFromErlangs);
   ASSERT_EQ(again.Jobs().size(), 1u);
   EXPECT_EQ(again.Jobs()[0].lines,
@@ -349,7 +349,7 @@ TEST(DelayTablePrinting, PrinterFault) {
   EXPECT_NE(again.Row(10).find("OUTPUT HAS BEEN SPOOLED"), std::string::npos);
   // Exit goes to the Erlang C menu.
   ErlangCSession leave("2\r.1\r.2\r.5\r\rpe");
-  leave.console.memory_printer().FailNext(1);
+  leave.console.GetMemoryPrinter().FailNext(1);
   leave.Run(ScreenId::kErlangCFromErlangs);
   EXPECT_EQ(leave.Row(2), kErlangCMenuRow);
   EXPECT_EQ(leave.program.tValues.count, 0);
@@ -392,22 +392,6 @@ TEST(ErlangCReverse, AnswersOnTheScreen) {
   EXPECT_EQ(s.Fg(25, 26), 15);
 }
 
-TEST(ErlangCReverse, WaitMarksWhileTheSearchRuns) {
-  testing::ShowRecorder console;
-  Program program{console};
-  RegisterErlangCScreens(program);
-  console.Type(".1\r.05\r10\r");
-  testing::RunScript(program, console, ScreenId::kErlangCReverse);
-  ASSERT_EQ(console.shown.size(), 1u);
-  const Screen& before = console.shown[0];
-  EXPECT_EQ(before.TextAt(12, 64, 6), " WAIT ");
-  EXPECT_EQ(before.TextAt(14, 60, 6), " WAIT ");
-  EXPECT_EQ(before.At(12, 66).fg, 16);
-  EXPECT_EQ(before.At(12, 66).bg, 7);
-  EXPECT_EQ(before.At(14, 61).fg, 16);
-  EXPECT_EQ(before.RowText(25), std::string(79, '\xC4') + " ");  // no hint line
-}
-
 TEST(ErlangCReverse, KeysOverflowAndPrinting) {
   struct Case {
     std::string keys;
@@ -444,17 +428,17 @@ TEST(ErlangCReverse, KeysOverflowAndPrinting) {
 
   // A printer that is not ready: the box, then Print again or Exit.
   ErlangCSession fault(".1\r.05\r10\rp");
-  fault.console.memory_printer().FailNext(1);
+  fault.console.GetMemoryPrinter().FailNext(1);
   fault.Run(ScreenId::kErlangCReverse);
   EXPECT_NE(fault.Row(9).find("PRINTER NOT READY"), std::string::npos);
   EXPECT_EQ(fault.program.screenContext, 20);
   ErlangCSession again(".1\r.05\r10\rpp");
-  again.console.memory_printer().FailNext(1);
+  again.console.GetMemoryPrinter().FailNext(1);
   again.Run(ScreenId::kErlangCReverse);
   ASSERT_EQ(again.Jobs().size(), 1u);
   EXPECT_EQ(again.Jobs()[0].lines, FramedReport(ErlangCReverseReport(again.program.reverse)));
   ErlangCSession leave(".1\r.05\r10\rpe");
-  leave.console.memory_printer().FailNext(1);
+  leave.console.GetMemoryPrinter().FailNext(1);
   leave.Run(ScreenId::kErlangCReverse);
   EXPECT_EQ(leave.Row(2), kErlangCMenuRow);
 }

@@ -35,7 +35,7 @@ struct Field {
   ScreenId screen;
   std::string before;
   int row;
-  int next_row;  // where the next question appears once a reply is accepted
+  int nextRow;  // where the next question appears once a reply is accepted
   double (*kept)(const Program&);
 };
 
@@ -70,7 +70,7 @@ Screen RunWith(const Field& f, const std::string& reply, bool enter, ErlangCSess
   }
   if (enter) s.console.Type("\r");
   s.Run(f.screen);
-  return s.console.screen();
+  return s.console.GetScreen();
 }
 
 constexpr char kOther = '\xF0';
@@ -113,12 +113,12 @@ TEST(HostileReplies, ThresholdAndReverseFieldsDecideByTheirOwnRules) {
   for (const Case& c : cases) {
     const Field& f = *c.field;
     SCOPED_TRACE(std::string(f.name) + " \"" + c.reply + "\"");
-    ErlangCSession asked_run;
-    const Screen asked = RunWith(f, "", false, asked_run);
-    ErlangCSession typing_run;
-    const Screen typing = RunWith(f, c.reply, false, typing_run);
+    ErlangCSession askedRun;
+    const Screen asked = RunWith(f, "", false, askedRun);
+    ErlangCSession typingRun;
+    const Screen typing = RunWith(f, c.reply, false, typingRun);
     EXPECT_EQ(ChangedRows(asked, typing, {f.row}), std::vector<int>{});
-    EXPECT_EQ(typing.cursor_row(), f.row);
+    EXPECT_EQ(typing.CursorRow(), f.row);
 
     ErlangCSession s;
     const Screen ended = RunWith(f, c.reply, true, s);
@@ -130,7 +130,7 @@ TEST(HostileReplies, ThresholdAndReverseFieldsDecideByTheirOwnRules) {
       case Verdict::kAccepted:
         EXPECT_EQ(s.Tones("ErrorTone"), 0);
         EXPECT_EQ(f.kept(s.program), c.value);
-        EXPECT_EQ(ChangedRows(asked, ended, {f.row, f.next_row}), std::vector<int>{});
+        EXPECT_EQ(ChangedRows(asked, ended, {f.row, f.nextRow}), std::vector<int>{});
         break;
       case Verdict::kEnds:
         EXPECT_EQ(s.Tones("ErrorTone"), 0);

@@ -37,8 +37,8 @@ void ExplanatoryText(Screen& screen, int top) {
 
 }  // namespace
 
-void ThresholdEntry(Program& program, int text_top) {
-  ExplanatoryText(program.screen(), text_top);
+void ThresholdEntry(Program& program, int textTop) {
+  ExplanatoryText(program.GetScreen(), textTop);
   TValues& tv = program.tValues;
   for (int k = 0; k < TValues::kMax; ++k) {
     const double previous = k == 0 ? 0 : tv.t[static_cast<std::size_t>(k - 1)];

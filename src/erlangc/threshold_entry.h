@@ -9,9 +9,9 @@
 
 namespace zx {
 
-// Writes the explanatory text on the five rows from text_top and asks the
+// Writes the explanatory text on the five rows from textTop and asks the
 // thresholds, filling program.tValues (which the caller has reset). The reply
 // E in any field throws LeaveTo{ScreenId::kErlangCMenu}.
-void ThresholdEntry(Program& program, int text_top);
+void ThresholdEntry(Program& program, int textTop);
 
 }  // namespace zx

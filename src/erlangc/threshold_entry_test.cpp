@@ -35,8 +35,8 @@ struct Field {
   std::string keys;
   int row;
   std::string question;
-  int next_row;
-  std::string next_question;
+  int nextRow;
+  std::string nextQuestion;
   double (*kept)(const Program&);  // where an accepted value is kept
 };
 
@@ -50,15 +50,15 @@ std::unique_ptr<ErlangCSession> ExpectOutcome(const Field& f, const FieldCase& c
     case Outcome::kRefused:
       EXPECT_EQ(s->Tones("ErrorTone"), 1);
       EXPECT_EQ(s->Row(f.row), f.question);
-      if (f.next_row != 0) {
-        EXPECT_EQ(s->Row(f.next_row), "");
+      if (f.nextRow != 0) {
+        EXPECT_EQ(s->Row(f.nextRow), "");
       }
       EXPECT_EQ(s->Text(25, 21, 11), " Quibbex = ");
       break;
     case Outcome::kAccepted:
       EXPECT_EQ(s->Tones("ErrorTone"), 0);
       EXPECT_EQ(s->Row(f.row), f.question + " " + c.reply);
-      EXPECT_EQ(s->Row(f.next_row), f.next_question);
+      EXPECT_EQ(s->Row(f.nextRow), f.nextQuestion);
       EXPECT_EQ(f.kept(s->program), c.value);
       break;
     case Outcome::kEnds:
@@ -74,8 +74,8 @@ std::unique_ptr<ErlangCSession> ExpectOutcome(const Field& f, const FieldCase& c
       EXPECT_EQ(s->calculatorOpened, 1);
       EXPECT_EQ(s->Tones("ErrorTone"), 0);
       EXPECT_EQ(s->Row(f.row), f.question);
-      if (f.next_row != 0) {
-        EXPECT_EQ(s->Row(f.next_row), "");
+      if (f.nextRow != 0) {
+        EXPECT_EQ(s->Row(f.nextRow), "");
       }
       break;
   }

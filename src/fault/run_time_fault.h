@@ -23,11 +23,11 @@ enum class FaultCause {
 class RuntimeFault : public std::runtime_error {
  public:
   explicit RuntimeFault(const std::string& what, FaultCause cause = FaultCause::kGeneral)
-      : std::runtime_error(what), cause_(cause) {}
-  FaultCause cause() const { return cause_; }
+      : std::runtime_error(what), faultCause(cause) {}
+  FaultCause Cause() const { return faultCause; }
 
  private:
-  FaultCause cause_;
+  FaultCause faultCause;
 };
 
 // An overflow, a division by zero or any other value that is not finite.

@@ -36,8 +36,8 @@ double RoundToFourDecimals(double value) {
 }  // namespace
 
 CalculatorEffects Calculator::Press(int key) {
-  if (!firstKeyTaken_) {
-    firstKeyTaken_ = true;
+  if (!firstKeyTaken) {
+    firstKeyTaken = true;
     return FirstKey(key);
   }
   return FurtherKey(key);
@@ -45,7 +45,7 @@ CalculatorEffects Calculator::Press(int key) {
 
 CalculatorEffects Calculator::FirstKey(int key) {
   if (key == '-') {
-    negative_ = true;  // shown once a character follows
+    negative = true;  // shown once a character follows
     return {};
   }
   if (key == 'C' || key == 'c') return OperatorStep('C');
@@ -64,78 +64,78 @@ CalculatorEffects Calculator::FurtherKey(int key) {
 }
 
 CalculatorEffects Calculator::Append(char character) {
-  entryText_ += character;
-  if (entryText_.size() <= kLongestEntry) return {};
+  entryText += character;
+  if (entryText.size() <= kLongestEntry) return {};
   StartEntry();  // the too long entry is dropped; the rest stays
   return {.bell = true};
 }
 
 CalculatorEffects Calculator::OperatorStep(char key) {
-  if (failed_) return FailedStep(key);
+  if (failed) return FailedStep(key);
 
-  double entryValue = ReplyValue(entryText_);
-  if (negative_) entryValue = -entryValue;
+  double entryValue = ReplyValue(entryText);
+  if (negative) entryValue = -entryValue;
 
-  if (accumulator_ == 0) {
+  if (accumulator == 0) {
     // Nothing accumulated yet: the entry starts the calculation, whatever
     // the operators.
-    accumulator_ = entryValue;
+    accumulator = entryValue;
   } else {
-    const std::string pending = pendingOperator_;
-    double result = accumulator_;
-    if (pending == "+") result = accumulator_ + entryValue;
-    if (pending == "-") result = accumulator_ - entryValue;
-    if (pending == "*") result = accumulator_ * entryValue;
+    const std::string pending = pendingOperator;
+    double result = accumulator;
+    if (pending == "+") result = accumulator + entryValue;
+    if (pending == "-") result = accumulator - entryValue;
+    if (pending == "*") result = accumulator * entryValue;
     if (pending == "/") {
       if (entryValue == 0) {
         // Refused: the display and the pending operator stay as they were;
         // a "C" still clears the accumulator.
-        if (key == 'C' || key == 'c') accumulator_ = 0;
+        if (key == 'C' || key == 'c') accumulator = 0;
         StartEntry();
         return {.errorTone = true};
       }
-      result = accumulator_ / entryValue;
+      result = accumulator / entryValue;
     }
     if (key == 'C' || key == 'c') {
-      accumulator_ = 0;  // whatever the result was
+      accumulator = 0;  // whatever the result was
     } else if (std::isfinite(result)) {
-      accumulator_ = result;
+      accumulator = result;
     } else {
       // An overflow: the true result is lost, and no later step could
       // bring it back.
-      failed_ = true;
+      failed = true;
       return FailedStep(key);
     }
   }
 
   CalculatorEffects effects;
-  if (accumulator_ >= -kLargestShown && accumulator_ <= kLargestShown) {
+  if (accumulator >= -kLargestShown && accumulator <= kLargestShown) {
     // Every intermediate result is kept rounded, so 1 / 3 * 3 gives 0.9999.
-    accumulator_ = RoundToFourDecimals(accumulator_);
-    shownValue_ = accumulator_;
-    shownError_ = false;
+    accumulator = RoundToFourDecimals(accumulator);
+    shownValue = accumulator;
+    shownError = false;
   } else {
-    shownError_ = true;
+    shownError = true;
     effects.errorTone = true;
   }
 
-  pendingOperator_ = std::string(1, key);
-  if (key == '=') accumulator_ = 0;  // the result stays shown; the next number starts afresh
+  pendingOperator = std::string(1, key);
+  if (key == '=') accumulator = 0;  // the result stays shown; the next number starts afresh
   StartEntry();
   return effects;
 }
 
 CalculatorEffects Calculator::FailedStep(char key) {
-  pendingOperator_ = std::string(1, key);
+  pendingOperator = std::string(1, key);
   StartEntry();
   if (key == 'C' || key == 'c') {
-    failed_ = false;
-    accumulator_ = 0;
-    shownValue_ = 0;
-    shownError_ = false;
+    failed = false;
+    accumulator = 0;
+    shownValue = 0;
+    shownError = false;
     return {};
   }
-  shownError_ = true;
+  shownError = true;
   return {.errorTone = true};
 }
 
@@ -145,26 +145,26 @@ CalculatorEffects Calculator::SwitchOff() {
 }
 
 void Calculator::StartEntry() {
-  entryText_.clear();
-  firstKeyTaken_ = false;
-  negative_ = false;
+  entryText.clear();
+  firstKeyTaken = false;
+  negative = false;
 }
 
 CalculatorEntryLine Calculator::EntryLine() const {
-  std::string echo = entryText_;
-  if (negative_ && !echo.empty()) echo.insert(0, "-");
+  std::string echo = entryText;
+  if (negative && !echo.empty()) echo.insert(0, "-");
 
   CalculatorEntryLine line{.text = ">" + echo + "_",
                            .underscoreIndex = static_cast<int>(echo.size()) + 1,
                            .underscoreBlinks = echo.empty()};
   line.text.resize(kEntryLineWidth - 1, ' ');
-  line.text += pendingOperator_.empty() ? " " : pendingOperator_;
+  line.text += pendingOperator.empty() ? " " : pendingOperator;
   return line;
 }
 
 std::string Calculator::DisplayText() const {
-  if (shownError_) return std::string(kErrorDisplay);
-  return PictureNumberText(kDisplayPicture, shownValue_);
+  if (shownError) return std::string(kErrorDisplay);
+  return PictureNumberText(kDisplayPicture, shownValue);
 }
 
 }  // namespace zx

@@ -49,7 +49,7 @@ class Calculator {
   CalculatorEntryLine EntryLine() const;
   // The operator that completed the previous entry, as typed: "+", "-", "*",
   // "/", "C", "c", "=" or empty.
-  const std::string& PendingOperator() const { return pendingOperator_; }
+  const std::string& PendingOperator() const { return pendingOperator; }
   // The 17 characters of the display: the last shown result in
   // kDisplayPicture, or kErrorDisplay; "           0.0000" when opened.
   // A result beyond the display shows ERROR and the calculation goes on; a
@@ -57,7 +57,7 @@ class Calculator {
   // with ErrorTone for every operator and "=" until "C" clears it.
   std::string DisplayText() const;
   // The running result; 0 also means nothing has been accumulated yet.
-  double Accumulator() const { return accumulator_; }
+  double Accumulator() const { return accumulator; }
 
  private:
   CalculatorEffects FirstKey(int key);
@@ -69,15 +69,15 @@ class Calculator {
   CalculatorEffects SwitchOff();
   void StartEntry();
 
-  double accumulator_ = 0;
-  std::string entryText_;  // the characters typed for this entry, without its sign
-  bool firstKeyTaken_ = false;
-  bool negative_ = false;  // the entry's first key was "-"
-  std::string pendingOperator_;
-  double shownValue_ = 0;  // what the display shows, unless shownError_
-  bool shownError_ = false;
+  double accumulator = 0;
+  std::string entryText;  // the characters typed for this entry, without its sign
+  bool firstKeyTaken = false;
+  bool negative = false;  // the entry's first key was "-"
+  std::string pendingOperator;
+  double shownValue = 0;  // what the display shows, unless shownError
+  bool shownError = false;
   // A result was not finite (an overflow): every step answers ERROR until "C".
-  bool failed_ = false;
+  bool failed = false;
 };
 
 }  // namespace zx

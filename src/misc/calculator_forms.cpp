@@ -6,7 +6,7 @@
 namespace zx {
 
 void PopupCalculator(Program& program) {
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   ClickTone(program);
   DrawCalculatorWindow(screen, kPopupCorner);
   BottomSingleRule(screen);  // the hint line's replies mean nothing here
@@ -24,7 +24,7 @@ void PopupCalculator(Program& program) {
 
 ScreenId FullScreenCalculator(Program& program) {
   NewScreen(program);
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   AnalysisTitleBar(screen, 31, "Quibbex Calculator", 28);
   BottomSingleRule(screen);
   DrawCalculatorWindow(screen, kFullScreenCorner);

@@ -18,20 +18,20 @@ namespace {
 using testing::U8;
 
 constexpr std::string_view kQuestion = "What is the traffic load in Erlangs? ";
-double g_accepted = 0;
+double acceptedValue = 0;
 
 // An analysis entry screen in miniature: a screen full of text under a
 // title, the hint line, one field that wants a value above 0. It ends the
 // run once the field is answered.
 ScreenId FakeEntryScreen(Program& program) {
   NewScreen(program);
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   AnalysisTitleBar(screen, 30, "Erlang B Analysis", 30);
   for (int row = 10; row <= 24; ++row) WriteAt(screen, row, 1, std::string(80, '#'), role::kText);
   BottomSingleRule(screen);
   const EntryReply reply = EntryField(
       program, {.row = 8, .question = kQuestion, .check = Positive, .exit = ScreenId::kMainMenu});
-  g_accepted = reply.value;
+  acceptedValue = reply.value;
   return ScreenId::kExit;
 }
 
@@ -43,7 +43,7 @@ class CalculatorFormsTest : public testing::ScreenTest {
     RegisterShellScreens(program);
     RegisterMiscScreens(program);
     program.screens.Add(kFakeEntry, FakeEntryScreen);
-    g_accepted = 0;
+    acceptedValue = 0;
   }
   // The 23 columns of a window row.
   std::string WindowRow(WindowCorner corner, int offset) const {
@@ -63,12 +63,8 @@ constexpr Form kForms[] = {{"pop-up", kFakeEntry, "P\r", kPopupCorner},
 TEST_F(CalculatorFormsTest, WindowFrameLegendAndColoursInBothForms) {
   for (const Form& form : kForms) {
     SCOPED_TRACE(form.name);
-    TestConsole tc;
-    Program p{tc};
-    p.screens = program.screens;
-    p.popupCalculator = program.popupCalculator;
-    tc.Type(form.keys);
-    testing::RunScript(p, tc, form.start);
+    auto run = RunFresh(form.start, form.keys);
+    const TestConsole& tc = run->console;
     const int r = form.corner.row;
     const int c = form.corner.col;
     const char* rows[] = {"╔══════ Quibbex ══════╗", "║>_                   ║",
@@ -146,17 +142,14 @@ TEST_F(CalculatorFormsTest, EntryLineAndDisplayFollowTheKeys) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
-    TestConsole tc;
-    Program p{tc};
-    p.screens = program.screens;
-    tc.Type("P").Type(c.keys);
-    testing::RunScript(p, tc, ScreenId::kMiscellaneousMenu);
+    auto run = RunFresh(ScreenId::kMiscellaneousMenu, std::string("P") + c.keys);
+    const TestConsole& tc = run->console;
     EXPECT_EQ(tc.Text(9, 31, 21), c.entry);
     EXPECT_EQ(tc.Fg(9, c.underscoreColumn), c.underscoreFg);
     EXPECT_EQ(tc.Fg(9, 31), 7);
     EXPECT_EQ(tc.Text(10, 31, 21), c.display);
     EXPECT_EQ(tc.CountTones("ErrorTone"), c.errorTones);
-    EXPECT_EQ(tc.bells(), c.bells);
+    EXPECT_EQ(tc.Bells(), c.bells);
   }
 }
 
@@ -172,7 +165,7 @@ TEST_F(CalculatorFormsTest, PendingOperatorIsYellow) {
 TEST_F(CalculatorFormsTest, PopUpOffReturnsToTheFieldWhichAsksAgainQuietly) {
   console.Type("P\r").Type("12+3=").Type("o").Type("7\r");
   EXPECT_TRUE(Run(kFakeEntry));
-  EXPECT_EQ(g_accepted, 7);
+  EXPECT_EQ(acceptedValue, 7);
   EXPECT_EQ(Tones("ErrorTone"), 0);
   EXPECT_EQ(Tones("ClickTone"), 3);  // the screen, the opening and the closing
   EXPECT_EQ(Row(8), std::string(kQuestion) + "7");
@@ -199,18 +192,18 @@ TEST_F(CalculatorFormsTest, QuietReaskCoversOnlyTheNextQuestion) {
   // Closing sets QuietReask only for the one question asked next.
   console.Type("P\r").Type("O").Type("0\r").Type("2\r");
   Run(kFakeEntry);
-  EXPECT_EQ(g_accepted, 2);
+  EXPECT_EQ(acceptedValue, 2);
   EXPECT_EQ(Tones("ErrorTone"), 1);
 }
 
 TEST_F(CalculatorFormsTest, PopUpSetsQuietReaskAndRestoresTheHintLine) {
-  BottomSingleRule(program.screen());
+  BottomSingleRule(program.GetScreen());
   console.Type("5+O");
   program.popupCalculator(program);
   EXPECT_TRUE(program.quietReask);
   EXPECT_EQ(Text(25, 21, 11), " Quibbex = ");
   EXPECT_EQ(Fg(25, 32), 15);
-  EXPECT_EQ(console.keys_left(), 0U);
+  EXPECT_EQ(console.KeysLeft(), 0U);
 }
 
 TEST_F(CalculatorFormsTest, FullScreenOffGoesToTheMiscellaneousMenu) {

@@ -101,7 +101,7 @@ void DrawCalculatorState(Screen& screen, WindowCorner corner, const Calculator& 
 }
 
 void RunCalculator(Program& program, WindowCorner corner) {
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   Calculator calculator;
   DrawCalculatorState(screen, corner, calculator);
   for (;;) {

@@ -22,7 +22,7 @@ constexpr int kResultRows[] = {14, 16, 18};
 // just a reply of value 0. A refused value gives ErrorTone, its reply is
 // blanked and the question asked again; there is no other way out.
 double AskQuantity(Program& program, const UnitConversion& conversion) {
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   for (;;) {
     WriteAt(screen, kQuestionRow, kQuestionColumn, conversion.question, role::kText);
     screen.MoveTo(kQuestionRow, conversion.replyColumn);
@@ -52,7 +52,7 @@ void ShowResults(Screen& screen, const UnitConversion& conversion, double value)
 ScreenId ConversionScreen(Program& program, TrafficUnit from) {
   const UnitConversion& conversion = ConversionFrom(from);
   NewScreen(program);
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   WriteRule(screen, 2, 1, cp437::kSingleHorizontal, 79);
   WriteAt(screen, 2, kTitleColumn, conversion.title, role::kTitle);
   BottomSingleRule(screen);

@@ -61,32 +61,26 @@ bool ShowsNonFinite(const std::string& text) {
 ScreenId BusyEntryScreen(Program& program) {
   NewScreen(program);
   for (int row = 1; row < Screen::kRows; ++row) {
-    WriteAt(program.screen(), row, 1, std::string(Screen::kCols, static_cast<char>('A' + row)),
+    WriteAt(program.GetScreen(), row, 1, std::string(Screen::kCols, static_cast<char>('A' + row)),
             role::kText);
   }
-  BottomSingleRule(program.screen());
+  BottomSingleRule(program.GetScreen());
   EntryField(program, {8, "What is the traffic load in Erlangs? ", Positive, ScreenId::kMainMenu});
   return ScreenId::kExit;
 }
 constexpr ScreenId kBusyEntry = ScreenId::kErlangBFromErlangs;
 
-struct Session {
-  Session() {
-    RegisterShellScreens(program);
-    RegisterMiscScreens(program);
+struct Session : testing::ScreenSession {
+  Session() : testing::ScreenSession({RegisterShellScreens, RegisterMiscScreens}) {
     program.screens.Add(kBusyEntry, BusyEntryScreen);
   }
-  Session(const Session&) = delete;
-  Session& operator=(const Session&) = delete;
 
+  // The screen once the keys are used up.
   Screen Run(ScreenId start, const std::vector<int>& keys) {
-    for (const int key : keys) console.Press(key);
-    testing::RunScript(program, console, start);
-    return console.screen();
+    for (const int key : keys) Press(key);
+    testing::ScreenSession::Run(start);
+    return console.GetScreen();
   }
-
-  TestConsole console;
-  Program program{console};
 };
 
 TEST(HostileReplies, ConversionFieldsKeepToTheirRowAndLimits) {
@@ -118,10 +112,10 @@ TEST(HostileReplies, ConversionFieldsKeepToTheirRowAndLimits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("\"" + c.reply + "\"");
-    Session asked_run;
-    const Screen asked = asked_run.Run(c.screen, {});
-    Session typing_run;
-    const Screen typing = typing_run.Run(c.screen, Keys(c.reply));
+    Session askedRun;
+    const Screen asked = askedRun.Run(c.screen, {});
+    Session typingRun;
+    const Screen typing = typingRun.Run(c.screen, Keys(c.reply));
     EXPECT_EQ(ChangedRows(asked, typing, {kRow}), std::vector<int>{});
 
     Session s;
@@ -187,8 +181,8 @@ TEST(HostileReplies, CalculatorKeysChangeOnlyItsEntryLineAndDisplay) {
   } forms[] = {{"pop-up", kBusyEntry, "P\r", kPopupCorner},
                {"full screen", ScreenId::kMiscellaneousMenu, "P", kFullScreenCorner}};
   for (const Form& form : forms) {
-    Session opened_run;
-    const Screen opened = opened_run.Run(form.start, Keys(form.opening));
+    Session openedRun;
+    const Screen opened = openedRun.Run(form.start, Keys(form.opening));
     const int entryRow = form.corner.row + 1;
     const int displayRow = form.corner.row + 2;
     for (const KeyStream& stream : kStreams) {

@@ -23,7 +23,7 @@ constexpr MenuTarget kTargets[] = {
 
 ScreenId MiscellaneousMenu(Program& program) {
   NewScreen(program);
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   MenuTitleBar(screen, 29, "MISCELLANEOUS MENU", 30);
   WriteAt(screen, 6, 30, "Available Conversions", role::kTitle);
   WriteHot(screen, 9, 31, "", "Q", "uibbex Calculator");

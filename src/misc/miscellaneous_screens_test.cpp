@@ -9,6 +9,8 @@
 namespace zx {
 namespace {
 
+using testing::Spaces;
+using testing::TrimRight;
 using testing::U8;
 
 class MiscellaneousScreensTest : public testing::ScreenTest {
@@ -16,19 +18,6 @@ class MiscellaneousScreensTest : public testing::ScreenTest {
   void SetUp() override {
     RegisterShellScreens(program);
     RegisterMiscScreens(program);
-  }
-  static std::string Spaces(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-  // A fresh program over its own console, run from the menu with keys.
-  struct FreshRun {
-    TestConsole console;
-    Program program{console};
-  };
-  void RunFresh(FreshRun& run, ScreenId start, const std::string& keys) {
-    run.program.screens = program.screens;
-    run.program.popupCalculator = program.popupCalculator;
-    run.console.Type(keys);
-    testing::RunScript(run.program, run.console, start);
   }
 };
 
@@ -78,10 +67,9 @@ TEST_F(MiscellaneousScreensTest, MenuKeysInEitherCase) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
-    FreshRun run;
-    RunFresh(run, ScreenId::kMiscellaneousMenu, c.keys);
-    EXPECT_NE(run.console.Row(c.row).find(c.shows), std::string::npos) << run.console.Row(c.row);
-    EXPECT_EQ(run.console.CountTones("ErrorTone"), c.errorTones);
+    auto run = RunFresh(ScreenId::kMiscellaneousMenu, c.keys);
+    EXPECT_NE(run->console.Row(c.row).find(c.shows), std::string::npos) << run->console.Row(c.row);
+    EXPECT_EQ(run->console.CountTones("ErrorTone"), c.errorTones);
   }
 }
 
@@ -116,18 +104,17 @@ TEST_F(MiscellaneousScreensTest, ConversionExamples) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
-    FreshRun run;
-    RunFresh(run, ScreenId::kMiscellaneousMenu, c.keys);
-    EXPECT_EQ(TrimRight(run.console.Row(2)), U8(c.title));
-    EXPECT_EQ(TrimRight(run.console.Row(9)), c.question);
+    auto run = RunFresh(ScreenId::kMiscellaneousMenu, c.keys);
+    EXPECT_EQ(TrimRight(run->console.Row(2)), U8(c.title));
+    EXPECT_EQ(TrimRight(run->console.Row(9)), c.question);
     for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(TrimRight(run.console.Row(14 + 2 * i)), c.lines[i]) << i;
+      EXPECT_EQ(TrimRight(run->console.Row(14 + 2 * i)), c.lines[i]) << i;
     }
     EXPECT_EQ(
-        TrimRight(run.console.Row(25)),
+        TrimRight(run->console.Row(25)),
         U8("──────────────────────────── Calculate Another  Exit ──────────────────────────"));
-    EXPECT_EQ(run.console.CountTones("ErrorTone"), 0);
-    EXPECT_EQ(run.console.CountTones("ClickTone"), 2);
+    EXPECT_EQ(run->console.CountTones("ErrorTone"), 0);
+    EXPECT_EQ(run->console.CountTones("ClickTone"), 2);
   }
 }
 
@@ -174,21 +161,20 @@ TEST_F(MiscellaneousScreensTest, ConversionLimits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
-    FreshRun run;
-    RunFresh(run, ScreenId::kMiscellaneousMenu, c.keys);
-    EXPECT_EQ(run.console.CountTones("ErrorTone"), c.accepted ? 0 : 1);
-    const std::string row18 = TrimRight(run.console.Row(18));
+    auto run = RunFresh(ScreenId::kMiscellaneousMenu, c.keys);
+    EXPECT_EQ(run->console.CountTones("ErrorTone"), c.accepted ? 0 : 1);
+    const std::string row18 = TrimRight(run->console.Row(18));
     const std::string end = c.row18End;
     ASSERT_GE(row18.size(), end.size()) << row18;
     EXPECT_EQ(row18.substr(row18.size() - end.size()), end);
     if (!c.accepted) {
       // Asked again on the same row with nothing after the question.
-      const std::string row9 = TrimRight(run.console.Row(9));
+      const std::string row9 = TrimRight(run->console.Row(9));
       EXPECT_EQ(row9.substr(0, 10), " How many ");
       EXPECT_EQ(row9.back(), '?');
-      EXPECT_EQ(run.console.screen().cursor_row(), 9);
-      EXPECT_EQ(run.console.screen().cursor_col(), static_cast<int>(row9.size()) + 2);
-      EXPECT_EQ(run.console.CountTones("ClickTone"), 2);  // no new screen
+      EXPECT_EQ(run->console.GetScreen().CursorRow(), 9);
+      EXPECT_EQ(run->console.GetScreen().CursorCol(), static_cast<int>(row9.size()) + 2);
+      EXPECT_EQ(run->console.CountTones("ClickTone"), 2);  // no new screen
     }
   }
 }
@@ -214,12 +200,11 @@ TEST_F(MiscellaneousScreensTest, ResultBarKeys) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
-    FreshRun run;
-    RunFresh(run, ScreenId::kMiscellaneousMenu, c.keys);
-    EXPECT_NE(run.console.Row(2).find(c.row2), std::string::npos);
-    EXPECT_EQ(run.console.CountTones("ErrorTone"), c.errorTones);
+    auto run = RunFresh(ScreenId::kMiscellaneousMenu, c.keys);
+    EXPECT_NE(run->console.Row(2).find(c.row2), std::string::npos);
+    EXPECT_EQ(run->console.CountTones("ErrorTone"), c.errorTones);
     // Afresh: no results are left from the conversion before.
-    EXPECT_EQ(TrimRight(run.console.Row(14)).find("Erlangs ="), std::string::npos);
+    EXPECT_EQ(TrimRight(run->console.Row(14)).find("Erlangs ="), std::string::npos);
   }
 }
 

@@ -12,14 +12,14 @@ namespace {
 
 using testing::CallsEntryValues;
 using testing::ErlangsEntryValues;
-using testing::Pad;
+using testing::Spaces;
 
-const std::string kTitle = Pad(31) + "Poisson Analysis";
+const std::string kTitle = Spaces(31) + "Poisson Analysis";
 
 const std::vector<std::string> kCallsEcho = {
-    "# of Calls =  1000" + Pad(23) + "GOS limit = p.0100000",
-    "Days in Period =    5" + Pad(20) + "Traffic load in Erlangs =   1.000",
-    "% of Calls in Busy Hour =  10" + Pad(12) + "Traffic load in CCS =    36.000",
+    "# of Calls =  1000" + Spaces(23) + "GOS limit = p.0100000",
+    "Days in Period =    5" + Spaces(20) + "Traffic load in Erlangs =   1.000",
+    "% of Calls in Busy Hour =  10" + Spaces(12) + "Traffic load in CCS =    36.000",
     "Holding Time in Minutes =   3.00",
 };
 
@@ -32,7 +32,7 @@ const std::vector<std::string> kOneErlangEcho = {
 // Circuit count at column 20, carried load at 32, blocking at 52.
 std::string TableRow(const std::string& circuits, const std::string& carried,
                      const std::string& blocking) {
-  return Pad(19) + circuits + Pad(7) + carried + Pad(9) + blocking;
+  return Spaces(19) + circuits + Spaces(7) + carried + Spaces(9) + blocking;
 }
 
 const std::vector<std::string> kOneErlangRows = {
@@ -54,10 +54,10 @@ TEST(PoissonReports, ResultAfterErlangsAndAfterCallsEntry) {
   const std::vector<std::string> tail = {
       "",
       "",
-      Pad(32) + "Total Load" + Pad(9) + "Trunk Group",
-      Pad(15) + "Circuits" + Pad(12) + "Carried" + Pad(4) + "Grade of Service",
+      Spaces(32) + "Total Load" + Spaces(9) + "Trunk Group",
+      Spaces(15) + "Circuits" + Spaces(12) + "Carried" + Spaces(4) + "Grade of Service",
       "",
-      Pad(18) + "   5." + Pad(8) + "    0.99634" + Pad(9) + "    0.00366",
+      Spaces(18) + "   5." + Spaces(8) + "    0.99634" + Spaces(9) + "    0.00366",
       "",
       "",
       "You will need 5 circuits for this traffic load.",
@@ -71,8 +71,8 @@ TEST(PoissonReports, ResultAfterErlangsAndAfterCallsEntry) {
 TEST(PoissonReports, TableOfOneErlangHasSixRows) {
   const std::vector<std::string> headings = {
       "",
-      Pad(32) + "Total Load" + Pad(9) + "Trunk Group",
-      Pad(17) + "Circuit" + Pad(11) + "Carried" + Pad(4) + "Grade of Service",
+      Spaces(32) + "Total Load" + Spaces(9) + "Trunk Group",
+      Spaces(17) + "Circuit" + Spaces(11) + "Carried" + Spaces(4) + "Grade of Service",
       "",
   };
   // One empty line after the title whichever way the load was entered.
@@ -97,7 +97,7 @@ TEST(PoissonReports, TableOfTenErlangsRunsToTwentyTwoCircuitsWithoutPages) {
 TEST(PoissonReports, ReverseResult) {
   struct Case {
     double gos, circuits, load;
-    std::string gos_line, circuits_line, erlangs, ccs;
+    std::string gosLine, circuitsLine, erlangs, ccs;
   } cases[] = {
       {0.01, 5, 1.279, "GOS = p.0100000", "Number of Circuits = 5 ", "  1.279", "   46.044"},
       {0.0001, 1, 0, "GOS = p.0001000", "Number of Circuits = 1 ", "  0.000", "    0.000"},
@@ -110,12 +110,12 @@ TEST(PoissonReports, ReverseResult) {
     r.load = c.load;
     const std::vector<std::string> expected = {
         kTitle,
-        Pad(29) + "Reverse Calculation",
+        Spaces(29) + "Reverse Calculation",
         "",
         "",
         "",
-        c.gos_line,
-        c.circuits_line,
+        c.gosLine,
+        c.circuitsLine,
         "",
         "",
         "",

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "erlangb/print_report.h"
+#include "analysis/print_report.h"
 #include "poisson/model/poisson_circuits_needed.h"
 #include "poisson/poisson_table_screen.h"
 #include "screen_test.h"
@@ -15,6 +15,8 @@
 namespace zx {
 namespace {
 
+using testing::Spaces;
+using testing::TrimRight;
 using testing::U8;
 
 constexpr std::string_view kMenuRow =
@@ -24,28 +26,11 @@ constexpr std::string_view kTitleRow =
 constexpr std::string_view kActionBar =
     "──────────────────────── Print  Calculate Another  Exit ───────────────────────";
 
-std::string Spaces(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
 class PoissonScreensTest : public testing::ScreenTest {
  protected:
   void SetUp() override {
     RegisterShellScreens(program);
     RegisterPoissonScreens(program);
-  }
-  // A fresh program over a fresh console with the same screens, run from
-  // start with keys until they run dry.
-  struct FreshRun {
-    TestConsole console;
-    Program program{console};
-  };
-  std::unique_ptr<FreshRun> RunFresh(ScreenId start, const std::string& keys,
-                                     int printer_failures = 0) {
-    auto r = std::make_unique<FreshRun>();
-    r->program.screens = program.screens;
-    r->console.memory_printer().FailNext(printer_failures);
-    r->console.Type(keys);
-    testing::RunScript(r->program, r->console, start);
-    return r;
   }
 };
 
@@ -137,45 +122,6 @@ TEST_F(PoissonScreensTest, CallsEntryPutsTheEchoOnRowFour) {
   EXPECT_EQ(program.screenContext, 8);
 }
 
-TEST_F(PoissonScreensTest, CalculateAnotherReturnsToTheScreenOfTheEntry) {
-  struct Case {
-    ScreenId start;
-    std::string keys;
-    std::string subtitle;
-    int field_row;
-    std::string question;
-  } cases[] = {
-      {ScreenId::kPoissonFromCcs, "36\rs.01\rc", "Calculated From CCS", 8,
-       "What is the traffic load in CCS?"},
-      {ScreenId::kPoissonFromCcs, "36\rl.01\rxc", "Calculated From CCS", 8,
-       "What is the traffic load in CCS?"},  // the table's final bar
-      {ScreenId::kPoissonFromErlangs, "1\rl.01\rC", "Calculated From Erlangs", 8,
-       "What is the traffic load in Erlangs?"},
-      {ScreenId::kPoissonFromCalls, "1000\r5\r10\rs180\rs.01\rc", "Calculated From Calls", 6,
-       "What are the total number of calls per period?"},
-  };
-  for (const Case& c : cases) {
-    auto r = RunFresh(c.start, c.keys);
-    SCOPED_TRACE(c.keys);
-    EXPECT_NE(r->console.Row(3).find(c.subtitle), std::string::npos);
-    EXPECT_EQ(TrimRight(r->console.Row(c.field_row)), c.question);
-    EXPECT_EQ(r->console.Text(25, 21, 11), " Quibbex = ");
-  }
-}
-
-TEST_F(PoissonScreensTest, ExitKeysLeadToThePoissonMenu) {
-  const std::string cases[] = {
-      "1\rs.01\re",    // forward result
-      "10\rl.001\rE",  // the table's Continue bar
-      "1\rl.01\re",    // the table's final bar
-      "1\rSe\r",       // E typed into a field
-  };
-  for (const std::string& keys : cases) {
-    auto r = RunFresh(ScreenId::kPoissonFromErlangs, keys);
-    EXPECT_EQ(TrimRight(r->console.Row(2)), U8(kMenuRow)) << keys;
-  }
-}
-
 TEST_F(PoissonScreensTest, LoadsTheWalkCannotTakeShowTheCalculationBox) {
   // The box's last advice line names the cause.
   const std::string kSmaller = U8("║  smaller load or circuit count. ║");
@@ -248,8 +194,8 @@ TEST_F(PoissonScreensTest, TryAgainAndExitOfTheCalculationBox) {
 TEST_F(PoissonScreensTest, ReverseAnswers) {
   struct Case {
     std::string keys;
-    std::string gos_row;
-    std::string circuits_row;
+    std::string gosRow;
+    std::string circuitsRow;
     std::string erlangs;  // at row 12, column 64
     std::string ccs;      // at row 14, column 60
   } cases[] = {
@@ -263,8 +209,8 @@ TEST_F(PoissonScreensTest, ReverseAnswers) {
     const TestConsole& tc = r->console;
     EXPECT_EQ(TrimRight(tc.Row(2)), U8(kTitleRow));
     EXPECT_EQ(TrimRight(tc.Row(3)), Spaces(29) + "Reverse Calculation");
-    EXPECT_EQ(TrimRight(tc.Row(6)), c.gos_row);
-    EXPECT_EQ(TrimRight(tc.Row(7)), c.circuits_row);
+    EXPECT_EQ(TrimRight(tc.Row(6)), c.gosRow);
+    EXPECT_EQ(TrimRight(tc.Row(7)), c.circuitsRow);
     EXPECT_EQ(TrimRight(tc.Row(12)),
               "      The number of Erlangs carried under these assumptions is " + c.erlangs);
     EXPECT_EQ(TrimRight(tc.Row(14)),
@@ -279,33 +225,6 @@ TEST_F(PoissonScreensTest, ReverseAnswers) {
   }
 }
 
-TEST_F(PoissonScreensTest, ReverseRefusesACountThatIsNotWhole) {
-  console.Type(".01\r2.5\r0\r");
-  Run(ScreenId::kPoissonReverse);
-  EXPECT_EQ(Tones("ErrorTone"), 2);
-  EXPECT_EQ(Row(12), "How many circuits are there?");
-  EXPECT_EQ(Text(25, 21, 11), " Quibbex = ");
-  auto r = RunFresh(ScreenId::kPoissonReverse, ".01\r2.5\r3\rc");
-  EXPECT_EQ(r->program.reverse.circuits, 3);
-  EXPECT_EQ(TrimRight(r->console.Row(10)), "What is the Grade of Service?");  // C: afresh
-}
-
-// The blinking WAIT marks are on the screen while the search runs.
-TEST(PoissonReverseWait, WaitMarksBlinkWhileTheSearchRuns) {
-  testing::ShowRecorder console;
-  Program program{console};
-  RegisterPoissonScreens(program);
-  console.Type(".01\r10\r");
-  testing::RunScript(program, console, ScreenId::kPoissonReverse);
-  ASSERT_EQ(console.shown.size(), 1u);
-  const Screen& s = console.shown[0];
-  EXPECT_EQ(s.TextAt(12, 64, 6), " WAIT ");
-  EXPECT_EQ(s.TextAt(14, 60, 6), " WAIT ");
-  EXPECT_EQ(s.At(12, 64).fg, 16);
-  EXPECT_EQ(s.At(14, 65).bg, 7);
-  EXPECT_EQ(console.Text(12, 64, 7), "  4.130");
-}
-
 // The three printouts: what reaches the printer, the context stored, and the
 // printer box with its two ways out.
 class PoissonPrintingTest : public PoissonScreensTest {
@@ -314,7 +233,7 @@ class PoissonPrintingTest : public PoissonScreensTest {
     ScreenId start;
     std::string keys;  // up to and including P
     int context;
-    std::string again_row3;  // the screen C on the finished notice opens
+    std::string againRow3;  // the screen C on the finished notice opens
   };
   static std::vector<Printout> Printouts() {
     return {
@@ -326,7 +245,7 @@ class PoissonPrintingTest : public PoissonScreensTest {
   static std::vector<std::string> Expected(const Program& p, int context) {
     switch (context) {
       case 11: {
-        const PoissonForwardResult r = PoissonCircuitsNeeded(p.values.load, p.values.gos);
+        const ForwardResult r = PoissonCircuitsNeeded(p.values.load, p.values.gos);
         return FramedReport(PoissonResultReport(p.values, {r.circuits, r.carriedLoad, r.blocking}));
       }
       case 12:
@@ -341,7 +260,7 @@ TEST_F(PoissonPrintingTest, EachReportIsSentWholeAndCReturnsToItsScreen) {
   for (const Printout& c : Printouts()) {
     SCOPED_TRACE(c.context);
     auto r = RunFresh(c.start, c.keys + "x");
-    const std::vector<PrintJob>& jobs = r->console.memory_printer().jobs();
+    const std::vector<PrintJob>& jobs = r->console.GetMemoryPrinter().Jobs();
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].lines, Expected(r->program, c.context));
     EXPECT_EQ(r->program.screenContext, c.context);
@@ -349,13 +268,13 @@ TEST_F(PoissonPrintingTest, EachReportIsSentWholeAndCReturnsToItsScreen) {
     EXPECT_NE(r->console.Row(10).find("OUTPUT HAS BEEN SPOOLED"), std::string::npos);
 
     auto again = RunFresh(c.start, c.keys + "c");
-    EXPECT_NE(again->console.Row(3).find(c.again_row3), std::string::npos);
+    EXPECT_NE(again->console.Row(3).find(c.againRow3), std::string::npos);
     EXPECT_EQ(again->console.Text(25, 21, 11), " Quibbex = ");
   }
   // The forward report holds the values of the result screen.
   auto r = RunFresh(ScreenId::kPoissonFromErlangs, "5\rs.01\rp");
-  ASSERT_EQ(r->console.memory_printer().jobs().size(), 1u);
-  const std::vector<std::string>& lines = r->console.memory_printer().jobs()[0].lines;
+  ASSERT_EQ(r->console.GetMemoryPrinter().Jobs().size(), 1u);
+  const std::vector<std::string>& lines = r->console.GetMemoryPrinter().Jobs()[0].lines;
   EXPECT_EQ(lines[11],
             Spaces(18) + "  12." + Spaces(8) + "    4.97273" + Spaces(9) + "    0.00545");
 }
@@ -370,16 +289,16 @@ TEST_F(PoissonPrintingTest, PrinterFaultPrintAgainAndExit) {
 
     // P sends the whole report again, its opening empty line included.
     auto again = RunFresh(c.start, c.keys + "xp", 1);
-    const MemoryPrinter& printer = again->console.memory_printer();
-    EXPECT_EQ(printer.failed_jobs(), 1);
+    const MemoryPrinter& printer = again->console.GetMemoryPrinter();
+    EXPECT_EQ(printer.FailedJobs(), 1);
     EXPECT_EQ(again->console.CountTones("ErrorTone"), 1);  // x in the printer box
-    ASSERT_EQ(printer.jobs().size(), 1u);
-    EXPECT_EQ(printer.jobs()[0].lines, Expected(again->program, c.context));
+    ASSERT_EQ(printer.Jobs().size(), 1u);
+    EXPECT_EQ(printer.Jobs()[0].lines, Expected(again->program, c.context));
     EXPECT_NE(again->console.Row(10).find("OUTPUT HAS BEEN SPOOLED"), std::string::npos);
 
     // E goes to the Poisson menu.
     auto exit = RunFresh(c.start, c.keys + "e", 1);
-    EXPECT_EQ(exit->console.memory_printer().jobs().size(), 0u);
+    EXPECT_EQ(exit->console.GetMemoryPrinter().Jobs().size(), 0u);
     EXPECT_EQ(TrimRight(exit->console.Row(2)), U8(kMenuRow));
   }
 }

@@ -4,7 +4,7 @@
 
 namespace zx {
 
-std::vector<RowItem> PoissonTableRowItems(const PoissonWalk& row) {
+std::vector<PlacedText> PoissonTableRowItems(const PoissonWalk& row) {
   return {{20, PictureNumberText("####.", row.circuits)},
           {32, PictureNumberText("#####.#####", row.carriedLoad)},
           {52, PictureNumberText("#####.#####", row.blocking)}};

@@ -6,17 +6,17 @@
 
 #include <vector>
 
-#include "erlangb/circuit_table_rows.h"
+#include "analysis/placed_text.h"
 #include "poisson/model/poisson_walk.h"
 
 namespace zx {
 
-inline constexpr PlacedText kPoissonTableHeading1[] = {{33, "Total Load"}, {52, "Trunk Group"}};
-inline constexpr PlacedText kPoissonTableHeading2[] = {
+inline const PlacedText kPoissonTableHeading1[] = {{33, "Total Load"}, {52, "Trunk Group"}};
+inline const PlacedText kPoissonTableHeading2[] = {
     {18, "Circuit"}, {36, "Carried"}, {47, "Grade of Service"}};
 
 // The circuit count as "####." at column 20, the carried load and the
 // blocking as "#####.#####" at columns 32 and 52.
-std::vector<RowItem> PoissonTableRowItems(const PoissonWalk& row);
+std::vector<PlacedText> PoissonTableRowItems(const PoissonWalk& row);
 
 }  // namespace zx

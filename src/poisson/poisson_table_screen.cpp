@@ -1,6 +1,6 @@
 #include "poisson/poisson_table_screen.h"
 
-#include "erlangb/report_builder.h"
+#include "analysis/report_builder.h"
 #include "poisson/model/poisson_table_walk.h"
 #include "poisson/poisson_screens.h"
 #include "poisson/poisson_table_rows.h"
@@ -10,37 +10,29 @@ namespace zx {
 
 namespace {
 
-constexpr int kFirstTableRow = 12;
 constexpr int kRowsPerPage = 11;
 
 }  // namespace
 
 ScreenId PoissonTableScreen(Program& program, const LostCallsAnalysis& analysis) {
-  NewScreen(program);
-  Screen& screen = program.screen();
-  LostCallsTitleBar(screen, analysis);
-  BottomSingleRule(screen);
+  LostCallsTableFrame(program, analysis, kPoissonTableHeading1, kPoissonTableHeading2);
+  Screen& screen = program.GetScreen();
   const AnalysisValues& v = program.values;
-  LoadEcho(screen, v, 4, analysis.echo_style);
-  for (const PlacedText& h : kPoissonTableHeading1) WriteAt(screen, 9, h.col, h.text, role::kTitle);
-  for (const PlacedText& h : kPoissonTableHeading2)
-    WriteAt(screen, 10, h.col, h.text, role::kTitle);
 
-  double page_limit = kRowsPerPage - 1;
-  int row = kFirstTableRow;
+  double pageLimit = kRowsPerPage - 1;
+  int row = kFirstCircuitTableRow;
   PoissonTableWalk table(v.load, v.gos);
   // Next() gives a further row only when the row before did not meet the
   // grade of service, so a page breaks only when another row is due.
   while (table.Next()) {
-    if (table.Row().circuits > page_limit) {
+    if (table.Row().circuits > pageLimit) {
       BarChoices(screen, 32, {{"C", "ontinue"}, {"E", "xit"}});
-      page_limit += kRowsPerPage;
-      if (KeyChoice(program, "CE") == 'E') return analysis.menu_id;
+      pageLimit += kRowsPerPage;
+      if (KeyChoice(program, "CE") == 'E') return analysis.menuId;
       for (int r = 11; r <= 22; ++r) screen.BlankRow(r);
-      row = kFirstTableRow;
+      row = kFirstCircuitTableRow;
     }
-    for (const RowItem& item : PoissonTableRowItems(table.Row()))
-      WriteAt(screen, row, item.col, item.text, role::kValue);
+    WritePlaced(screen, row, PoissonTableRowItems(table.Row()), role::kValue);
     ++row;
   }
   return LostCallsTableEnd(program, analysis);
@@ -50,10 +42,7 @@ std::vector<std::string> PoissonTableReport(const AnalysisValues& values) {
   ReportBuilder report = LostCallsTableReportHead(PoissonAnalysis(), values, 1,
                                                   kPoissonTableHeading1, kPoissonTableHeading2);
   PoissonTableWalk table(values.load, values.gos);
-  while (table.Next()) {
-    for (const RowItem& item : PoissonTableRowItems(table.Row())) report.At(item.col, item.text);
-    report.End();
-  }
+  while (table.Next()) report.Place(PoissonTableRowItems(table.Row())).End();
   return report.Take();
 }
 

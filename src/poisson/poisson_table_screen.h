@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "erlangb/lost_calls_analysis.h"
+#include "analysis/lost_calls_screens.h"
 
 namespace zx {
 

@@ -12,9 +12,9 @@
 namespace zx {
 namespace {
 
+using testing::Spaces;
+using testing::TrimRight;
 using testing::U8;
-
-std::string Spaces(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 // Circuit count at column 20, carried load at 32, blocking at 52.
 std::string TableRow(const std::string& circuits, const std::string& carried,

@@ -11,7 +11,7 @@ namespace zx {
 namespace {
 
 void AskQuestion(Program& program, int row, std::string_view question) {
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   screen.SetColours(role::kValue.fg, role::kValue.bg);
   screen.BlankRow(row);
   WriteAt(screen, row, 1, question, role::kText);
@@ -21,12 +21,12 @@ void AskQuestion(Program& program, int row, std::string_view question) {
 }  // namespace
 
 std::string ReadReply(Program& program) {
-  Screen& screen = program.screen();
-  const int row = screen.cursor_row();
-  const int start = screen.cursor_col();
+  Screen& screen = program.GetScreen();
+  const int row = screen.CursorRow();
+  const int start = screen.CursorCol();
   std::string reply;
   screen.SetColours(role::kValue.fg, role::kValue.bg);
-  screen.set_cursor_visible(true);
+  screen.SetCursorVisible(true);
   for (;;) {
     const int key = program.console.ReadKey();
     if (key == key::kEnter) break;
@@ -44,7 +44,7 @@ std::string ReadReply(Program& program) {
     reply.push_back(static_cast<char>(key));
     screen.WriteChar(static_cast<unsigned char>(key));
   }
-  screen.set_cursor_visible(false);
+  screen.SetCursorVisible(false);
   screen.NewLine();
   return reply;
 }
@@ -55,7 +55,7 @@ EntryReply EntryField(Program& program, const EntryFieldSpec& spec) {
     if (!first && !program.quietReask) ErrorTone(program);
     first = false;
     program.quietReask = false;
-    HintLine(program.screen());
+    HintLine(program.GetScreen());
     AskQuestion(program, spec.row, spec.question);
     EntryReply reply{ReadReply(program), 0};
     if (reply.text == "E" || reply.text == "e") throw LeaveTo{spec.exit};

@@ -9,17 +9,18 @@
 namespace zx {
 namespace {
 
+using testing::TrimRight;
 using testing::U8;
 
 constexpr std::string_view kQuestion = "What is the traffic load in Erlangs? ";
 
 // One field on row 8 of a screen with its bottom rule; the accepted value is
 // written to row 20 so tests can see it.
-double g_accepted = -1;
+double acceptedValue = -1;
 ScreenId OneFieldScreen(Program& program) {
   NewScreen(program);
-  BottomSingleRule(program.screen());
-  g_accepted = EntryField(program, {8, kQuestion, Positive, ScreenId::kErlangBMenu}).value;
+  BottomSingleRule(program.GetScreen());
+  acceptedValue = EntryField(program, {8, kQuestion, Positive, ScreenId::kErlangBMenu}).value;
   return ScreenId::kExit;
 }
 
@@ -33,7 +34,7 @@ class EntryFieldTest : public testing::ScreenTest {
   void SetUp() override {
     program.screens.Add(ScreenId::kErlangBFromErlangs, OneFieldScreen);
     program.screens.Add(ScreenId::kErlangBMenu, MenuStandIn);
-    g_accepted = -1;
+    acceptedValue = -1;
   }
 };
 
@@ -43,8 +44,8 @@ TEST_F(EntryFieldTest, AsksAtColumnOneAndEchoesTheReplyInLightGrey) {
   EXPECT_EQ(Row(8), std::string(kQuestion) + "12.5");
   EXPECT_EQ(Fg(8, 1), 2);
   EXPECT_EQ(Fg(8, 38), 7);
-  EXPECT_TRUE(console.screen().cursor_visible());
-  EXPECT_EQ(console.screen().cursor_col(), 42);
+  EXPECT_TRUE(console.GetScreen().CursorVisible());
+  EXPECT_EQ(console.GetScreen().CursorCol(), 42);
   // The hint line over the red rule.
   EXPECT_EQ(Row(25),
             U8("──────────────────── Quibbex = P <─┘ ─────── Exit = E <─┘ ─────────────────────"));
@@ -61,8 +62,8 @@ TEST_F(EntryFieldTest, RepliesAndTheirOutcomes) {
   struct Case {
     std::string keys;
     double accepted;  // -1: not accepted before the script ran out
-    int error_tones;
-    bool left_for_menu;
+    int errorTones;
+    bool leftForMenu;
   } cases[] = {
       {"5\r", 5, 0, false},        {"\r3\r", 3, 1, false},  // empty reply: value 0, refused
       {"abc\r3x\r", 3, 1, false},                           // letters are 0; 3 then a letter is 3
@@ -74,15 +75,11 @@ TEST_F(EntryFieldTest, RepliesAndTheirOutcomes) {
       {"12\b\b9\r", 9, 0, false},  // backspace deletes
   };
   for (const Case& c : cases) {
-    TestConsole tc;
-    Program p{tc};
-    p.screens = program.screens;
-    g_accepted = -1;
-    tc.Type(c.keys);
-    testing::RunScript(p, tc, ScreenId::kErlangBFromErlangs);
-    EXPECT_EQ(g_accepted, c.accepted) << c.keys;
-    EXPECT_EQ(tc.CountTones("ErrorTone"), c.error_tones) << c.keys;
-    EXPECT_EQ(p.screenContext == 99, c.left_for_menu) << c.keys;
+    acceptedValue = -1;
+    auto run = RunFresh(ScreenId::kErlangBFromErlangs, c.keys);
+    EXPECT_EQ(acceptedValue, c.accepted) << c.keys;
+    EXPECT_EQ(run->console.CountTones("ErrorTone"), c.errorTones) << c.keys;
+    EXPECT_EQ(run->program.screenContext == 99, c.leftForMenu) << c.keys;
   }
 }
 
@@ -90,8 +87,8 @@ TEST_F(EntryFieldTest, ARefusedReplyIsBlankedAndNothingElseChanges) {
   console.Type("0\r");
   Run(ScreenId::kErlangBFromErlangs);
   EXPECT_EQ(Row(8), TrimRight(std::string(kQuestion)));
-  EXPECT_EQ(console.screen().cursor_row(), 8);
-  EXPECT_EQ(console.screen().cursor_col(), 38);
+  EXPECT_EQ(console.GetScreen().CursorRow(), 8);
+  EXPECT_EQ(console.GetScreen().CursorCol(), 38);
   EXPECT_EQ(Row(9), "");
 }
 
@@ -101,12 +98,10 @@ TEST_F(EntryFieldTest, TheReplyNeverRunsPastColumnEighty) {
   EXPECT_EQ(Row(8), std::string(kQuestion) + std::string(80 - kQuestion.size(), '9'));
   EXPECT_EQ(Row(9), "");
   // Typing goes on from where the deletions left it.
-  TestConsole tc;
-  Program p{tc};
-  p.screens = program.screens;
-  tc.Type(std::string(100, '9')).Press(key::kBackspace).Type("1");
-  testing::RunScript(p, tc, ScreenId::kErlangBFromErlangs);
-  EXPECT_EQ(tc.Text(8, 80, 1), "1");
+  testing::ScreenSession typing(program);
+  typing.Type(std::string(100, '9')).Press(key::kBackspace).Type("1");
+  typing.Run(ScreenId::kErlangBFromErlangs);
+  EXPECT_EQ(typing.console.Text(8, 80, 1), "1");
 }
 
 TEST_F(EntryFieldTest, ControlAndSpecialKeysAreNotPartOfTheReply) {
@@ -115,7 +110,7 @@ TEST_F(EntryFieldTest, ControlAndSpecialKeysAreNotPartOfTheReply) {
   // Escape and control characters are dropped; the bracket and letter typed
   // after them are ordinary characters.
   EXPECT_EQ(Row(8), std::string(kQuestion) + "1[A2");
-  EXPECT_EQ(g_accepted, 1);
+  EXPECT_EQ(acceptedValue, 1);
 }
 
 TEST_F(EntryFieldTest, ThePopUpCalculatorIsCalledForTheReplyP) {
@@ -127,7 +122,7 @@ TEST_F(EntryFieldTest, ThePopUpCalculatorIsCalledForTheReplyP) {
   console.Type("P\r6\r");
   Run(ScreenId::kErlangBFromErlangs);
   EXPECT_EQ(opened, 1);
-  EXPECT_EQ(g_accepted, 6);
+  EXPECT_EQ(acceptedValue, 6);
   EXPECT_EQ(Tones("ErrorTone"), 0);
   EXPECT_FALSE(program.quietReask);
 }

@@ -13,28 +13,32 @@ using S = ScreenId;
 constexpr TrapBox kPrint = TrapBox::kPrinter;
 constexpr TrapBox kCalc = TrapBox::kCalculation;
 
-// Indexed by screen context 1 to 20.
-constexpr std::array<TrapRoute, 20> kRoutes = {{
-    {kCalc, S::kErlangBFromCalls, S::kErlangBMenu},
-    {kCalc, S::kErlangBFromCcs, S::kErlangBMenu},
-    {kCalc, S::kErlangBFromErlangs, S::kErlangBMenu},
-    {kPrint, S::kErlangBPrintForward, S::kErlangBMenu},
-    {kPrint, S::kErlangBPrintTable, S::kErlangBMenu},
-    {kCalc, S::kErlangBReverse, S::kErlangBMenu},
-    {kPrint, S::kErlangBPrintReverse, S::kErlangBMenu},
-    {kCalc, S::kPoissonFromCalls, S::kPoissonMenu},
-    {kCalc, S::kPoissonFromCcs, S::kPoissonMenu},
-    {kCalc, S::kPoissonFromErlangs, S::kPoissonMenu},
-    {kPrint, S::kPoissonPrintForward, S::kPoissonMenu},
-    {kPrint, S::kPoissonPrintTable, S::kPoissonMenu},
-    {kCalc, S::kPoissonReverse, S::kPoissonMenu},
-    {kPrint, S::kPoissonPrintReverse, S::kPoissonMenu},
-    {kCalc, S::kErlangCFromCalls, S::kErlangCMenu},
-    {kCalc, S::kErlangCFromCcs, S::kErlangCMenu},
-    {kCalc, S::kErlangCFromErlangs, S::kErlangCMenu},
-    {kPrint, S::kErlangCPrintTable, S::kErlangCMenu},
-    {kCalc, S::kErlangCReverse, S::kErlangCMenu},
-    {kPrint, S::kErlangCPrintReverse, S::kErlangCMenu},
+// The route of every screen context; any other number is the unknown error.
+struct ContextRoute {
+  ScreenContext context;
+  TrapRoute route;
+};
+constexpr std::array<ContextRoute, 20> kRoutes = {{
+    {kErlangBFromCallsContext, {kCalc, S::kErlangBFromCalls, S::kErlangBMenu}},
+    {kErlangBFromCcsContext, {kCalc, S::kErlangBFromCcs, S::kErlangBMenu}},
+    {kErlangBFromErlangsContext, {kCalc, S::kErlangBFromErlangs, S::kErlangBMenu}},
+    {kErlangBPrintForwardContext, {kPrint, S::kErlangBPrintForward, S::kErlangBMenu}},
+    {kErlangBPrintTableContext, {kPrint, S::kErlangBPrintTable, S::kErlangBMenu}},
+    {kErlangBReverseContext, {kCalc, S::kErlangBReverse, S::kErlangBMenu}},
+    {kErlangBPrintReverseContext, {kPrint, S::kErlangBPrintReverse, S::kErlangBMenu}},
+    {kPoissonFromCallsContext, {kCalc, S::kPoissonFromCalls, S::kPoissonMenu}},
+    {kPoissonFromCcsContext, {kCalc, S::kPoissonFromCcs, S::kPoissonMenu}},
+    {kPoissonFromErlangsContext, {kCalc, S::kPoissonFromErlangs, S::kPoissonMenu}},
+    {kPoissonPrintForwardContext, {kPrint, S::kPoissonPrintForward, S::kPoissonMenu}},
+    {kPoissonPrintTableContext, {kPrint, S::kPoissonPrintTable, S::kPoissonMenu}},
+    {kPoissonReverseContext, {kCalc, S::kPoissonReverse, S::kPoissonMenu}},
+    {kPoissonPrintReverseContext, {kPrint, S::kPoissonPrintReverse, S::kPoissonMenu}},
+    {kErlangCFromCallsContext, {kCalc, S::kErlangCFromCalls, S::kErlangCMenu}},
+    {kErlangCFromCcsContext, {kCalc, S::kErlangCFromCcs, S::kErlangCMenu}},
+    {kErlangCFromErlangsContext, {kCalc, S::kErlangCFromErlangs, S::kErlangCMenu}},
+    {kErlangCPrintTableContext, {kPrint, S::kErlangCPrintTable, S::kErlangCMenu}},
+    {kErlangCReverseContext, {kCalc, S::kErlangCReverse, S::kErlangCMenu}},
+    {kErlangCPrintReverseContext, {kPrint, S::kErlangCPrintReverse, S::kErlangCMenu}},
 }};
 
 struct BoxText {
@@ -121,19 +125,19 @@ void DrawBox(Screen& screen, const BoxText& box) {
 
 }  // namespace
 
-TrapRoute TrapRouteFor(int screen_context) {
-  if (screen_context < 1 || screen_context > 20) {
-    return {TrapBox::kUnknown, ScreenId::kTitle, ScreenId::kQuit};
+TrapRoute TrapRouteFor(int screenContext) {
+  for (const ContextRoute& r : kRoutes) {
+    if (r.context == screenContext) return r.route;
   }
-  return kRoutes[static_cast<std::size_t>(screen_context - 1)];
+  return {TrapBox::kUnknown, ScreenId::kTitle, ScreenId::kQuit};
 }
 
 ScreenId ErrorTrap(Program& program) {
   const TrapRoute route = TrapRouteFor(program.screenContext);
   const BoxText box = BoxFor(route.box, program.trappedCause);
   AlarmTone(program);
-  program.screen().set_cursor_visible(false);
-  DrawBox(program.screen(), box);
+  program.GetScreen().SetCursorVisible(false);
+  DrawBox(program.GetScreen(), box);
   const char key = KeyChoice(program, box.letters);
   return key == 'E' ? route.exit : route.retry;
 }

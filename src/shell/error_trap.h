@@ -18,7 +18,7 @@ struct TrapRoute {
 
 // What the trap does for a screen context; any value outside 1 to 20 is
 // the unknown error, which restarts or quits.
-TrapRoute TrapRouteFor(int screen_context);
+TrapRoute TrapRouteFor(int screenContext);
 
 // Plays AlarmTone, draws the box over the current screen, waits for its keys
 // and returns the screen to resume at. The box's advice names the fault's

@@ -12,26 +12,27 @@
 namespace zx {
 namespace {
 
+using testing::TrimRight;
 using testing::U8;
 
 // The screen the fault interrupts: a recognisable row, then the fault of the
 // context stored in the program.
-int g_context = 0;
-bool g_printer_fault = false;
-FaultCause g_cause = FaultCause::kGeneral;
+int faultContext = 0;
+bool printerFault = false;
+FaultCause faultCause = FaultCause::kGeneral;
 ScreenId FaultingScreen(Program& program) {
   NewScreen(program);
-  WriteAt(program.screen(), 10, 1, std::string(80, 'x'), role::kValue);
-  program.screenContext = g_context;
-  if (g_printer_fault) throw PrinterFault("offline", g_cause);
-  throw ArithmeticFault("overflow", g_cause);
+  WriteAt(program.GetScreen(), 10, 1, std::string(80, 'x'), role::kValue);
+  program.screenContext = faultContext;
+  if (printerFault) throw PrinterFault("offline", faultCause);
+  throw ArithmeticFault("overflow", faultCause);
 }
 
 // Every other screen only records that the trap resumed there.
-ScreenId g_resumed = ScreenId::kCount;
+ScreenId resumedAt = ScreenId::kCount;
 template <int id>
 ScreenId Resumed(Program&) {
-  g_resumed = static_cast<ScreenId>(id);
+  resumedAt = static_cast<ScreenId>(id);
   return ScreenId::kExit;
 }
 template <int... ids>
@@ -44,8 +45,8 @@ class ErrorTrapTest : public testing::ScreenTest {
   void SetUp() override {
     RegisterShellScreens(program);
     program.screens.Add(ScreenId::kMiscellaneousMenu, FaultingScreen);
-    g_printer_fault = false;
-    g_cause = FaultCause::kGeneral;
+    printerFault = false;
+    faultCause = FaultCause::kGeneral;
   }
 };
 
@@ -88,8 +89,8 @@ TEST(TrapRoute, EveryContextHasItsBoxAndTargets) {
 }
 
 TEST_F(ErrorTrapTest, PrinterBoxOverTheScreen) {
-  g_context = 4;
-  g_printer_fault = true;
+  faultContext = 4;
+  printerFault = true;
   EXPECT_FALSE(Run(ScreenId::kMiscellaneousMenu));
   EXPECT_EQ(Tones("AlarmTone"), 1);
   const std::string pad(21, 'x');
@@ -109,11 +110,11 @@ TEST_F(ErrorTrapTest, PrinterBoxOverTheScreen) {
   EXPECT_EQ(Fg(14, 35), 2);   // rint
   EXPECT_EQ(Fg(14, 41), 15);  // E
   EXPECT_EQ(Fg(14, 42), 2);   // xit
-  EXPECT_EQ(console.screen().fg(), 7);
+  EXPECT_EQ(console.GetScreen().Fg(), 7);
 }
 
 TEST_F(ErrorTrapTest, UnknownAndCalculationBoxes) {
-  g_context = 0;
+  faultContext = 0;
   EXPECT_FALSE(Run(ScreenId::kMiscellaneousMenu));
   EXPECT_EQ(Row(9), U8("                     ║  AN UNKNOWN ERROR HAS OCCURRED  ║"));
   EXPECT_EQ(Row(11), U8("                     ║    Please examine your input    ║"));
@@ -122,11 +123,11 @@ TEST_F(ErrorTrapTest, UnknownAndCalculationBoxes) {
   EXPECT_EQ(Fg(14, 33), 15);  // R
   EXPECT_EQ(Fg(14, 34), 2);   // estart
 
-  TestConsole c;
-  Program p{c};
-  p.screens.Add(ScreenId::kMiscellaneousMenu, FaultingScreen);
-  g_context = 6;
-  testing::RunScript(p, c, ScreenId::kMiscellaneousMenu);
+  testing::ScreenSession session;
+  session.program.screens.Add(ScreenId::kMiscellaneousMenu, FaultingScreen);
+  faultContext = 6;
+  session.Run(ScreenId::kMiscellaneousMenu);
+  const TestConsole& c = session.console;
   EXPECT_EQ(TrimRight(c.Row(7)), U8("                     ╔═════════════════════════════════╗"));
   EXPECT_EQ(c.Fg(9, 27), 30);
   EXPECT_EQ(TrimRight(c.Row(15)), U8("                     ║         Try Again  Exit         ║"));
@@ -163,13 +164,13 @@ TEST_F(ErrorTrapTest, AdviceNamesTheCauseOfTheFault) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "context " << c.context);
-    TestConsole tc;
-    Program p{tc};
-    p.screens.Add(ScreenId::kMiscellaneousMenu, FaultingScreen);
-    g_context = c.context;
-    g_printer_fault = c.printer;
-    g_cause = c.cause;
-    testing::RunScript(p, tc, ScreenId::kMiscellaneousMenu);
+    testing::ScreenSession session;
+    session.program.screens.Add(ScreenId::kMiscellaneousMenu, FaultingScreen);
+    faultContext = c.context;
+    printerFault = c.printer;
+    faultCause = c.cause;
+    session.Run(ScreenId::kMiscellaneousMenu);
+    const TestConsole& tc = session.console;
     const auto inner = [&tc](int row) { return TrimRight(tc.Text(row, 23, 33)); };
     EXPECT_EQ(inner(11), c.row11);
     EXPECT_EQ(inner(12), c.row12);
@@ -184,7 +185,7 @@ TEST_F(ErrorTrapTest, KeysResumeWhereTheContextSays) {
     bool printer;
     std::string keys;  // refused keys first, then the accepted one
     ScreenId expected;
-    int error_tones;
+    int errorTones;
   } cases[] = {
       {4, true, "xp", ScreenId::kErlangBPrintForward, 1},
       {4, true, "E", ScreenId::kErlangBMenu, 0},
@@ -195,17 +196,17 @@ TEST_F(ErrorTrapTest, KeysResumeWhereTheContextSays) {
       {0, false, "TE", ScreenId::kQuit, 1},
   };
   for (const Case& c : cases) {
-    TestConsole tc;
-    Program p{tc};
-    RegisterResumed(p, std::make_integer_sequence<int, static_cast<int>(ScreenId::kCount)>{});
-    p.screens.Add(ScreenId::kMiscellaneousMenu, FaultingScreen);
-    g_context = c.context;
-    g_printer_fault = c.printer;
-    g_resumed = ScreenId::kCount;
-    tc.Type(c.keys);
-    testing::RunScript(p, tc, ScreenId::kMiscellaneousMenu);
-    EXPECT_EQ(g_resumed, c.expected) << c.context << " " << c.keys;
-    EXPECT_EQ(tc.CountTones("ErrorTone"), c.error_tones) << c.context << " " << c.keys;
+    testing::ScreenSession session;
+    RegisterResumed(session.program,
+                    std::make_integer_sequence<int, static_cast<int>(ScreenId::kCount)>{});
+    session.program.screens.Add(ScreenId::kMiscellaneousMenu, FaultingScreen);
+    faultContext = c.context;
+    printerFault = c.printer;
+    resumedAt = ScreenId::kCount;
+    session.Type(c.keys).Run(ScreenId::kMiscellaneousMenu);
+    const TestConsole& tc = session.console;
+    EXPECT_EQ(resumedAt, c.expected) << c.context << " " << c.keys;
+    EXPECT_EQ(tc.CountTones("ErrorTone"), c.errorTones) << c.context << " " << c.keys;
     EXPECT_EQ(tc.CountTones("AlarmTone"), 1);
   }
 }

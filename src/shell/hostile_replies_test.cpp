@@ -19,6 +19,7 @@
 #include "console/keys.h"
 #include "console/test_console.h"
 #include "screen_changes.h"
+#include "screen_test.h"
 #include "shell/entry_field.h"
 #include "shell/screen_kit.h"
 
@@ -78,22 +79,20 @@ struct Outcome {
 
 // Runs one field over a busy screen with the keys; `ask` is the field.
 Outcome RunField(const Keys& keys, const std::function<EntryReply(Program&)>& ask) {
-  TestConsole console;
-  Program program{console};
-  BusyScreen(console.screen());
+  // A field that ends before its keys are used up answered early: the session
+  // fails the test when it ends with keys left.
+  testing::ScreenSession session;
+  TestConsole& console = session.console;
+  BusyScreen(console.GetScreen());
   for (const int key : keys.codes) console.Press(key);
   Outcome outcome;
   try {
-    outcome.accepted = ask(program);
+    outcome.accepted = ask(session.program);
   } catch (const ScriptExhausted&) {
   } catch (const LeaveTo& leave) {
     outcome.leftForMenu = leave.target == ScreenId::kErlangBMenu;
   }
-  // A field that ends before its keys are used up answered early.
-  if (outcome.accepted || outcome.leftForMenu) {
-    EXPECT_EQ(console.keys_left(), 0u) << "the field ended before its key script was used up";
-  }
-  outcome.screen = console.screen();
+  outcome.screen = console.GetScreen();
   outcome.errorTones = console.CountTones("ErrorTone");
   return outcome;
 }
@@ -153,8 +152,8 @@ TEST(HostileReplies, EntryFieldKeepsTheReplyOnItsRowAndDecidesByItsValue) {
     EXPECT_EQ(ReplyOnRow(typing.screen), c.shown);
     EXPECT_EQ(typing.screen.RowText(kRow).substr(0, kQuestion.size()), kQuestion);
     EXPECT_EQ(ChangedRows(asked, typing.screen, {kRow}), std::vector<int>{});
-    EXPECT_EQ(typing.screen.cursor_row(), kRow);
-    EXPECT_LE(typing.screen.cursor_col(), Screen::kCols + 1);
+    EXPECT_EQ(typing.screen.CursorRow(), kRow);
+    EXPECT_LE(typing.screen.CursorCol(), Screen::kCols + 1);
 
     const Outcome ended = RunField(Keys{c.typed, "\r"}, LoadField);
     EXPECT_EQ(ended.leftForMenu, c.leftForMenu);

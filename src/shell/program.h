@@ -9,9 +9,10 @@
 #include <functional>
 
 #include "console/console.h"
-#include "erlangc/model/t_values.h"
 #include "shell/analysis_values.h"
+#include "shell/screen_context.h"
 #include "shell/screen_id.h"
+#include "traffic/t_values.h"
 
 namespace zx {
 
@@ -21,24 +22,24 @@ using ScreenFn = ScreenId (*)(Program&);
 // Which entry point runs for each screen id. Each subsystem registers its own.
 class ScreenTable {
  public:
-  void Add(ScreenId id, ScreenFn fn) { fns_[static_cast<int>(id)] = fn; }
-  bool Has(ScreenId id) const { return fns_[static_cast<int>(id)] != nullptr; }
-  ScreenFn Get(ScreenId id) const { return fns_[static_cast<int>(id)]; }
+  void Add(ScreenId id, ScreenFn fn) { fns[static_cast<int>(id)] = fn; }
+  bool Has(ScreenId id) const { return fns[static_cast<int>(id)] != nullptr; }
+  ScreenFn Get(ScreenId id) const { return fns[static_cast<int>(id)]; }
 
  private:
-  std::array<ScreenFn, static_cast<int>(ScreenId::kCount)> fns_{};
+  std::array<ScreenFn, static_cast<int>(ScreenId::kCount)> fns{};
 };
 
 struct Program {
   explicit Program(Console& c) : console(c) {}
 
   Console& console;
-  Screen& screen() { return console.screen(); }
+  Screen& GetScreen() { return console.GetScreen(); }
 
   AnalysisValues values;
   ReverseValues reverse;
   TValues tValues;
-  int screenContext = 0;  // 0 until a screen stores its context
+  int screenContext = kNoScreenContext;  // a ScreenContext, or any number for the unknown error
   // The cause of the fault the error trap is handling, for its advice.
   FaultCause trappedCause = FaultCause::kGeneral;
   bool quietReask = false;  // set when the calculator closes

@@ -53,30 +53,30 @@ void WriteRule(Screen& screen, int row, int col, unsigned char ch, int count) {
 }
 
 void NewScreen(Program& program) {
-  Reset(program.screen());
-  program.screen().Clear();
+  Reset(program.GetScreen());
+  program.GetScreen().Clear();
   ClickTone(program);
 }
 
-void MenuTitleBar(Screen& screen, int left_run, std::string_view title, int right_run) {
-  WriteRule(screen, 2, 1, cp437::kDoubleHorizontal, left_run);
+void MenuTitleBar(Screen& screen, int leftRun, std::string_view title, int rightRun) {
+  WriteRule(screen, 2, 1, cp437::kDoubleHorizontal, leftRun);
   screen.SetColours(role::kMenuTitle.fg, role::kMenuTitle.bg);
   screen.WriteChar(' ');
   screen.Write(title);
   screen.WriteChar(' ');
   screen.SetColours(role::kRule.fg, role::kRule.bg);
-  screen.Repeat(cp437::kDoubleHorizontal, right_run);
+  screen.Repeat(cp437::kDoubleHorizontal, rightRun);
   Reset(screen);
 }
 
-void AnalysisTitleBar(Screen& screen, int left_run, std::string_view title, int right_run) {
-  WriteRule(screen, 2, 1, cp437::kSingleHorizontal, left_run);
+void AnalysisTitleBar(Screen& screen, int leftRun, std::string_view title, int rightRun) {
+  WriteRule(screen, 2, 1, cp437::kSingleHorizontal, leftRun);
   screen.SetColours(role::kTitle.fg, role::kTitle.bg);
   screen.WriteChar(' ');
   screen.Write(title);
   screen.WriteChar(' ');
   screen.SetColours(role::kRule.fg, role::kRule.bg);
-  screen.Repeat(cp437::kSingleHorizontal, right_run);
+  screen.Repeat(cp437::kSingleHorizontal, rightRun);
   Reset(screen);
 }
 
@@ -112,14 +112,14 @@ void BarChoices(Screen& screen, int col, std::initializer_list<BarChoice> choice
   BarChoices(screen, col, std::span<const BarChoice>(choices.begin(), choices.size()));
 }
 
-void ActionBar(Screen& screen, int left_run, std::span<const BarChoice> choices) {
-  WriteRule(screen, 25, 1, cp437::kSingleHorizontal, left_run);
-  BarChoices(screen, left_run + 1, choices);
-  WriteRule(screen, 25, screen.cursor_col(), cp437::kSingleHorizontal, 80 - screen.cursor_col());
+void ActionBar(Screen& screen, int leftRun, std::span<const BarChoice> choices) {
+  WriteRule(screen, 25, 1, cp437::kSingleHorizontal, leftRun);
+  BarChoices(screen, leftRun + 1, choices);
+  WriteRule(screen, 25, screen.CursorCol(), cp437::kSingleHorizontal, 80 - screen.CursorCol());
 }
 
-void ActionBar(Screen& screen, int left_run, std::initializer_list<BarChoice> choices) {
-  ActionBar(screen, left_run, std::span<const BarChoice>(choices.begin(), choices.size()));
+void ActionBar(Screen& screen, int leftRun, std::initializer_list<BarChoice> choices) {
+  ActionBar(screen, leftRun, std::span<const BarChoice>(choices.begin(), choices.size()));
 }
 
 void MessageBoxFrame(Screen& screen, int top, int bottom) {

@@ -37,10 +37,10 @@ void NewScreen(Program& program);
 
 // A menu's title bar on row 2: left ═ run, the title in black on light grey
 // with a blank each side, right ═ run.
-void MenuTitleBar(Screen& screen, int left_run, std::string_view title, int right_run);
+void MenuTitleBar(Screen& screen, int leftRun, std::string_view title, int rightRun);
 // An analysis title bar on row 2: left ─ run, the title in bright white with a
 // blank each side, right ─ run.
-void AnalysisTitleBar(Screen& screen, int left_run, std::string_view title, int right_run);
+void AnalysisTitleBar(Screen& screen, int leftRun, std::string_view title, int rightRun);
 // Row 25 as the bare single rule of 79 ─.
 void BottomSingleRule(Screen& screen);
 // Row 25 as 79 ═.
@@ -52,13 +52,13 @@ struct BarChoice {
   std::string_view hot;   // "P"
   std::string_view rest;  // "rint"
 };
-// Row 25: a run of left_run ─, the choices (a blank before the first, two
+// Row 25: a run of leftRun ─, the choices (a blank before the first, two
 // blanks after each but the last, one after it), then ─ to column 79.
-void ActionBar(Screen& screen, int left_run, std::span<const BarChoice> choices);
+void ActionBar(Screen& screen, int leftRun, std::span<const BarChoice> choices);
 // The choices alone from column col of row 25, over whatever the row shows.
 void BarChoices(Screen& screen, int col, std::span<const BarChoice> choices);
 void BarChoices(Screen& screen, int col, std::initializer_list<BarChoice> choices);
-void ActionBar(Screen& screen, int left_run, std::initializer_list<BarChoice> choices);
+void ActionBar(Screen& screen, int leftRun, std::initializer_list<BarChoice> choices);
 
 // The red double frame of a message box, 35 columns from column 22, rows top
 // to bottom, inner rows blanked.

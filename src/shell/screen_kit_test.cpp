@@ -5,14 +5,12 @@
 #include <string>
 
 #include "console/screen.h"
+#include "screen_test.h"
 
 namespace zx {
 namespace {
 
-std::string TrimRight(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
+using testing::TrimRight;
 
 // A number in its overflow form placed near the right edge (an echo item at
 // column 42) must show all its digits: cut at column 80 it would read as a
@@ -36,7 +34,7 @@ TEST(WriteAt, ATextThatWouldRunPastColumn80EndsThereWhole) {
     WriteAt(screen, 4, 1, left, role::kText);
     WriteAt(screen, 4, c.col, c.text, role::kValue);
     EXPECT_EQ(TrimRight(screen.RowText(4)), c.row) << c.col << " " << c.text;
-    EXPECT_EQ(screen.out_of_bounds_writes(), c.text.size() > 80 ? 5 : 0) << c.text;
+    EXPECT_EQ(screen.OutOfBoundsWrites(), c.text.size() > 80 ? 5 : 0) << c.text;
   }
 }
 
@@ -50,7 +48,7 @@ TEST(WriteSegments, MovesTheSegmentsLeftAsOneTextKeepingTheirColours) {
   EXPECT_EQ(screen.At(4, 62).fg, role::kText.fg);
   EXPECT_EQ(screen.At(4, 63).fg, role::kValue.fg);
   EXPECT_EQ(screen.At(4, 80).fg, role::kValue.fg);
-  EXPECT_EQ(screen.out_of_bounds_writes(), 0);
+  EXPECT_EQ(screen.OutOfBoundsWrites(), 0);
 }
 
 }  // namespace

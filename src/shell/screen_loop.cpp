@@ -25,7 +25,7 @@ void RunScreens(Program& program, ScreenId start) {
       next = leave.target;
     } catch (const RuntimeFault& fault) {
       trapped = true;
-      program.trappedCause = fault.cause();
+      program.trappedCause = fault.Cause();
     } catch (const std::bad_alloc&) {
       trapped = true;
       program.trappedCause = FaultCause::kGeneral;

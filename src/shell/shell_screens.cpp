@@ -12,7 +12,7 @@ namespace {
 // Start-up from the installing of the error trap on (Restart begins here).
 // Caps Lock and Num Lock cannot be set from a terminal, so that step is left out.
 ScreenId TitleScreen(Program& program) {
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   screen.SetColours(role::kValue.fg, role::kValue.bg);
   screen.Clear();
   WriteAt(screen, 3, 34, "Orlavine's", role::kValue);
@@ -40,7 +40,7 @@ constexpr MenuTarget kMainMenuTargets[] = {
 
 ScreenId MainMenu(Program& program) {
   NewScreen(program);
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   WriteAt(screen, 1, 1, "Zephrolantimax", role::kTitle);
   WriteAt(screen, 1, 72, "Orlavine", role::kTitle);
   MenuTitleBar(screen, 33, "MAIN MENU", 35);
@@ -65,7 +65,7 @@ ScreenId MainMenu(Program& program) {
 
 ScreenId QuitScreen(Program& program) {
   NewScreen(program);
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   WriteAt(screen, 3, 26, "Zephrolantimax is a product of ...", role::kValue);
   const BannerSketch& banner = MakerBanner();
   for (std::size_t i = 0; i < banner.size(); ++i) {

@@ -8,6 +8,7 @@
 namespace zx {
 namespace {
 
+using testing::TrimRight;
 using testing::U8;
 
 class ShellScreensTest : public testing::ScreenTest {
@@ -16,10 +17,10 @@ class ShellScreensTest : public testing::ScreenTest {
 };
 
 // A stand-in for a function's menu: it only records that it was reached.
-ScreenId g_reached = ScreenId::kExit;
+ScreenId reachedScreen = ScreenId::kExit;
 template <ScreenId id>
 ScreenId Reached(Program&) {
-  g_reached = id;
+  reachedScreen = id;
   return ScreenId::kExit;
 }
 
@@ -53,8 +54,8 @@ TEST_F(ShellScreensTest, MainMenuTextsColumnsAndColours) {
     EXPECT_EQ(Fg(c.row, c.col), c.fg) << c.row << "," << c.col;
     EXPECT_EQ(Bg(c.row, c.col), c.bg) << c.row << "," << c.col;
   }
-  EXPECT_EQ(console.screen().fg(), 7);
-  EXPECT_EQ(console.screen().bg(), 0);
+  EXPECT_EQ(console.GetScreen().Fg(), 7);
+  EXPECT_EQ(console.GetScreen().Bg(), 0);
   EXPECT_EQ(Tones("ClickTone"), 1);
 }
 
@@ -75,28 +76,26 @@ TEST_F(ShellScreensTest, EveryHotKeyInEitherCaseLeadsToItsFunction) {
   program.screens.Add(ScreenId::kMiscellaneousMenu, Reached<ScreenId::kMiscellaneousMenu>);
   program.screens.Add(ScreenId::kTutorialMenu, Reached<ScreenId::kTutorialMenu>);
   for (const Case& c : cases) {
-    g_reached = ScreenId::kExit;
+    reachedScreen = ScreenId::kExit;
     console.Press(c.key);
     EXPECT_TRUE(Run(ScreenId::kMainMenu)) << c.key;
-    EXPECT_EQ(g_reached, c.target) << c.key;
+    EXPECT_EQ(reachedScreen, c.target) << c.key;
   }
   EXPECT_EQ(Tones("ErrorTone"), 0);
 }
 
 TEST_F(ShellScreensTest, RefusedKeysSoundErrorToneAndLeaveTheMenuAsDrawn) {
   Run(ScreenId::kMainMenu);
-  const Screen drawn = console.screen();
+  const Screen drawn = console.GetScreen();
 
-  TestConsole keyed;
-  Program keyed_program{keyed};
-  RegisterShellScreens(keyed_program);
-  keyed.Type("7 \rx").Press(key::kUp).Press(key::kFunction1);
-  testing::RunScript(keyed_program, keyed, ScreenId::kMainMenu);
+  testing::ScreenSession session({RegisterShellScreens});
+  session.Type("7 \rx").Press(key::kUp).Press(key::kFunction1).Run(ScreenId::kMainMenu);
+  const TestConsole& keyed = session.console;
   EXPECT_EQ(keyed.CountTones("ErrorTone"), 6);
   EXPECT_EQ(keyed.CountTones("ClickTone"), 1);
   for (int row = 1; row <= Screen::kRows; ++row)
     for (int col = 1; col <= Screen::kCols; ++col)
-      ASSERT_EQ(keyed.screen().At(row, col), drawn.At(row, col)) << row << "," << col;
+      ASSERT_EQ(keyed.GetScreen().At(row, col), drawn.At(row, col)) << row << "," << col;
 }
 
 TEST_F(ShellScreensTest, AFunctionNotBuiltRefusesItsKey) {
@@ -108,17 +107,16 @@ TEST_F(ShellScreensTest, AFunctionNotBuiltRefusesItsKey) {
 TEST_F(ShellScreensTest, TitleScreenPausesFourSecondsThenShowsTheMenu) {
   console.Press('q');
   EXPECT_TRUE(Run(ScreenId::kTitle));
-  ASSERT_EQ(console.pauses().size(), 2u);
-  EXPECT_EQ(console.pauses()[0], 4);  // the title screen
-  EXPECT_EQ(console.pauses()[1], 4);  // the quit screen
+  ASSERT_EQ(console.Pauses().size(), 2u);
+  EXPECT_EQ(console.Pauses()[0], 4);  // the title screen
+  EXPECT_EQ(console.Pauses()[1], 4);  // the quit screen
 }
 
 TEST_F(ShellScreensTest, TitleScreenLayout) {
-  TestConsole c;
-  Program p{c};
-  RegisterShellScreens(p);
-  p.screens.Add(ScreenId::kMainMenu, [](Program&) { return ScreenId::kExit; });
-  testing::RunScript(p, c, ScreenId::kTitle);
+  testing::ScreenSession session({RegisterShellScreens});
+  session.program.screens.Add(ScreenId::kMainMenu, [](Program&) { return ScreenId::kExit; });
+  session.Run(ScreenId::kTitle);
+  const TestConsole& c = session.console;
   EXPECT_EQ(TrimRight(c.Row(3)), std::string(33, ' ') + "Orlavine's");
   EXPECT_EQ(c.Text(8, 76, 2), "TM");
   EXPECT_EQ(c.Fg(8, 76), 7);
@@ -151,7 +149,7 @@ TEST_F(ShellScreensTest, TitleScreenLayout) {
 TEST_F(ShellScreensTest, QuitScreenEndsTheProgramAfterFourSeconds) {
   console.Press('Q');
   EXPECT_TRUE(Run(ScreenId::kMainMenu));
-  EXPECT_EQ(console.pauses(), std::vector<int>{4});
+  EXPECT_EQ(console.Pauses(), std::vector<int>{4});
   EXPECT_EQ(Tones("ClickTone"), 2);
   for (int row = 1; row <= Screen::kRows; ++row) EXPECT_EQ(Row(row), "");
 }
@@ -161,13 +159,13 @@ TEST_F(ShellScreensTest, QuitScreenLayout) {
   struct PausingConsole : TestConsole {
     Screen seen;
     void Pause(int seconds) override {
-      seen = screen();
+      seen = GetScreen();
       TestConsole::Pause(seconds);
     }
-  } pc;
-  Program pp{pc};
-  RegisterShellScreens(pp);
-  testing::RunScript(pp, pc, ScreenId::kQuit);
+  };
+  testing::BasicScreenSession<PausingConsole> session({RegisterShellScreens});
+  session.Run(ScreenId::kQuit);
+  const PausingConsole& pc = session.console;
   EXPECT_EQ(TrimRight(pc.seen.RowText(3)),
             std::string(25, ' ') + "Zephrolantimax is a product of ...");
   for (int row = 9; row <= 15; ++row) {

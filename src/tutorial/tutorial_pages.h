@@ -33,11 +33,11 @@ struct HotItem {
   std::string_view after;
 };
 
-// An action bar on row 25: left_run single rules, the choices, single rules
+// An action bar on row 25: leftRun single rules, the choices, single rules
 // to column 79 (as ActionBar draws it). letters are the keys it accepts, for
 // KeyChoice.
 struct PageBar {
-  int left_run;
+  int leftRun;
   std::span<const BarChoice> keys;
   std::string_view letters;
 };

@@ -29,10 +29,10 @@ struct Line {
 };
 
 std::vector<Line> LinesOf(std::span<const PageText> entries) {
-  std::map<int, std::vector<PageText>> by_row;
-  for (const PageText& t : entries) by_row[t.row].push_back(t);
+  std::map<int, std::vector<PageText>> byRow;
+  for (const PageText& t : entries) byRow[t.row].push_back(t);
   std::vector<Line> lines;
-  for (auto& [row, parts] : by_row) {
+  for (auto& [row, parts] : byRow) {
     std::sort(parts.begin(), parts.end(),
               [](const PageText& a, const PageText& b) { return a.col < b.col; });
     Line line{row, parts, {}, 0};
@@ -96,12 +96,12 @@ TEST(OverviewPages, RunningTextIsJustifiedToTheRightColumn) {
   for (int page = 1; page <= kOverviewPageCount; ++page) {
     SCOPED_TRACE(PageName(page));
     const std::vector<Line> lines = LinesOf(OverviewPageLines(page));
-    const bool runs_on =
+    const bool runsOn =
         page < kOverviewPageCount && OverviewPageLines(page + 1).front().colour == kGreen;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      const bool last_of_page = i + 1 == lines.size();
-      const bool ends_paragraph = last_of_page ? !runs_on : lines[i + 1].row != lines[i].row + 1;
-      if (ends_paragraph) continue;
+      const bool lastOfPage = i + 1 == lines.size();
+      const bool endsParagraph = lastOfPage ? !runsOn : lines[i + 1].row != lines[i].row + 1;
+      if (endsParagraph) continue;
       EXPECT_EQ(lines[i].end, kOverviewRightColumn)
           << "row " << lines[i].row << ": " << lines[i].text;
     }
@@ -139,10 +139,10 @@ TEST(OverviewPages, ParagraphsStandOnTheirRowsUnderTheirHeadings) {
     SCOPED_TRACE(PageName(c.page));
     const std::vector<Line> lines = LinesOf(OverviewPageLines(c.page));
     std::vector<int> rows;
-    std::map<int, const Line*> by_row;
+    std::map<int, const Line*> byRow;
     for (const Line& line : lines) {
       rows.push_back(line.row);
-      by_row[line.row] = &line;
+      byRow[line.row] = &line;
     }
     EXPECT_EQ(rows, c.rows);
     for (const Line& line : lines) {
@@ -152,8 +152,8 @@ TEST(OverviewPages, ParagraphsStandOnTheirRowsUnderTheirHeadings) {
       EXPECT_EQ(opens, expected) << "row " << line.row << " starts in bright white";
     }
     for (const Opening& o : c.openings) {
-      ASSERT_TRUE(by_row.contains(o.row)) << o.text;
-      EXPECT_EQ(by_row[o.row]->parts.front().text, o.text);
+      ASSERT_TRUE(byRow.contains(o.row)) << o.text;
+      EXPECT_EQ(byRow[o.row]->parts.front().text, o.text);
     }
   }
 }
@@ -200,7 +200,7 @@ TEST(OverviewPages, BarsOfferOnlyThePagesThereAre) {
   for (const Case& c : cases) {
     SCOPED_TRACE(PageName(c.page));
     const PageBar& bar = OverviewPageBar(c.page);
-    EXPECT_EQ(bar.left_run + 1, c.column);
+    EXPECT_EQ(bar.leftRun + 1, c.column);
     EXPECT_EQ(BarText(bar), c.text);
     EXPECT_EQ(bar.letters, c.letters);
     std::string hot;
@@ -250,7 +250,7 @@ TEST(VersionPage, ShowsTheProgramVersion) {
 
 TEST(VersionPage, BarOffersExitOnly) {
   const PageBar& bar = VersionPageBar();
-  EXPECT_EQ(bar.left_run + 1, 38);
+  EXPECT_EQ(bar.leftRun + 1, 38);
   EXPECT_EQ(BarText(bar), " Exit ");
   EXPECT_EQ(bar.letters, "E");
 }
@@ -258,7 +258,7 @@ TEST(VersionPage, BarOffersExitOnly) {
 TEST(VersionPage, CreditsStayInTheirBlockWithoutOverlap) {
   const auto credits = VersionCredits();
   ASSERT_FALSE(credits.empty());
-  std::map<int, std::vector<PageText>> by_row;
+  std::map<int, std::vector<PageText>> byRow;
   for (const PageText& t : credits) {
     SCOPED_TRACE(std::string(t.text));
     EXPECT_GE(t.row, kCreditsFirstRow);
@@ -266,9 +266,9 @@ TEST(VersionPage, CreditsStayInTheirBlockWithoutOverlap) {
     EXPECT_GE(t.col, 1);
     EXPECT_LE(EndColumn(t), 79);
     EXPECT_FALSE(t.text.empty());
-    by_row[t.row].push_back(t);
+    byRow[t.row].push_back(t);
   }
-  for (const auto& [row, parts] : by_row) {
+  for (const auto& [row, parts] : byRow) {
     for (std::size_t i = 0; i < parts.size(); ++i) {
       for (std::size_t j = i + 1; j < parts.size(); ++j) {
         const bool apart = EndColumn(parts[i]) < parts[j].col || EndColumn(parts[j]) < parts[i].col;

@@ -19,7 +19,7 @@ void WriteTexts(Screen& screen, std::span<const PageText> texts) {
 
 ScreenId TutorialMenu(Program& program) {
   NewScreen(program);
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   MenuTitleBar(screen, kTutorialMenuLeftRun, kTutorialMenuTitle, kTutorialMenuRightRun);
   WriteTexts(screen, TutorialMenuTexts());
   for (const HotItem& item : TutorialMenuItems()) {
@@ -41,21 +41,21 @@ ScreenId TutorialMenu(Program& program) {
 // page reached by N or P sounds ClickTone, page 1 before the blanking and the
 // others after it; on entry the frame's tone serves page 1.
 void ShowPage(Program& program, int page, bool paged) {
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   if (paged && page == 1) ClickTone(program);
   screen.SetColours(role::kValue.fg, role::kValue.bg);
   for (int row = kOverviewFirstRow; row <= kOverviewLastRow; ++row) screen.BlankRow(row);
   if (paged && page != 1) ClickTone(program);
   WriteTexts(screen, OverviewPageLines(page));
   const PageBar& bar = OverviewPageBar(page);
-  ActionBar(screen, bar.left_run, bar.keys);
+  ActionBar(screen, bar.leftRun, bar.keys);
 }
 
 // The current page lives only while the overview is shown: every entry
 // starts at page 1.
 ScreenId TutorialOverview(Program& program) {
   NewScreen(program);
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   WriteRule(screen, 2, 1, cp437::kSingleHorizontal, 79);
   WriteAt(screen, 2, kOverviewTitleColumn, kOverviewTitle, role::kTitle);
   BottomSingleRule(screen);
@@ -78,13 +78,13 @@ ScreenId TutorialOverview(Program& program) {
 
 ScreenId TutorialVersion(Program& program) {
   NewScreen(program);
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   AnalysisTitleBar(screen, kVersionTitleLeftRun, kVersionTitle, kVersionTitleRightRun);
   WriteAt(screen, kVersionLineRow, kVersionLineColumn, VersionLine(), role::kTitle);
   BottomSingleRule(screen);
   WriteTexts(screen, VersionCredits());
   const PageBar& bar = VersionPageBar();
-  ActionBar(screen, bar.left_run, bar.keys);
+  ActionBar(screen, bar.leftRun, bar.keys);
   KeyChoice(program, bar.letters);
   return ScreenId::kTutorialMenu;
 }

@@ -19,31 +19,29 @@
 namespace zx {
 namespace {
 
+using testing::Spaces;
+
 // Keeps the screen as it stood at every key read: what the user saw while
 // each key was pressed, and at the end the screen waiting for the next one.
 struct RecordingConsole : TestConsole {
   std::vector<Screen> shown;
   int ReadKey() override {
-    shown.push_back(screen());
+    shown.push_back(GetScreen());
     return TestConsole::ReadKey();
   }
 };
 
 // The main menu and the tutorial over a recording console, run from a screen
 // until the scripted keys are used up.
-struct Session {
+struct Session : testing::BasicScreenSession<RecordingConsole> {
   explicit Session(ScreenId start, std::string_view keys = {},
-                   const std::vector<int>& more_keys = {}) {
-    RegisterShellScreens(program);
-    RegisterTutorialScreens(program);
-    console.Type(keys);
-    for (const int k : more_keys) console.Press(k);
-    testing::RunScript(program, console, start);
+                   const std::vector<int>& moreKeys = {})
+      : BasicScreenSession({RegisterShellScreens, RegisterTutorialScreens}) {
+    Type(keys);
+    for (const int k : moreKeys) Press(k);
+    Run(start);
   }
-  const Screen& now() const { return console.shown.back(); }
-
-  RecordingConsole console;
-  Program program{console};
+  const Screen& Now() const { return console.shown.back(); }
 };
 
 std::string Trimmed(const Screen& screen, int row) {
@@ -52,7 +50,6 @@ std::string Trimmed(const Screen& screen, int row) {
   return s;
 }
 
-std::string Spaces(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 std::string Double(int n) { return std::string(static_cast<std::size_t>(n), '\xCD'); }
 std::string Single(int n) { return std::string(static_cast<std::size_t>(n), '\xC4'); }
 
@@ -77,13 +74,13 @@ std::string FirstDifference(const Screen& got, const Screen& want, int first = 1
 // Page `page` drawn fresh into the overview as it stands on entry: the frame
 // kept, the text area holding nothing but that page's lines, its own bar.
 Screen FreshPage(int page) {
-  Screen screen = Session(ScreenId::kTutorialOverview).now();
+  Screen screen = Session(ScreenId::kTutorialOverview).Now();
   screen.SetColours(7, 0);
   for (int row = kOverviewFirstRow; row <= kOverviewLastRow; ++row) screen.BlankRow(row);
   for (const PageText& t : OverviewPageLines(page)) {
     WriteAt(screen, t.row, t.col, t.text, Colours{t.colour, 0});
   }
-  ActionBar(screen, OverviewPageBar(page).left_run, OverviewPageBar(page).keys);
+  ActionBar(screen, OverviewPageBar(page).leftRun, OverviewPageBar(page).keys);
   return screen;
 }
 
@@ -96,7 +93,7 @@ const std::string kVersionTitleRow = Single(32) + " Zephrolantimax " + Single(31
 
 TEST(TutorialMenu, TextsColumnsAndColours) {
   const Session s(ScreenId::kTutorialMenu);
-  const Screen& screen = s.now();
+  const Screen& screen = s.Now();
   EXPECT_EQ(Trimmed(screen, 2), kMenuTitleRow);
   EXPECT_EQ(Trimmed(screen, 7), Spaces(30) + "Available Functions");
   EXPECT_EQ(Trimmed(screen, 11), Spaces(25) + "Traffic Engineering Overview");
@@ -129,7 +126,7 @@ TEST(TutorialKeys, LeadWhereTheyShowInEitherCase) {
   struct Case {
     ScreenId start;
     std::string_view keys;
-    const std::string& title_row;  // row 2 of the screen that follows
+    const std::string& titleRow;  // row 2 of the screen that follows
   } cases[] = {
       {ScreenId::kMainMenu, "T", kMenuTitleRow},
       {ScreenId::kMainMenu, "t", kMenuTitleRow},
@@ -142,12 +139,12 @@ TEST(TutorialKeys, LeadWhereTheyShowInEitherCase) {
   };
   for (const Case& c : cases) {
     const Session s(c.start, c.keys);
-    EXPECT_EQ(Trimmed(s.now(), 2), c.title_row) << c.keys;
+    EXPECT_EQ(Trimmed(s.Now(), 2), c.titleRow) << c.keys;
     EXPECT_EQ(s.console.CountTones("ErrorTone"), 0) << c.keys;
   }
   for (const std::string_view m : {"M", "m"}) {
     const Session s(ScreenId::kTutorialMenu, m);
-    EXPECT_NE(Trimmed(s.now(), 2).find(" MAIN MENU "), std::string::npos) << m;
+    EXPECT_NE(Trimmed(s.Now(), 2).find(" MAIN MENU "), std::string::npos) << m;
   }
 }
 
@@ -155,7 +152,7 @@ TEST(Overview, ExitFromEveryPageInEitherCaseLeadsToTheTutorialMenu) {
   for (int page = 1; page <= kOverviewPageCount; ++page) {
     for (const char exit : {'E', 'e'}) {
       const Session s(ScreenId::kTutorialOverview, ToPage(page) + exit);
-      EXPECT_EQ(Trimmed(s.now(), 2), kMenuTitleRow) << "page " << page << " " << exit;
+      EXPECT_EQ(Trimmed(s.Now(), 2), kMenuTitleRow) << "page " << page << " " << exit;
       EXPECT_EQ(s.console.CountTones("ErrorTone"), 0);
     }
   }
@@ -180,23 +177,23 @@ TEST(Overview, PagingShowsEachPageWithNothingLeftOver) {
     const Session s(ScreenId::kTutorialOverview, c.keys);
     const auto& shown = s.console.shown;
     ASSERT_EQ(shown.size(), c.pages.size()) << c.keys;
-    int page_views = 0;
+    int pageViews = 0;
     for (std::size_t i = 0; i < shown.size(); ++i) {
       if (c.pages[i] == 0) continue;
-      ++page_views;
+      ++pageViews;
       EXPECT_EQ(FirstDifference(shown[i], fresh[static_cast<std::size_t>(c.pages[i])]), "")
           << c.keys << " read " << i << ", page " << c.pages[i];
     }
     EXPECT_EQ(s.console.CountTones("ErrorTone"), 0) << c.keys;
     // One ClickTone for every page shown, and one for the tutorial menu.
     EXPECT_EQ(s.console.CountTones("ClickTone"), static_cast<int>(shown.size())) << c.keys;
-    EXPECT_GT(page_views, 0);
+    EXPECT_GT(pageViews, 0);
   }
 }
 
 TEST(Overview, FrameAndFirstPage) {
   const Session s(ScreenId::kTutorialOverview);
-  const Screen& screen = s.now();
+  const Screen& screen = s.Now();
   EXPECT_EQ(Trimmed(screen, 2), kOverviewTitleRow);
   EXPECT_EQ(screen.At(2, 25).fg, 4);
   EXPECT_EQ(screen.At(2, 26).fg, 15);
@@ -227,7 +224,7 @@ TEST(Overview, PageBarsOfferOnlyThePagesThereAre) {
   };
   for (const Case& c : cases) {
     const Session s(ScreenId::kTutorialOverview, ToPage(c.page));
-    const Screen& screen = s.now();
+    const Screen& screen = s.Now();
     EXPECT_EQ(Trimmed(screen, 25), c.row25) << "page " << c.page;
     for (int col = 1; col <= 79; ++col) {
       const bool rule =
@@ -245,7 +242,7 @@ TEST(TutorialKeys, RefusedKeysSoundErrorToneAndChangeNothing) {
   struct Case {
     std::string_view where;
     ScreenId start;
-    std::string_view to_get_there;
+    std::string_view toGetThere;
     std::vector<int> refused;
   } cases[] = {
       {"menu",
@@ -258,12 +255,12 @@ TEST(TutorialKeys, RefusedKeysSoundErrorToneAndChangeNothing) {
       {"version", ScreenId::kTutorialVersion, "", {'N', 'p', 'M', 'm', 'V', 'x', key::kEnter}},
   };
   for (const Case& c : cases) {
-    const Session reached(c.start, c.to_get_there);
-    const Session s(c.start, c.to_get_there, c.refused);
+    const Session reached(c.start, c.toGetThere);
+    const Session s(c.start, c.toGetThere, c.refused);
     const auto& shown = s.console.shown;
-    ASSERT_EQ(shown.size(), c.to_get_there.size() + c.refused.size() + 1) << c.where;
-    for (std::size_t i = c.to_get_there.size(); i < shown.size(); ++i) {
-      EXPECT_EQ(FirstDifference(shown[i], reached.now()), "") << c.where << " read " << i;
+    ASSERT_EQ(shown.size(), c.toGetThere.size() + c.refused.size() + 1) << c.where;
+    for (std::size_t i = c.toGetThere.size(); i < shown.size(); ++i) {
+      EXPECT_EQ(FirstDifference(shown[i], reached.Now()), "") << c.where << " read " << i;
     }
     EXPECT_EQ(s.console.CountTones("ErrorTone"), static_cast<int>(c.refused.size())) << c.where;
     EXPECT_EQ(s.console.CountTones("ClickTone"), reached.console.CountTones("ClickTone"))
@@ -273,7 +270,7 @@ TEST(TutorialKeys, RefusedKeysSoundErrorToneAndChangeNothing) {
 
 TEST(VersionPage, TitleVersionCreditsAndBar) {
   const Session s(ScreenId::kTutorialVersion);
-  const Screen& screen = s.now();
+  const Screen& screen = s.Now();
   EXPECT_EQ(Trimmed(screen, 2), kVersionTitleRow);
   // The version --version prints.
   EXPECT_EQ(Trimmed(screen, 3), Spaces(27) + "Version " + kVersion);

@@ -94,7 +94,7 @@ reverse_calculation() {
   zx_expect_status 0
 }
 
-zx_case "an Erlang C delay table from Erlangs with three thresholds, printed to a file" \
+zx_case_bg "an Erlang C delay table from Erlangs with three thresholds, printed to a file" \
   delay_table_from_erlangs_printed
-zx_case "an Erlang C reverse calculation" reverse_calculation
+zx_case_bg "an Erlang C reverse calculation" reverse_calculation
 zx_finish

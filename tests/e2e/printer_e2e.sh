@@ -264,8 +264,8 @@ zx_case_bg "Ctrl-Z during a printout stops at once; fg finishes it" suspended_du
 zx_case_bg "/dev/tty as printer: not ready, the screen kept" own_terminal_refused tty /dev/tty
 zx_case_bg "/dev/stdout (the pty) as printer: not ready, the screen kept" \
   own_terminal_refused stdout /dev/stdout
-zx_case "a FIFO nobody reads: not ready after the wait, then printed whole" fifo_nobody_reads
-zx_case "/dev/full: not ready at once, then printed whole" full_device
-zx_case "lp missing, without a destination, unknown queue, ending early, then working" spooler_faults
-zx_case "a destination that lp could take for an option is refused" refused_destination
+zx_case_bg "a FIFO nobody reads: not ready after the wait, then printed whole" fifo_nobody_reads
+zx_case_bg "/dev/full: not ready at once, then printed whole" full_device
+zx_case_bg "lp missing, without a destination, unknown queue, ending early, then working" spooler_faults
+zx_case_bg "a destination that lp could take for an option is refused" refused_destination
 zx_finish

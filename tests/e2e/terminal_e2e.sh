@@ -33,7 +33,7 @@ small_window_waits_for_room() {
   zx_expect_restored
 }
 
-zx_case "reaches the main menu; Q ends it with the terminal as it was" reaches_menu_and_quits
-zx_case "SIGTERM at the main menu restores the terminal" sigterm_restores_terminal
-zx_case "a 70 x 20 window shows the size notice until it is 80 x 25" small_window_waits_for_room
+zx_case_bg "reaches the main menu; Q ends it with the terminal as it was" reaches_menu_and_quits
+zx_case_bg "SIGTERM at the main menu restores the terminal" sigterm_restores_terminal
+zx_case_bg "a 70 x 20 window shows the size notice until it is 80 x 25" small_window_waits_for_room
 zx_finish

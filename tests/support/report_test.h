@@ -3,14 +3,10 @@
 // Analysis values as an entry screen leaves them, for the report tests of the
 // lost-calls analyses.
 
-#include <cstddef>
-#include <string>
-
+#include "screen_test.h"
 #include "shell/analysis_values.h"
 
 namespace zx::testing {
-
-inline std::string Pad(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 // A load entered in Erlangs with its grade of service.
 inline AnalysisValues ErlangsEntryValues(double load, double gos) {

@@ -1,13 +1,18 @@
 #pragma once
 
-// A fixture for screen tests: a Program over the test console. Script keys
-// with console.Type / Press, run the screen loop from a screen until the
-// script is used up, then read rows and cells.
+// What the screen tests of every folder share: a session (a Program over a
+// test console of its own, its key script and the run that must use the
+// script up), the fixture built on it, a console that records what is shown
+// while no key is read, and the texts expected rows are written with.
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/cp437_text.h"
@@ -16,6 +21,19 @@
 #include "shell/screen_loop.h"
 
 namespace zx::testing {
+
+// n blanks, for expected rows: Spaces(30) + "Erlang B Analysis".
+inline std::string Spaces(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+// A row without its trailing blanks.
+inline std::string TrimRight(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+// Tests write expected rows in UTF-8 with the box characters as they look:
+// U8("══ MAIN MENU ══") is the code page 437 text of a row.
+inline std::string U8(std::string_view utf8) { return cp437::FromUtf8(utf8); }
 
 // Runs screens from start until the key script runs dry or the program ends,
 // and returns true if it ended. A program that ends with keys of its script
@@ -26,44 +44,80 @@ inline bool RunScript(Program& program, const TestConsole& console, ScreenId sta
   } catch (const ScriptExhausted&) {
     return false;
   }
-  EXPECT_EQ(console.keys_left(), 0u) << "the program ended before its key script was used up";
+  EXPECT_EQ(console.KeysLeft(), 0u) << "the program ended before its key script was used up";
   return true;
 }
 
-class ScreenTest : public ::testing::Test {
- protected:
-  // RunScript over the fixture's program.
-  bool Run(ScreenId start) { return RunScript(program, console, start); }
+// A console that keeps the screen each time it is shown without a key read:
+// what stands on the terminal while a search or a printout runs.
+struct ShowRecorder : TestConsole {
+  std::vector<Screen> shown;
+  void Show() override { shown.push_back(GetScreen()); }
+};
 
-  // Keys typed and never run fail the test as well.
-  void TearDown() override {
-    EXPECT_EQ(console.keys_left(), 0u) << "keys were typed for a run that never came";
+// One run of the program over a console of its own: the screens registered,
+// a key script typed, the screens run from a given one until the script is
+// used up, then rows and cells read. Keys typed for a run that never comes
+// fail the test when the session ends.
+template <typename ConsoleType>
+class BasicScreenSession {
+ public:
+  using Registration = void (*)(Program&);
+
+  explicit BasicScreenSession(std::initializer_list<Registration> registrations = {}) {
+    for (const Registration registration : registrations) registration(program);
   }
+  // The screens and the pop-up calculator that another program registered.
+  explicit BasicScreenSession(const Program& like) {
+    program.screens = like.screens;
+    program.popupCalculator = like.popupCalculator;
+  }
+  BasicScreenSession(const BasicScreenSession&) = delete;
+  BasicScreenSession& operator=(const BasicScreenSession&) = delete;
+  virtual ~BasicScreenSession() {
+    EXPECT_EQ(console.KeysLeft(), 0u) << "keys were typed for a run that never came";
+  }
+
+  BasicScreenSession& Type(std::string_view keys) {
+    console.Type(keys);
+    return *this;
+  }
+  BasicScreenSession& Press(int key) {
+    console.Press(key);
+    return *this;
+  }
+  // RunScript over this session's program.
+  bool Run(ScreenId start) { return RunScript(program, console, start); }
 
   std::string Row(int row) const { return TrimRight(console.Row(row)); }
   std::string Text(int row, int col, int count) const { return console.Text(row, col, count); }
   int Fg(int row, int col) const { return console.Fg(row, col); }
   int Bg(int row, int col) const { return console.Bg(row, col); }
   int Tones(std::string_view name) const { return console.CountTones(name); }
+  const std::vector<PrintJob>& Jobs() { return console.GetMemoryPrinter().Jobs(); }
 
-  static std::string TrimRight(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-  }
-
-  TestConsole console;
+  ConsoleType console;
   Program program{console};
 };
 
-// A console that keeps the screen each time it is shown without a key read:
-// what stands on the terminal while a search or a printout runs.
-struct ShowRecorder : TestConsole {
-  std::vector<Screen> shown;
-  void Show() override { shown.push_back(screen()); }
-};
+using ScreenSession = BasicScreenSession<TestConsole>;
 
-// Tests write expected rows in UTF-8 with the box characters as they look:
-// U8("══ MAIN MENU ══") is the code page 437 text of a row.
-inline std::string U8(std::string_view utf8) { return cp437::FromUtf8(utf8); }
+// A fixture over one session, whose SetUp registers the screens under test;
+// RunFresh runs further sessions over the same screens.
+class ScreenTest : public ::testing::Test, public ScreenSession {
+ protected:
+  using ScreenSession::Run;  // not the Run of ::testing::Test
+
+  // A session of its own with the fixture's screens and calculator, its script
+  // typed and run from start; its printer fails the first printerFailures jobs.
+  std::unique_ptr<ScreenSession> RunFresh(ScreenId start, std::string_view keys,
+                                          int printerFailures = 0) const {
+    auto fresh = std::make_unique<ScreenSession>(program);
+    fresh->console.GetMemoryPrinter().FailNext(printerFailures);
+    fresh->Type(keys);
+    fresh->Run(start);
+    return fresh;
+  }
+};
 
 }  // namespace zx::testing

@@ -8,10 +8,10 @@
 namespace zx::terminal {
 namespace {
 
-std::string* tputs_target = nullptr;
+std::string* tputsTarget = nullptr;
 
 int AppendToTarget(int c) {
-  tputs_target->push_back(static_cast<char>(c));
+  tputsTarget->push_back(static_cast<char>(c));
   return c;
 }
 
@@ -28,9 +28,9 @@ const char* Capability(const char* name) {
 std::string CapabilityBytes(const char* name) {
   std::string bytes;
   if (const char* value = Capability(name)) {
-    tputs_target = &bytes;
+    tputsTarget = &bytes;
     tputs(value, 1, AppendToTarget);
-    tputs_target = nullptr;
+    tputsTarget = nullptr;
   }
   return bytes;
 }

@@ -14,7 +14,7 @@ TEST(CellLookTest, PcColoursBecomeTerminalColours) {
   struct Case {
     int fg, bg;
     ColourDepth depth;
-    int want_fg, want_bg;
+    int wantFg, wantBg;
     bool bold, blink;
   } cases[] = {
       {1, 0, ColourDepth::kSixteen, kBlue, kBlack, false, false},
@@ -35,8 +35,8 @@ TEST(CellLookTest, PcColoursBecomeTerminalColours) {
   };
   for (const Case& c : cases) {
     const CellLook look = LookFor(c.fg, c.bg, c.depth);
-    EXPECT_EQ(look.fg, c.want_fg) << c.fg << " on " << c.bg;
-    EXPECT_EQ(look.bg, c.want_bg) << c.fg << " on " << c.bg;
+    EXPECT_EQ(look.fg, c.wantFg) << c.fg << " on " << c.bg;
+    EXPECT_EQ(look.bg, c.wantBg) << c.fg << " on " << c.bg;
     EXPECT_EQ(look.bold, c.bold) << c.fg << " on " << c.bg;
     EXPECT_EQ(look.blink, c.blink) << c.fg << " on " << c.bg;
     EXPECT_FALSE(look.reverse);
@@ -47,18 +47,18 @@ TEST(CellLookTest, PcColoursBecomeTerminalColours) {
 // depth needs, and the screen's own light grey on black is the default pair.
 TEST(CellLookTest, PairNumbersAreDistinctAndInRange) {
   for (const ColourDepth depth : {ColourDepth::kEight, ColourDepth::kSixteen}) {
-    std::set<std::pair<int, int>> colours_of_pair[256];
+    std::set<std::pair<int, int>> coloursOfPair[256];
     for (int fg = 0; fg < 32; ++fg) {
       for (int bg = 0; bg < 16; ++bg) {
         const CellLook look = LookFor(fg, bg, depth);
         ASSERT_GE(look.pair, 0);
         ASSERT_LT(look.pair, PairsNeeded(depth));
-        colours_of_pair[look.pair].insert({look.fg, look.bg});
+        coloursOfPair[look.pair].insert({look.fg, look.bg});
       }
     }
-    for (const auto& colours : colours_of_pair) EXPECT_LE(colours.size(), 1U);
+    for (const auto& colours : coloursOfPair) EXPECT_LE(colours.size(), 1U);
     EXPECT_EQ(LookFor(7, 0, depth).pair, 0);
-    EXPECT_EQ(*colours_of_pair[0].begin(), std::make_pair(kWhite, kBlack));
+    EXPECT_EQ(*coloursOfPair[0].begin(), std::make_pair(kWhite, kBlack));
   }
 }
 

@@ -17,8 +17,8 @@ unsigned char Byte(std::string_view bytes, std::size_t i) {
 }
 
 // The key of a "CSI params final" sequence: ESC [ 1 ; 5 A is Ctrl+Up, still Up.
-int CsiKey(std::string_view params, char final_byte) {
-  switch (final_byte) {
+int CsiKey(std::string_view params, char finalByte) {
+  switch (finalByte) {
     case 'A':
       return key::kUp;
     case 'B':
@@ -35,7 +35,7 @@ int CsiKey(std::string_view params, char final_byte) {
     case 'Q':
     case 'R':
     case 'S':  // F1-F4 with a modifier: ESC [ 1 ; 2 P
-      return key::kFunction1 + (final_byte - 'P');
+      return key::kFunction1 + (finalByte - 'P');
     case '~':
       break;
     default:
@@ -74,8 +74,8 @@ int CsiKey(std::string_view params, char final_byte) {
 
 // The key of an "SS3 final" sequence, sent by cursor keys and the numeric
 // keypad in the terminal's application mode.
-int Ss3Key(char final_byte) {
-  switch (final_byte) {
+int Ss3Key(char finalByte) {
+  switch (finalByte) {
     case 'M':
       return key::kEnter;
     case 'X':
@@ -93,9 +93,9 @@ int Ss3Key(char final_byte) {
     case 'o':
       return '/';
     default:
-      if (final_byte >= 'p' && final_byte <= 'y') return '0' + (final_byte - 'p');
+      if (finalByte >= 'p' && finalByte <= 'y') return '0' + (finalByte - 'p');
       // Cursor and function keys end as they do after CSI.
-      return CsiKey({}, final_byte);
+      return CsiKey({}, finalByte);
   }
 }
 
@@ -103,34 +103,34 @@ bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 }  // namespace
 
-KeyDecoder::KeyDecoder(bool utf8, std::vector<Sequence> own_keys)
-    : utf8_(utf8), own_keys_(std::move(own_keys)) {}
+KeyDecoder::KeyDecoder(bool utf8, std::vector<Sequence> ownKeys)
+    : terminalUtf8(utf8), terminalKeys(std::move(ownKeys)) {}
 
-void KeyDecoder::Feed(std::string_view bytes) { buffer_.append(bytes); }
+void KeyDecoder::Feed(std::string_view bytes) { buffer.append(bytes); }
 
-std::optional<int> KeyDecoder::Next(bool input_may_follow) {
-  while (!buffer_.empty()) {
-    if (in_overlong_) {
-      const unsigned char b = Byte(buffer_, 0);
+std::optional<int> KeyDecoder::Next(bool inputMayFollow) {
+  while (!buffer.empty()) {
+    if (inOverlong) {
+      const unsigned char b = Byte(buffer, 0);
       if (b < 0x20 || b > 0x7e) {
-        in_overlong_ = false;  // broken off: the byte is a key of its own
+        inOverlong = false;  // broken off: the byte is a key of its own
         continue;
       }
-      buffer_.erase(0, 1);
-      if (b >= 0x40) in_overlong_ = false;  // its final byte
+      buffer.erase(0, 1);
+      if (b >= 0x40) inOverlong = false;  // its final byte
       continue;
     }
-    const Decoded decoded = DecodeFront(!input_may_follow);
+    const Decoded decoded = DecodeFront(!inputMayFollow);
     if (decoded.what == Decoded::What::kNeedMore) return std::nullopt;
-    buffer_.erase(0, decoded.length);
-    if (decoded.what == Decoded::What::kOverlong) in_overlong_ = true;
+    buffer.erase(0, decoded.length);
+    if (decoded.what == Decoded::What::kOverlong) inOverlong = true;
     if (decoded.what != Decoded::What::kDrop) return decoded.key;
   }
   return std::nullopt;
 }
 
 KeyDecoder::Decoded KeyDecoder::DecodeFront(bool ended) const {
-  const unsigned char first = Byte(buffer_, 0);
+  const unsigned char first = Byte(buffer, 0);
   if (first == kEsc) return DecodeEscape(ended);
   if (first >= 0x80) return DecodeCharacter(ended);
   switch (first) {
@@ -146,17 +146,17 @@ KeyDecoder::Decoded KeyDecoder::DecodeFront(bool ended) const {
 }
 
 KeyDecoder::Decoded KeyDecoder::DecodeEscape(bool ended) const {
-  const std::string_view bytes = buffer_;
+  const std::string_view bytes = buffer;
   const Decoded kNeedMore{Decoded::What::kNeedMore};
   // Whatever has come of an unfinished sequence when no more is coming.
   const Decoded kCutShort{Decoded::What::kKey, key::kOther, bytes.size()};
 
-  bool prefix_of_own_key = false;
-  for (const Sequence& own : own_keys_) {
+  bool prefixOfOwnKey = false;
+  for (const Sequence& own : terminalKeys) {
     if (bytes.starts_with(own.bytes)) return {Decoded::What::kKey, own.key, own.bytes.size()};
-    if (std::string_view(own.bytes).starts_with(bytes)) prefix_of_own_key = true;
+    if (std::string_view(own.bytes).starts_with(bytes)) prefixOfOwnKey = true;
   }
-  if (prefix_of_own_key && !ended) return kNeedMore;
+  if (prefixOfOwnKey && !ended) return kNeedMore;
 
   if (bytes.size() == 1) return ended ? Decoded{Decoded::What::kKey, key::kEscape, 1} : kNeedMore;
 
@@ -164,8 +164,8 @@ KeyDecoder::Decoded KeyDecoder::DecodeEscape(bool ended) const {
   if (introducer == '[') {
     if (bytes.size() >= 3 && bytes[2] == '[') {  // the Linux console's F1-F5: ESC [ [ A
       if (bytes.size() < 4) return ended ? kCutShort : kNeedMore;
-      const bool f1_to_f5 = bytes[3] >= 'A' && bytes[3] <= 'E';
-      return {Decoded::What::kKey, f1_to_f5 ? key::kFunction1 + (bytes[3] - 'A') : key::kOther, 4};
+      const bool f1ToF5 = bytes[3] >= 'A' && bytes[3] <= 'E';
+      return {Decoded::What::kKey, f1ToF5 ? key::kFunction1 + (bytes[3] - 'A') : key::kOther, 4};
     }
     // Parameter bytes 0x30-0x3F, then intermediate bytes 0x20-0x2F, then
     // one final byte 0x40-0x7E.
@@ -206,14 +206,14 @@ KeyDecoder::Decoded KeyDecoder::DecodeEscape(bool ended) const {
 }
 
 KeyDecoder::Decoded KeyDecoder::DecodeCharacter(bool ended) const {
-  const std::string_view bytes = buffer_;
+  const std::string_view bytes = buffer;
   const unsigned char first = Byte(bytes, 0);
   const Decoded kDropFirst{Decoded::What::kDrop, 0, 1};
   auto character = [](char32_t cp, std::size_t length) {
     const std::uint8_t code = cp437::FromUnicode(cp);
     return Decoded{Decoded::What::kKey, code != 0 ? code : key::kOther, length};
   };
-  if (!utf8_) return character(first, 1);  // Latin-1: the byte is the code point
+  if (!terminalUtf8) return character(first, 1);  // Latin-1: the byte is the code point
 
   std::size_t length = 0;
   char32_t cp = 0;

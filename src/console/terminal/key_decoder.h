@@ -22,21 +22,21 @@ class KeyDecoder {
   };
 
   // utf8: the terminal sends UTF-8 (otherwise one byte is one Latin-1
-  // character). own_keys: the sequences the terminal's description gives for
+  // character). ownKeys: the sequences the terminal's description gives for
   // its keys; they are tried before the common ones.
-  explicit KeyDecoder(bool utf8, std::vector<Sequence> own_keys = {});
+  explicit KeyDecoder(bool utf8, std::vector<Sequence> ownKeys = {});
 
   void Feed(std::string_view bytes);
 
   // The next key, if the bytes fed so far make one. An unfinished sequence
   // at the front (an Escape not yet followed by anything, half a UTF-8
-  // character) waits for more bytes while input_may_follow; once no more are
+  // character) waits for more bytes while inputMayFollow; once no more are
   // coming it ends as it is: a lone Escape is the Escape key, the rest of an
   // escape sequence key::kOther, half a character nothing.
-  std::optional<int> Next(bool input_may_follow = true);
+  std::optional<int> Next(bool inputMayFollow = true);
 
   // Bytes are waiting that make no key yet.
-  bool unfinished() const { return !buffer_.empty(); }
+  bool Unfinished() const { return !buffer.empty(); }
 
  private:
   struct Decoded {
@@ -50,11 +50,11 @@ class KeyDecoder {
   Decoded DecodeEscape(bool ended) const;
   Decoded DecodeCharacter(bool ended) const;
 
-  bool utf8_;
-  std::vector<Sequence> own_keys_;
-  std::string buffer_;
+  bool terminalUtf8;
+  std::vector<Sequence> terminalKeys;
+  std::string buffer;
   // The rest of an overlong escape sequence is still to be swallowed.
-  bool in_overlong_ = false;
+  bool inOverlong = false;
 };
 
 }  // namespace zx::terminal

@@ -36,7 +36,7 @@ void Check(bool utf8, const Case* begin, const Case* end) {
       shown += "| ";
     }
     EXPECT_EQ(Keys(decoder, c->chunks), c->keys) << shown;
-    EXPECT_FALSE(decoder.unfinished()) << shown;
+    EXPECT_FALSE(decoder.Unfinished()) << shown;
   }
 }
 
@@ -106,10 +106,10 @@ TEST(KeyDecoderTest, AnEscapeWaitsForWhatFollows) {
   KeyDecoder decoder(true);
   decoder.Feed("\x1b");
   EXPECT_EQ(decoder.Next(), std::nullopt);
-  EXPECT_TRUE(decoder.unfinished());
+  EXPECT_TRUE(decoder.Unfinished());
   decoder.Feed("[B");
   EXPECT_EQ(decoder.Next(), key::kDown);
-  EXPECT_FALSE(decoder.unfinished());
+  EXPECT_FALSE(decoder.Unfinished());
 }
 
 TEST(KeyDecoderTest, Utf8CharactersBecomeCodePage437) {

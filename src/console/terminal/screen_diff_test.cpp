@@ -72,7 +72,7 @@ TEST(ScreenDiffTest, CursorAloneIsNoCellChange) {
   const Screen shown;
   Screen now;
   now.MoveTo(10, 10);
-  now.set_cursor_visible(true);
+  now.SetCursorVisible(true);
   EXPECT_TRUE(ChangedRuns(shown, now).empty());
 }
 

@@ -8,12 +8,12 @@ namespace {
 TEST(SizeNoticeTest, NeedsEightyByTwentyFive) {
   struct Case {
     int rows, cols;
-    bool large_enough;
+    bool largeEnough;
   } cases[] = {
       {25, 80, true}, {60, 200, true}, {24, 80, false}, {25, 79, false}, {20, 70, false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(LargeEnough(c.rows, c.cols), c.large_enough) << c.cols << " x " << c.rows;
+    EXPECT_EQ(LargeEnough(c.rows, c.cols), c.largeEnough) << c.cols << " x " << c.rows;
 }
 
 TEST(SizeNoticeTest, SaysWhatItNeedsAndWhatItHas) {

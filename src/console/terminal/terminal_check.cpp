@@ -8,9 +8,9 @@
 
 namespace zx::terminal {
 
-std::string TerminalProblem(bool input_is_terminal, bool output_is_terminal, const char* term) {
-  if (!input_is_terminal) return "standard input is not a terminal";
-  if (!output_is_terminal) return "standard output is not a terminal";
+std::string TerminalProblem(bool inputIsTerminal, bool outputIsTerminal, const char* term) {
+  if (!inputIsTerminal) return "standard input is not a terminal";
+  if (!outputIsTerminal) return "standard output is not a terminal";
   if (term == nullptr || *term == '\0') return "TERM is not set, so the terminal type is unknown";
   const std::string name = term;
   int status = 0;
@@ -19,9 +19,9 @@ std::string TerminalProblem(bool input_is_terminal, bool output_is_terminal, con
     if (status == -1) return "no terminal descriptions (terminfo) are installed";
     return "the terminal type \"" + name + "\" is unknown";
   }
-  const bool can_move = Capability("cup") != nullptr;
+  const bool canMove = Capability("cup") != nullptr;
   del_curterm(cur_term);
-  if (!can_move) return "the terminal type \"" + name + "\" cannot move the cursor";
+  if (!canMove) return "the terminal type \"" + name + "\" cannot move the cursor";
   return {};
 }
 

@@ -10,6 +10,6 @@ namespace zx::terminal {
 
 // Empty when standard input and output are terminals of a known type that
 // can move the cursor; otherwise a one-line reason.
-std::string TerminalProblem(bool input_is_terminal, bool output_is_terminal, const char* term);
+std::string TerminalProblem(bool inputIsTerminal, bool outputIsTerminal, const char* term);
 
 }  // namespace zx::terminal

@@ -7,7 +7,7 @@ namespace {
 
 TEST(TerminalCheckTest, RefusesWhatCannotRunFullScreen) {
   struct Case {
-    bool input_tty, output_tty;
+    bool inputTty, outputTty;
     const char* term;
     const char* reason;  // empty: usable
   } cases[] = {
@@ -21,7 +21,7 @@ TEST(TerminalCheckTest, RefusesWhatCannotRunFullScreen) {
       {true, true, "no-such-terminal-zx", "the terminal type \"no-such-terminal-zx\" is unknown"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(TerminalProblem(c.input_tty, c.output_tty, c.term), c.reason)
+    EXPECT_EQ(TerminalProblem(c.inputTty, c.outputTty, c.term), c.reason)
         << (c.term != nullptr ? c.term : "(unset)");
 }
 

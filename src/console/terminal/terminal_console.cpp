@@ -39,10 +39,10 @@ class NoPrinter : public Printer {
 };
 
 // The display that is open, for the exit-time handler.
-TerminalDisplay* open_display = nullptr;
+TerminalDisplay* openDisplay = nullptr;
 
 void CloseAtExit() {
-  if (open_display != nullptr) open_display->Close();
+  if (openDisplay != nullptr) openDisplay->Close();
   terminal::DiscardPendingInput();
   terminal::DisarmGuard();
 }
@@ -56,24 +56,24 @@ int Milliseconds(Clock::duration duration) {
 class TerminalConsole final : public Console {
  public:
   TerminalConsole(std::unique_ptr<TerminalDisplay> display, std::unique_ptr<Printer> printer)
-      : display_(std::move(display)),
-        printer_(std::move(printer)),
-        decoder_(display_->utf8(), display_->KeySequences()) {
+      : terminalDisplay(std::move(display)),
+        reportPrinter(std::move(printer)),
+        decoder(terminalDisplay->Utf8(), terminalDisplay->KeySequences()) {
     // A Ctrl-Z during a printout stops the program at once, not after it.
-    printer_->SetWaitAttention({terminal::GuardEventFd(), [this] { HandleEvents(); }});
+    reportPrinter->SetWaitAttention({terminal::GuardEventFd(), [this] { HandleEvents(); }});
   }
 
   ~TerminalConsole() override {
     {
       // A signal now finds the terminal either still the program's (and the
       // guard restores it) or already given back (and it ends as usual).
-      const terminal::SignalsHeldBack held_back;
-      display_->Close();
+      const terminal::SignalsHeldBack heldBack;
+      terminalDisplay->Close();
       // Keys typed during the quit pause are not for the shell.
       terminal::DiscardPendingInput();
       terminal::DisarmGuard();
     }
-    open_display = nullptr;
+    openDisplay = nullptr;
   }
   TerminalConsole(const TerminalConsole&) = delete;
   TerminalConsole& operator=(const TerminalConsole&) = delete;
@@ -83,7 +83,7 @@ class TerminalConsole final : public Console {
     for (;;) {
       if (const std::optional<int> key = TakeKey()) return *key;
       std::optional<Clock::duration> wait;
-      if (decoder_.unfinished()) wait = last_input_ + kEscapeWait - Clock::now();
+      if (decoder.Unfinished()) wait = lastInput + kEscapeWait - Clock::now();
       Attend(wait, true);
     }
   }
@@ -101,10 +101,10 @@ class TerminalConsole final : public Console {
 
   // A click is too short to ring the bell for.
   void Play(const Tone& tone) override {
-    if (tone.ticks >= 1) display_->Beep();
+    if (tone.ticks >= 1) terminalDisplay->Beep();
   }
 
-  void Bell() override { display_->Beep(); }
+  void Bell() override { terminalDisplay->Beep(); }
 
   // Keys typed meanwhile stay queued for the next read.
   void Pause(int seconds) override {
@@ -119,29 +119,29 @@ class TerminalConsole final : public Console {
   // the work that may take seconds, not after it.
   void Show() override { Present(); }
 
-  Printer& printer() override { return *printer_; }
+  Printer& GetPrinter() override { return *reportPrinter; }
 
  private:
-  void Present() { display_->Present(screen()); }
+  void Present() { terminalDisplay->Present(GetScreen()); }
 
   // The next key of the input read so far; an unfinished escape sequence
   // that has waited long enough ends. Keys typed while the terminal is too
   // small for the screen are dropped: they were typed blind.
   std::optional<int> TakeKey() {
     for (;;) {
-      std::optional<int> key = decoder_.Next(true);
-      if (!key && decoder_.unfinished() && Clock::now() - last_input_ >= kEscapeWait)
-        key = decoder_.Next(false);
+      std::optional<int> key = decoder.Next(true);
+      if (!key && decoder.Unfinished() && Clock::now() - lastInput >= kEscapeWait)
+        key = decoder.Next(false);
       if (!key) return std::nullopt;
-      if (!display_->too_small()) return key;
+      if (!terminalDisplay->TooSmall()) return key;
     }
   }
 
   // Waits up to `wait` (for ever without one) for input, if wanted, or a
   // signal event, and deals with what came.
-  void Attend(std::optional<Clock::duration> wait, bool want_input) {
+  void Attend(std::optional<Clock::duration> wait, bool wantInput) {
     pollfd fds[2] = {
-        {STDIN_FILENO, static_cast<short>(want_input ? POLLIN : 0), 0},
+        {STDIN_FILENO, static_cast<short>(wantInput ? POLLIN : 0), 0},
         {terminal::GuardEventFd(), POLLIN, 0},
     };
     const int timeout = wait ? Milliseconds(*wait) : -1;
@@ -163,8 +163,8 @@ class TerminalConsole final : public Console {
     char bytes[256];
     const ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
     if (got > 0) {
-      decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(got)));
-      last_input_ = Clock::now();
+      decoder.Feed(std::string_view(bytes, static_cast<std::size_t>(got)));
+      lastInput = Clock::now();
       return;
     }
     if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
@@ -174,14 +174,14 @@ class TerminalConsole final : public Console {
   void HandleEvents() {
     const unsigned events = terminal::TakeGuardEvents();
     if ((events & terminal::kSuspend) != 0) {
-      display_->Suspend();
+      terminalDisplay->Suspend();
       terminal::StopAsSuspended();
       terminal::TakeGuardEvents();  // the SIGCONT that woke it: already dealt with here
-      display_->Refresh();
+      terminalDisplay->Refresh();
     } else if ((events & terminal::kContinued) != 0) {
-      display_->Continued();
+      terminalDisplay->Continued();
     } else if ((events & terminal::kResized) != 0) {
-      display_->Refresh();
+      terminalDisplay->Refresh();
     }
     if (events != 0) Present();
   }
@@ -191,37 +191,37 @@ class TerminalConsole final : public Console {
     _exit(kTerminalGoneStatus);
   }
 
-  std::unique_ptr<TerminalDisplay> display_;
-  std::unique_ptr<Printer> printer_;
-  KeyDecoder decoder_;
-  Clock::time_point last_input_ = Clock::now();
+  std::unique_ptr<TerminalDisplay> terminalDisplay;
+  std::unique_ptr<Printer> reportPrinter;
+  KeyDecoder decoder;
+  Clock::time_point lastInput = Clock::now();
 };
 
 }  // namespace
 
 std::unique_ptr<Console> OpenTerminalConsole(std::unique_ptr<Printer> printer,
-                                             std::string& why_not) {
-  why_not = terminal::TerminalProblem(isatty(STDIN_FILENO) == 1, isatty(STDOUT_FILENO) == 1,
-                                      std::getenv("TERM"));
-  if (!why_not.empty()) return nullptr;
-  termios shell_mode{};
-  if (tcgetattr(STDOUT_FILENO, &shell_mode) != 0) {
-    why_not = "the terminal's modes cannot be read";
+                                             std::string& whyNot) {
+  whyNot = terminal::TerminalProblem(isatty(STDIN_FILENO) == 1, isatty(STDOUT_FILENO) == 1,
+                                     std::getenv("TERM"));
+  if (!whyNot.empty()) return nullptr;
+  termios shellMode{};
+  if (tcgetattr(STDOUT_FILENO, &shellMode) != 0) {
+    whyNot = "the terminal's modes cannot be read";
     return nullptr;
   }
   terminal::NoteOriginalDispositions();
   // A signal that ends the program takes a running print spooler along.
   terminal::AlsoOnEnding(EndRunningPrinterChild);
-  std::unique_ptr<TerminalDisplay> display = TerminalDisplay::Open(why_not);
+  std::unique_ptr<TerminalDisplay> display = TerminalDisplay::Open(whyNot);
   if (!display) return nullptr;
   // The terminal library has set its own handlers by now; these replace them.
-  if (!terminal::ArmGuard(STDOUT_FILENO, STDIN_FILENO, shell_mode, display->restore_bytes())) {
-    why_not = "the terminal's signal handling cannot be set up";
+  if (!terminal::ArmGuard(STDOUT_FILENO, STDIN_FILENO, shellMode, display->RestoreBytes())) {
+    whyNot = "the terminal's signal handling cannot be set up";
     return nullptr;
   }
-  static const bool registered = std::atexit(CloseAtExit) == 0;
-  (void)registered;
-  open_display = display.get();
+  static const bool kCloseAtExitRegistered = std::atexit(CloseAtExit) == 0;
+  (void)kCloseAtExitRegistered;
+  openDisplay = display.get();
   if (!printer) printer = std::make_unique<NoPrinter>();
   return std::make_unique<TerminalConsole>(std::move(display), std::move(printer));
 }

@@ -24,7 +24,6 @@ namespace zx {
 // nothing written to standard output) when standard input or output is not
 // a terminal, TERM is unset or names a terminal that is unknown or cannot
 // move the cursor. The console prints on `printer`.
-std::unique_ptr<Console> OpenTerminalConsole(std::unique_ptr<Printer> printer,
-                                             std::string& why_not);
+std::unique_ptr<Console> OpenTerminalConsole(std::unique_ptr<Printer> printer, std::string& whyNot);
 
 }  // namespace zx

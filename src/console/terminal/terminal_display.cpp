@@ -45,28 +45,28 @@ bool TerminalSize(int& rows, int& cols) {
 
 }  // namespace
 
-std::unique_ptr<TerminalDisplay> TerminalDisplay::Open(std::string& why_not) {
+std::unique_ptr<TerminalDisplay> TerminalDisplay::Open(std::string& whyNot) {
   std::unique_ptr<TerminalDisplay> display(new TerminalDisplay());
-  if (!display->Start(why_not)) return nullptr;
+  if (!display->Start(whyNot)) return nullptr;
   return display;
 }
 
 TerminalDisplay::~TerminalDisplay() {
   Close();
-  if (curses_ != nullptr) delscreen(curses_);
+  if (curses != nullptr) delscreen(curses);
 }
 
-bool TerminalDisplay::Start(std::string& why_not) {
+bool TerminalDisplay::Start(std::string& whyNot) {
   // Only the character type: numbers are formatted the same in every locale.
   std::setlocale(LC_CTYPE, "");
-  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  terminalUtf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 
-  curses_ = newterm(nullptr, stdout, stdin);
-  if (curses_ == nullptr) {
-    why_not = "the terminal could not be set up";
+  curses = newterm(nullptr, stdout, stdin);
+  if (curses == nullptr) {
+    whyNot = "the terminal could not be set up";
     return false;
   }
-  open_ = true;
+  open = true;
   cbreak();  // keys at once; Ctrl-C, Ctrl-\ and Ctrl-Z still make their signals
   noecho();
   nonl();
@@ -90,36 +90,36 @@ bool TerminalDisplay::Start(std::string& why_not) {
   // CAN first: it ends any escape sequence a signal may have cut short. A
   // fault is not held back while the screen is written, so insert mode and
   // the line-drawing set may be on as well.
-  restore_bytes_ =
+  restoreBytes =
       "\x18" + CapabilityBytes("rmir") + CapabilityBytes("rmacs") + CapabilityBytes("sgr0");
-  if (depth_ != ColourDepth::kNone) restore_bytes_ += CapabilityBytes("op");
-  restore_bytes_ += CapabilityBytes("cnorm") + CapabilityBytes("rmkx");
+  if (depth != ColourDepth::kNone) restoreBytes += CapabilityBytes("op");
+  restoreBytes += CapabilityBytes("cnorm") + CapabilityBytes("rmkx");
   // Without an alternate screen to leave, clear the program's screen away.
-  restore_bytes_ += CapabilityBytes(Capability("rmcup") != nullptr ? "rmcup" : "clear");
+  restoreBytes += CapabilityBytes(Capability("rmcup") != nullptr ? "rmcup" : "clear");
 
   Refresh();
   return true;
 }
 
 void TerminalDisplay::SetUpColours() {
-  const char* no_color = std::getenv("NO_COLOR");
-  depth_ = ColourDepth::kNone;
-  if ((no_color == nullptr || *no_color == '\0') && has_colors() && start_color() == OK) {
+  const char* noColor = std::getenv("NO_COLOR");
+  depth = ColourDepth::kNone;
+  if ((noColor == nullptr || *noColor == '\0') && has_colors() && start_color() == OK) {
     if (COLORS >= 16 && COLOR_PAIRS >= PairsNeeded(ColourDepth::kSixteen))
-      depth_ = ColourDepth::kSixteen;
+      depth = ColourDepth::kSixteen;
     else if (COLORS >= 8 && COLOR_PAIRS >= PairsNeeded(ColourDepth::kEight))
-      depth_ = ColourDepth::kEight;
+      depth = ColourDepth::kEight;
   }
-  if (depth_ != ColourDepth::kNone) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  if (depth != ColourDepth::kNone) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
 
-  styled_.assign(std::size_t{32} * 16, Styled{});
+  styles.assign(std::size_t{32} * 16, Styled{});
   for (int fg = 0; fg < 32; ++fg) {
     for (int bg = 0; bg < 16; ++bg) {
-      const CellLook look = LookFor(fg, bg, depth_);
+      const CellLook look = LookFor(fg, bg, depth);
       if (look.pair != 0 && fg < 16)
         init_pair(static_cast<short>(look.pair), static_cast<short>(look.fg),
                   static_cast<short>(look.bg));
-      Styled& styled = styled_[fg * 16 + bg];
+      Styled& styled = styles[fg * 16 + bg];
       styled.pair = static_cast<short>(look.pair);
       styled.hidden = look.hidden;
       if (look.bold) styled.attrs |= A_BOLD;
@@ -130,17 +130,17 @@ void TerminalDisplay::SetUpColours() {
 }
 
 void TerminalDisplay::SetUpGlyphs() {
-  charset_ = utf8_                           ? Charset::kUnicode
-             : Capability("acsc") != nullptr ? Charset::kAlternate
-                                             : Charset::kAscii;
-  shown_.assign(256, Shown{});
+  charset = terminalUtf8                    ? Charset::kUnicode
+            : Capability("acsc") != nullptr ? Charset::kAlternate
+                                            : Charset::kAscii;
+  glyphs.assign(256, Shown{});
   for (int ch = 0; ch < 256; ++ch) {
     const auto code = static_cast<std::uint8_t>(ch);
-    Glyph glyph = GlyphFor(code, charset_);
+    Glyph glyph = GlyphFor(code, charset);
     // A character the locale cannot show in one cell falls back to ASCII.
     if (glyph.kind == Glyph::Kind::kUnicode && wcwidth(static_cast<wchar_t>(glyph.code)) != 1)
       glyph = GlyphFor(code, Charset::kAscii);
-    Shown& shown = shown_[ch];
+    Shown& shown = glyphs[ch];
     switch (glyph.kind) {
       case Glyph::Kind::kUnicode:
         shown.wide = true;
@@ -182,57 +182,57 @@ void TerminalDisplay::Refresh() {
   int rows = LINES;
   int cols = COLS;
   if (TerminalSize(rows, cols) && (rows != LINES || cols != COLS)) resizeterm(rows, cols);
-  rows_ = LINES;
-  cols_ = COLS;
-  too_small_ = !LargeEnough(rows_, cols_);
-  shadow_valid_ = false;
+  windowRows = LINES;
+  windowCols = COLS;
+  tooSmall = !LargeEnough(windowRows, windowCols);
+  shadowValid = false;
 }
 
 void TerminalDisplay::Suspend() {
-  if (!open_) return;
+  if (!open) return;
   endwin();
-  cursor_shown_ = -1;
-  shadow_valid_ = false;
+  cursorShown = -1;
+  shadowValid = false;
 }
 
 void TerminalDisplay::Continued() {
-  if (!open_) return;
+  if (!open) return;
   reset_prog_mode();
-  cursor_shown_ = -1;
+  cursorShown = -1;
   Refresh();
 }
 
 void TerminalDisplay::Close() {
-  if (!open_) return;
-  open_ = false;
+  if (!open) return;
+  open = false;
   endwin();
 }
 
 void TerminalDisplay::Beep() {
-  if (open_) beep();
+  if (open) beep();
 }
 
 void TerminalDisplay::ShowCursor(bool visible) {
-  if (cursor_shown_ == static_cast<int>(visible)) return;
+  if (cursorShown == static_cast<int>(visible)) return;
   curs_set(visible ? 1 : 0);
   // Where the cursor is hidden, curses may leave it wherever is cheapest.
   leaveok(stdscr, visible ? FALSE : TRUE);
-  cursor_shown_ = visible ? 1 : 0;
+  cursorShown = visible ? 1 : 0;
 }
 
 void TerminalDisplay::ShowNotice() {
   werase(stdscr);
   int row = 0;
-  for (const std::string& line : WrapText(SizeNotice(rows_, cols_), cols_))
-    if (row < rows_) mvwaddnstr(stdscr, row++, 0, line.c_str(), cols_);
+  for (const std::string& line : WrapText(SizeNotice(windowRows, windowCols), windowCols))
+    if (row < windowRows) mvwaddnstr(stdscr, row++, 0, line.c_str(), windowCols);
   ShowCursor(false);
   wrefresh(stdscr);
 }
 
 void TerminalDisplay::WriteCell(const Screen& screen, int row, int col) {
   const Cell& cell = screen.At(row, col);
-  const Styled& styled = styled_[(cell.fg & 31) * 16 + (cell.bg & 15)];
-  const Shown& shown = shown_[styled.hidden ? ' ' : cell.ch];
+  const Styled& styled = styles[(cell.fg & 31) * 16 + (cell.bg & 15)];
+  const Shown& shown = glyphs[styled.hidden ? ' ' : cell.ch];
   if (shown.wide) {
     const wchar_t text[2] = {shown.wc, L'\0'};
     cchar_t cc;
@@ -244,38 +244,38 @@ void TerminalDisplay::WriteCell(const Screen& screen, int row, int col) {
 }
 
 void TerminalDisplay::Present(const Screen& screen) {
-  if (!open_) return;
-  const SignalsHeldBack held_back;
-  if (too_small_) {
-    if (!shadow_valid_) ShowNotice();
-    shadow_valid_ = true;  // the notice stands until the size changes
+  if (!open) return;
+  const SignalsHeldBack heldBack;
+  if (tooSmall) {
+    if (!shadowValid) ShowNotice();
+    shadowValid = true;  // the notice stands until the size changes
     return;
   }
   bool changed = false;
-  if (!shadow_valid_) {
+  if (!shadowValid) {
     clearok(curscr, TRUE);
     werase(stdscr);
     for (int row = 1; row <= Screen::kRows; ++row)
       for (int col = 1; col <= Screen::kCols; ++col) WriteCell(screen, row, col);
     changed = true;
   } else {
-    for (const Run& run : ChangedRuns(shadow_, screen)) {
+    for (const Run& run : ChangedRuns(shadow, screen)) {
       for (int col = run.col; col < run.col + run.count; ++col) WriteCell(screen, run.row, col);
       changed = true;
     }
   }
-  shadow_ = screen;
-  shadow_valid_ = true;
+  shadow = screen;
+  shadowValid = true;
 
-  const bool visible = screen.cursor_visible();
-  const int row = screen.cursor_row();
-  const int col = std::min(screen.cursor_col(), Screen::kCols);
-  if (cursor_shown_ != static_cast<int>(visible)) changed = true;
-  if (visible && (row != cursor_row_ || col != cursor_col_)) changed = true;
+  const bool visible = screen.CursorVisible();
+  const int row = screen.CursorRow();
+  const int col = std::min(screen.CursorCol(), Screen::kCols);
+  if (cursorShown != static_cast<int>(visible)) changed = true;
+  if (visible && (row != cursorRow || col != cursorCol)) changed = true;
   if (!changed) return;
   ShowCursor(visible);
-  cursor_row_ = row;
-  cursor_col_ = col;
+  cursorRow = row;
+  cursorCol = col;
   wmove(stdscr, row - 1, col - 1);
   wrefresh(stdscr);
 }

@@ -22,7 +22,7 @@ class TerminalDisplay {
  public:
   // Takes over the terminal on standard output (which must already have
   // passed TerminalProblem). Null with a reason if curses cannot start.
-  static std::unique_ptr<TerminalDisplay> Open(std::string& why_not);
+  static std::unique_ptr<TerminalDisplay> Open(std::string& whyNot);
   ~TerminalDisplay();
   TerminalDisplay(const TerminalDisplay&) = delete;
   TerminalDisplay& operator=(const TerminalDisplay&) = delete;
@@ -44,18 +44,18 @@ class TerminalDisplay {
 
   void Beep();
 
-  bool too_small() const { return too_small_; }
-  bool utf8() const { return utf8_; }
-  ColourDepth depth() const { return depth_; }
-  Charset charset() const { return charset_; }
+  bool TooSmall() const { return tooSmall; }
+  bool Utf8() const { return terminalUtf8; }
+  ColourDepth Depth() const { return depth; }
+  Charset GetCharset() const { return charset; }
   // What to write to leave full-screen mode at once (for the signal guard).
-  const std::string& restore_bytes() const { return restore_bytes_; }
+  const std::string& RestoreBytes() const { return restoreBytes; }
   // The escape sequences the terminal's description gives for its keys.
   std::vector<KeyDecoder::Sequence> KeySequences() const;
 
  private:
   TerminalDisplay() = default;
-  bool Start(std::string& why_not);
+  bool Start(std::string& whyNot);
   void SetUpColours();
   void SetUpGlyphs();
   void WriteCell(const Screen& screen, int row, int col);
@@ -65,23 +65,23 @@ class TerminalDisplay {
   struct Shown;   // how a character code is written
   struct Styled;  // how a pair of colours is written
 
-  ::screen* curses_ = nullptr;
-  bool open_ = false;
-  bool utf8_ = false;
-  ColourDepth depth_ = ColourDepth::kNone;
-  Charset charset_ = Charset::kAscii;
-  std::vector<Shown> shown_;    // by character code
-  std::vector<Styled> styled_;  // by fg * 16 + bg
-  std::string restore_bytes_;
+  ::screen* curses = nullptr;
+  bool open = false;
+  bool terminalUtf8 = false;
+  ColourDepth depth = ColourDepth::kNone;
+  Charset charset = Charset::kAscii;
+  std::vector<Shown> glyphs;   // by character code
+  std::vector<Styled> styles;  // by fg * 16 + bg
+  std::string restoreBytes;
 
-  Screen shadow_;              // what the terminal shows now
-  bool shadow_valid_ = false;  // false: repaint everything
-  bool too_small_ = false;
-  int rows_ = 0;
-  int cols_ = 0;
-  int cursor_shown_ = -1;  // curses' cursor visibility; -1 unknown
-  int cursor_row_ = 0;
-  int cursor_col_ = 0;
+  Screen shadow;             // what the terminal shows now
+  bool shadowValid = false;  // false: repaint everything
+  bool tooSmall = false;
+  int windowRows = 0;
+  int windowCols = 0;
+  int cursorShown = -1;  // curses' cursor visibility; -1 unknown
+  int cursorRow = 0;
+  int cursorCol = 0;
 };
 
 }  // namespace zx::terminal

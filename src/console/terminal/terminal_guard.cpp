@@ -37,17 +37,17 @@ void ForEachEndingSignal(F f) {
 
 // Everything the handlers use is set up before they are installed and only
 // read inside them.
-char restore_bytes[512];
-std::size_t restore_length = 0;
-termios shell_mode{};
-int terminal_fd = -1;
+char restoreBytes[512];
+std::size_t restoreLength = 0;
+termios shellMode{};
+int terminalFd = -1;
 int inputFd = -1;
 volatile sig_atomic_t armed = 0;
 void (*volatile endingHook)() = nullptr;
-int event_pipe[2] = {-1, -1};
+int eventPipe[2] = {-1, -1};
 
 struct sigaction original[kSignalLimit];
-bool original_noted[kSignalLimit] = {};
+bool originalNoted[kSignalLimit] = {};
 
 void WriteAll(int fd, const char* bytes, std::size_t length) {
   while (length > 0) {
@@ -75,10 +75,10 @@ extern "C" void OnEndingSignal(int sig) {
 }
 
 extern "C" void OnEventSignal(int sig) {
-  const int saved_errno = errno;
+  const int savedErrno = errno;
   const char event = sig == SIGWINCH ? kResized : sig == SIGTSTP ? kSuspend : kContinued;
-  if (event_pipe[1] >= 0) (void)!write(event_pipe[1], &event, 1);
-  errno = saved_errno;
+  if (eventPipe[1] >= 0) (void)!write(eventPipe[1], &event, 1);
+  errno = savedErrno;
 }
 
 void Install(int sig, void (*handler)(int), int flags) {
@@ -90,10 +90,10 @@ void Install(int sig, void (*handler)(int), int flags) {
 }
 
 void Restore(int sig) {
-  if (original_noted[sig]) sigaction(sig, &original[sig], nullptr);
+  if (originalNoted[sig]) sigaction(sig, &original[sig], nullptr);
 }
 
-bool IgnoredAtStart(int sig) { return original_noted[sig] && original[sig].sa_handler == SIG_IGN; }
+bool IgnoredAtStart(int sig) { return originalNoted[sig] && original[sig].sa_handler == SIG_IGN; }
 
 sigset_t HandledSignals() {
   sigset_t set;
@@ -106,18 +106,18 @@ sigset_t HandledSignals() {
 }  // namespace
 
 void NoteOriginalDispositions() {
-  auto note = [](int sig) { original_noted[sig] = sigaction(sig, nullptr, &original[sig]) == 0; };
+  auto note = [](int sig) { originalNoted[sig] = sigaction(sig, nullptr, &original[sig]) == 0; };
   ForEachEndingSignal(note);
   for (const int sig : kFatalSignals) note(sig);
   for (const int sig : kEventSignals) note(sig);
 }
 
 bool ArmGuard(int fd, int input, const termios& mode, std::string_view bytes) {
-  if (event_pipe[0] < 0 && pipe2(event_pipe, O_NONBLOCK | O_CLOEXEC) != 0) return false;
-  restore_length = std::min(bytes.size(), sizeof restore_bytes);
-  std::memcpy(restore_bytes, bytes.data(), restore_length);
-  shell_mode = mode;
-  terminal_fd = fd;
+  if (eventPipe[0] < 0 && pipe2(eventPipe, O_NONBLOCK | O_CLOEXEC) != 0) return false;
+  restoreLength = std::min(bytes.size(), sizeof restoreBytes);
+  std::memcpy(restoreBytes, bytes.data(), restoreLength);
+  shellMode = mode;
+  terminalFd = fd;
   inputFd = input;
   armed = 1;
   ForEachEndingSignal([](int sig) {
@@ -143,28 +143,28 @@ void DisarmGuard() {
 
 void RestoreTerminalNow() {
   if (armed == 0) return;
-  const int saved_errno = errno;
-  WriteAll(terminal_fd, restore_bytes, restore_length);
-  tcsetattr(terminal_fd, TCSANOW, &shell_mode);
+  const int savedErrno = errno;
+  WriteAll(terminalFd, restoreBytes, restoreLength);
+  tcsetattr(terminalFd, TCSANOW, &shellMode);
   tcflush(inputFd, TCIFLUSH);
-  errno = saved_errno;
+  errno = savedErrno;
 }
 
 void DiscardPendingInput() {
   if (armed == 0) return;
-  const int saved_errno = errno;
+  const int savedErrno = errno;
   tcflush(inputFd, TCIFLUSH);
-  errno = saved_errno;
+  errno = savedErrno;
 }
 
-int GuardEventFd() { return event_pipe[0]; }
+int GuardEventFd() { return eventPipe[0]; }
 
 unsigned TakeGuardEvents() {
   unsigned events = 0;
-  if (event_pipe[0] < 0) return events;
+  if (eventPipe[0] < 0) return events;
   char buffer[64];
   ssize_t got = 0;
-  while ((got = read(event_pipe[0], buffer, sizeof buffer)) > 0)
+  while ((got = read(eventPipe[0], buffer, sizeof buffer)) > 0)
     for (ssize_t i = 0; i < got; ++i) events |= static_cast<unsigned char>(buffer[i]);
   return events;
 }
@@ -186,9 +186,9 @@ void StopAsSuspended() {
 
 SignalsHeldBack::SignalsHeldBack() {
   const sigset_t set = HandledSignals();
-  sigprocmask(SIG_BLOCK, &set, &previous_);
+  sigprocmask(SIG_BLOCK, &set, &previous);
 }
 
-SignalsHeldBack::~SignalsHeldBack() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+SignalsHeldBack::~SignalsHeldBack() { sigprocmask(SIG_SETMASK, &previous, nullptr); }
 
 }  // namespace zx::terminal

@@ -34,11 +34,10 @@ enum GuardEvent : unsigned {
 // sets its own, so that disarming returns to them.
 void NoteOriginalDispositions();
 
-// restore_bytes: what to write to terminal_fd to leave full-screen mode;
-// shell_mode: the terminal modes to set back; input_fd: where the keys are
+// restoreBytes: what to write to terminalFd to leave full-screen mode;
+// shellMode: the terminal modes to set back; inputFd: where the keys are
 // read. Returns false (with errno) if the event pipe cannot be made.
-bool ArmGuard(int terminal_fd, int input_fd, const termios& shell_mode,
-              std::string_view restore_bytes);
+bool ArmGuard(int terminalFd, int inputFd, const termios& shellMode, std::string_view restoreBytes);
 // Back to the noted dispositions; the restore bytes are no longer written.
 void DisarmGuard();
 
@@ -75,7 +74,7 @@ class SignalsHeldBack {
   SignalsHeldBack& operator=(const SignalsHeldBack&) = delete;
 
  private:
-  sigset_t previous_;
+  sigset_t previous;
 };
 
 }  // namespace zx::terminal

@@ -22,7 +22,7 @@ namespace {
 constexpr std::string_view kRestoreBytes = "<restored>";
 
 struct Outcome {
-  int died_of = 0;      // the signal that ended the child; 0 if it exited
+  int diedOf = 0;       // the signal that ended the child; 0 if it exited
   std::string written;  // what the guard wrote to the "terminal"
 };
 
@@ -40,7 +40,7 @@ std::string ReadAll(int fd) {
 // A child arms the guard on a pipe standing for the terminal (the modes fail
 // to set there, which the guard shrugs off) and waits; it is sent `signals`
 // in turn, a short while apart, then SIGKILL.
-Outcome SendToArmedChild(int ignored_at_start, std::initializer_list<int> signals) {
+Outcome SendToArmedChild(int ignoredAtStart, std::initializer_list<int> signals) {
   int terminal[2];
   int ready[2];
   if (pipe(terminal) != 0 || pipe(ready) != 0) return {};
@@ -48,9 +48,9 @@ Outcome SendToArmedChild(int ignored_at_start, std::initializer_list<int> signal
   if (child == 0) {
     close(terminal[0]);
     close(ready[0]);
-    const rlimit no_core{0, 0};
-    setrlimit(RLIMIT_CORE, &no_core);
-    if (ignored_at_start != 0) signal(ignored_at_start, SIG_IGN);
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    if (ignoredAtStart != 0) signal(ignoredAtStart, SIG_IGN);
     NoteOriginalDispositions();
     if (!ArmGuard(terminal[1], -1, termios{}, kRestoreBytes)) _exit(100);
     (void)!write(ready[1], "r", 1);
@@ -72,7 +72,7 @@ Outcome SendToArmedChild(int ignored_at_start, std::initializer_list<int> signal
   Outcome outcome;
   outcome.written = ReadAll(terminal[0]);
   close(terminal[0]);
-  if (WIFSIGNALED(status)) outcome.died_of = WTERMSIG(status);
+  if (WIFSIGNALED(status)) outcome.diedOf = WTERMSIG(status);
   return outcome;
 }
 
@@ -84,7 +84,7 @@ TEST(TerminalGuardTest, EndingSignalsRestoreAndThenKill) {
                          SIGXCPU, SIGSEGV, SIGABRT, SIGBUS,  SIGRTMIN + 1, SIGRTMAX};
   for (const int sig : signals) {
     const Outcome outcome = SendToArmedChild(0, {sig});
-    EXPECT_EQ(outcome.died_of, sig) << strsignal(sig);
+    EXPECT_EQ(outcome.diedOf, sig) << strsignal(sig);
     EXPECT_EQ(outcome.written, kRestoreBytes) << strsignal(sig);
   }
 }
@@ -94,7 +94,7 @@ TEST(TerminalGuardTest, EndingSignalsRestoreAndThenKill) {
 TEST(TerminalGuardTest, SignalsIgnoredAtStartStayIgnoredSaveFaults) {
   struct Case {
     int ignored;
-    int died_of;
+    int diedOf;
   } cases[] = {
       {SIGHUP, SIGTERM},
       {SIGINT, SIGTERM},
@@ -103,7 +103,7 @@ TEST(TerminalGuardTest, SignalsIgnoredAtStartStayIgnoredSaveFaults) {
   };
   for (const Case& c : cases) {
     const Outcome outcome = SendToArmedChild(c.ignored, {c.ignored, SIGTERM});
-    EXPECT_EQ(outcome.died_of, c.died_of) << strsignal(c.ignored);
+    EXPECT_EQ(outcome.diedOf, c.diedOf) << strsignal(c.ignored);
     EXPECT_EQ(outcome.written, kRestoreBytes) << strsignal(c.ignored);
   }
 }
@@ -161,8 +161,8 @@ TEST(TerminalGuardTest, InputNotYetReadIsDiscardedOnTheWayOut) {
 
     const pid_t child = fork();
     if (child == 0) {
-      const rlimit no_core{0, 0};
-      setrlimit(RLIMIT_CORE, &no_core);
+      const rlimit noCore{0, 0};
+      setrlimit(RLIMIT_CORE, &noCore);
       NoteOriginalDispositions();
       if (!ArmGuard(slave, slave, mode, kRestoreBytes)) _exit(100);
       (void)!write(ready[1], "r", 1);

@@ -106,7 +106,7 @@ TEST(ScreensAgreement, ErlangBCircuitsNeeded) {
   // B(1, 1) = 0.5 exactly: a tie on which both count equality as meeting.
   std::vector<std::string> ties;
   for (const SizingCase& c : SizingGrid(1551, 1e-9)) {
-    const ErlangBForwardResult walk = ErlangBCircuitsNeeded(c.load, c.gos);
+    const ForwardResult walk = ErlangBCircuitsNeeded(c.load, c.gos);
     const Sizing engine = ErlangBServersNeeded(c.load, c.gos);
     const std::string what = "Erlang B " + Name(c.load, c.gos);
     const double at = ErlangB(walk.circuits, c.load);
@@ -130,7 +130,7 @@ TEST(ScreensAgreement, ErlangBCircuitsNeeded) {
 TEST(ScreensAgreement, PoissonCircuitsNeeded) {
   std::vector<std::string> ties;
   for (const SizingCase& c : SizingGrid(1552, 1e-9)) {
-    const PoissonForwardResult walk = PoissonCircuitsNeeded(c.load, c.gos);
+    const ForwardResult walk = PoissonCircuitsNeeded(c.load, c.gos);
     const Sizing engine = PoissonServersNeeded(c.load, c.gos);
     const std::string what = "Poisson " + Name(c.load, c.gos);
     const double tolerance = 1e-12 * c.gos + 1e-15;

@@ -6,7 +6,7 @@
 
 namespace zx {
 
-ErlangBForwardResult ErlangBCircuitsNeeded(double load, double gos) {
+ForwardResult ErlangBCircuitsNeeded(double load, double gos) {
   if (!(load > 0)) throw std::invalid_argument("the offered load must be above 0");
   if (!(gos > 0 && gos < 1))
     throw std::invalid_argument("the grade of service must lie between 0 and 1");

@@ -1,7 +1,7 @@
 #include "erlangb/model/erlangb_reverse_search.h"
 
 #include "erlangb/model/erlangb_meets_gos.h"
-#include "erlangb/model/staged_reverse_search.h"
+#include "traffic/staged_reverse_search.h"
 
 namespace zx {
 

@@ -7,14 +7,10 @@ namespace zx {
 
 // The largest load on the 0.001 Erlang grid, at most 999.999, that meets gos
 // on exactly `circuits` circuits (ErlangBMeetsGos), found by the staged search
-// of staged_reverse_search.h. A load whose blocking equals gos passes.
-//
-// Precondition: circuits is a whole number of at least 1 (IsWholeCircuitCount);
-// any other count throws std::invalid_argument (the reverse screen refuses
-// such counts: no candidate could pass on it, and the stages would end at a
-// meaningless negative load).
-// Throws ArithmeticFault when a candidate's walk overflows, which happens at
-// every count on which 700 Erlangs meet gos (from 728 circuits at 0.01).
+// of traffic/staged_reverse_search.h. A load whose blocking equals gos passes.
+// Requires a whole circuit count (RequireWholeCircuitCount). Throws ArithmeticFault when a
+// candidate's walk overflows, which happens at every count on which 700 Erlangs meet gos (from 728
+// circuits at 0.01).
 double ErlangBReverseSearch(double gos, double circuits);
 
 }  // namespace zx

@@ -34,11 +34,11 @@ class ErlangBTableWalk {
   bool Next();
 
   // The row of the last Next() that returned true.
-  const ErlangBWalk& Row() const { return walk_; }
+  const ErlangBWalk& Row() const { return walk; }
 
  private:
-  ErlangBWalk walk_;
-  double gos_;
+  ErlangBWalk walk;
+  double gosLimit;
 };
 
 }  // namespace zx

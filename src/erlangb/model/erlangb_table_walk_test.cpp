@@ -59,7 +59,7 @@ TEST(ErlangBTableWalk, LastRowIsTheForwardAnswerAndCircuitLoadsAddUp) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "load " << c.load << " gos " << c.gos);
     const std::vector<ErlangBWalk> rows = TableRows(c.load, c.gos);
-    const ErlangBForwardResult answer = ErlangBCircuitsNeeded(c.load, c.gos);
+    const ForwardResult answer = ErlangBCircuitsNeeded(c.load, c.gos);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.back().circuits, answer.circuits);
     EXPECT_EQ(rows.back().blocking, answer.blocking);

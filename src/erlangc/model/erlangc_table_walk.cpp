@@ -3,17 +3,17 @@
 namespace zx {
 
 ErlangCTableWalk::ErlangCTableWalk(double load, const TValues& thresholds)
-    : walk_(ErlangCWalkStart(load)), thresholds_(thresholds) {}
+    : walk(ErlangCWalkStart(load)), tValues(thresholds) {}
 
 bool ErlangCTableWalk::Next() {
-  if (started_) {
-    if (ErlangCTableComplete(row_)) return false;
-    ErlangCWalkAdvance(walk_);
+  if (started) {
+    if (ErlangCTableComplete(row)) return false;
+    ErlangCWalkAdvance(walk);
   }
-  started_ = true;
+  started = true;
   // Counts up to the load give no row.
-  while (!(walk_.circuits > walk_.load)) ErlangCWalkAdvance(walk_);
-  row_ = ErlangCWalkEvaluate(walk_, thresholds_);
+  while (!(walk.circuits > walk.load)) ErlangCWalkAdvance(walk);
+  row = ErlangCWalkEvaluate(walk, tValues);
   return true;
 }
 

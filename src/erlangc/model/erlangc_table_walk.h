@@ -16,7 +16,7 @@
 // count above the load and evaluates it.
 
 #include "erlangc/model/erlangc_walk.h"
-#include "erlangc/model/t_values.h"
+#include "traffic/t_values.h"
 
 namespace zx {
 
@@ -39,13 +39,13 @@ class ErlangCTableWalk {
   bool Next();
 
   // The row of the last Next() that returned true.
-  const ErlangCRow& Row() const { return row_; }
+  const ErlangCRow& Row() const { return row; }
 
  private:
-  ErlangCWalk walk_;
-  TValues thresholds_;
-  ErlangCRow row_;
-  bool started_ = false;
+  ErlangCWalk walk;
+  TValues tValues;
+  ErlangCRow row;
+  bool started = false;
 };
 
 }  // namespace zx

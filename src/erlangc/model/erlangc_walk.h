@@ -17,7 +17,7 @@
 
 #include <array>
 
-#include "erlangc/model/t_values.h"
+#include "traffic/t_values.h"
 
 namespace zx {
 

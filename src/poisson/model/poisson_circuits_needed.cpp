@@ -4,7 +4,7 @@
 
 namespace zx {
 
-PoissonForwardResult PoissonCircuitsNeeded(double load, double gos) {
+ForwardResult PoissonCircuitsNeeded(double load, double gos) {
   // The same walk and end test as the table, whose last row is the answer.
   PoissonWalk walk = PoissonCheckedStart(load, gos);
   for (PoissonWalkEvaluate(walk); !PoissonTableComplete(walk, gos); PoissonWalkEvaluate(walk)) {

@@ -3,13 +3,12 @@
 // The forward Poisson answer: the smallest number of circuits whose blocking
 // meets a grade of service.
 
+#include "traffic/forward_result.h"
+
 namespace zx {
 
-struct PoissonForwardResult {
-  double circuits = 0;     // a whole number, at least 1
-  double carriedLoad = 0;  // the total load the circuits carry, Erlangs
-  double blocking = 0;     // the grade of service they give
-};
+// The command line's name for the result.
+using PoissonForwardResult = ForwardResult;
 
 // Walks up from 0 circuits until the blocking is at most gos; a blocking equal
 // to the grade of service meets it. Requires load > 0 and 0 < gos < 1
@@ -18,6 +17,6 @@ struct PoissonForwardResult {
 // (poisson_resolution.h), and ArithmeticFault when e^load overflows (loads
 // above about 709.78 Erlangs) or the blocking gets stuck at a rounding residue
 // above gos, which it can never leave.
-PoissonForwardResult PoissonCircuitsNeeded(double load, double gos);
+ForwardResult PoissonCircuitsNeeded(double load, double gos);
 
 }  // namespace zx

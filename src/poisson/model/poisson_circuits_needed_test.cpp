@@ -38,7 +38,7 @@ TEST(PoissonCircuitsNeeded, AnswersWithCarriedLoadAndBlocking) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "load " << c.load << " gos " << c.gos);
-    const PoissonForwardResult answer = PoissonCircuitsNeeded(c.load, c.gos);
+    const ForwardResult answer = PoissonCircuitsNeeded(c.load, c.gos);
     EXPECT_EQ(answer.circuits, c.circuits);
     EXPECT_NEAR(answer.blocking, c.blocking, 5e-8);
     EXPECT_NEAR(answer.carriedLoad, c.carriedLoad, 5e-7);

@@ -20,15 +20,15 @@ void ThrowPoissonWalkStuck() {
 }
 
 PoissonTableWalk::PoissonTableWalk(double load, double gos)
-    : walk_(PoissonCheckedStart(load, gos)), gos_(gos) {}
+    : walk(PoissonCheckedStart(load, gos)), gosLimit(gos) {}
 
 bool PoissonTableWalk::Next() {
-  if (started_) {
-    if (PoissonTableComplete(walk_, gos_)) return false;
-    PoissonWalkAdvance(walk_);
+  if (started) {
+    if (PoissonTableComplete(walk, gosLimit)) return false;
+    PoissonWalkAdvance(walk);
   }
-  started_ = true;
-  PoissonWalkEvaluate(walk_);
+  started = true;
+  PoissonWalkEvaluate(walk);
   return true;
 }
 

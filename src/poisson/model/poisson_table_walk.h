@@ -50,12 +50,12 @@ class PoissonTableWalk {
   bool Next();
 
   // The row of the last Next() that returned true.
-  const PoissonWalk& Row() const { return walk_; }
+  const PoissonWalk& Row() const { return walk; }
 
  private:
-  PoissonWalk walk_;
-  double gos_;
-  bool started_ = false;
+  PoissonWalk walk;
+  double gosLimit;
+  bool started = false;
 };
 
 }  // namespace zx

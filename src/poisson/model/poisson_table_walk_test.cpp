@@ -42,7 +42,7 @@ TEST(PoissonTableWalk, LastRowIsTheForwardAnswer) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "load " << c.load << " gos " << c.gos);
     const std::vector<PoissonWalk> rows = TableRows(c.load, c.gos);
-    const PoissonForwardResult answer = PoissonCircuitsNeeded(c.load, c.gos);
+    const ForwardResult answer = PoissonCircuitsNeeded(c.load, c.gos);
     ASSERT_EQ(rows.size(), c.rows);
     EXPECT_EQ(rows.back().circuits, answer.circuits);
     EXPECT_EQ(rows.back().blocking, answer.blocking);

@@ -1,70 +1,62 @@
 #pragma once
 
-// What the Erlang B and Poisson analyses (the two lost-calls models) differ in
-// besides their circuit tables: titles, rows, headings, screen contexts, the
-// model and the report texts. The entry screens, the forward result screen and
-// the reverse calculation screen are written once over this description.
+// The lost-calls screens described as data: what the Erlang B and Poisson
+// analyses (the two lost-calls models) differ in besides their circuit tables
+// (titles, rows, headings, screen contexts, the model and the report texts),
+// and the entry screens, the forward result screen and the reverse
+// calculation screen written once over that description.
 
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "erlangb/analysis_menu.h"
-#include "erlangb/load_echo.h"
-#include "erlangb/report_builder.h"
+#include "analysis/analysis_menu.h"
+#include "analysis/load_echo.h"
+#include "analysis/placed_text.h"
+#include "analysis/report_builder.h"
 #include "shell/program.h"
+#include "traffic/forward_result.h"
 
 namespace zx {
 
-struct ForwardResult {
-  double circuits = 0;
-  double carriedLoad = 0;
-  double blocking = 0;
-};
-
-struct PlacedText {
-  int col;
-  std::string_view text;
-};
-
 struct LostCallsAnalysis {
   // The title bar of every analysis screen: a ─ run, " title ", a ─ run.
-  int title_left;
+  int titleLeft;
   std::string_view title;
-  int title_right;
+  int titleRight;
   AnalysisMenuSpec menu;
-  ScreenId menu_id;
+  ScreenId menuId;
 
   // Contexts of the entry screens (calls, CCS, Erlangs), the reverse screen
   // and the three printouts (forward, table, reverse).
-  int calls_context, ccs_context, erlangs_context, reverse_context;
-  int forward_print_context, table_print_context, reverse_print_context;
-  ScreenId forward_print, table_print, reverse_print;
+  ScreenContext callsContext, ccsContext, erlangsContext, reverseContext;
+  ScreenContext forwardPrintContext, tablePrintContext, reversePrintContext;
+  ScreenId forwardPrint, tablePrint, reversePrint;
 
   // Subtitle columns of the entry screens (calls, CCS, Erlangs) and the
   // reverse calculation screen.
-  int calls_subtitle_col, ccs_subtitle_col, erlangs_subtitle_col, reverse_subtitle_col;
+  int callsSubtitleCol, ccsSubtitleCol, erlangsSubtitleCol, reverseSubtitleCol;
 
   // The forward result: where the echo block starts after calls entry and
   // after Erlangs or CCS entry, and the two heading rows.
-  int echo_top_calls, echo_top_other;
-  LoadEchoStyle echo_style;
+  int echoTopCalls, echoTopOther;
+  LoadEchoStyle echoStyle;
   std::vector<PlacedText> heading1, heading2;
 
   // The reverse result's label for the circuit count on screen.
-  std::string_view circuits_label;
+  std::string_view circuitsLabel;
 
-  ForwardResult (*circuits_needed)(double load, double gos);
-  double (*reverse_search)(double gos, double circuits);
+  ForwardResult (*circuitsNeeded)(double load, double gos);
+  double (*reverseSearch)(double gos, double circuits);
   // The circuit table shown for a grade of service treated as a limit, and
   // the lines of its printout.
-  ScreenId (*table_screen)(Program& program, const LostCallsAnalysis& analysis);
-  std::vector<std::string> (*table_report)(const AnalysisValues& values);
+  ScreenId (*tableScreen)(Program& program, const LostCallsAnalysis& analysis);
+  std::vector<std::string> (*tableReport)(const AnalysisValues& values);
 
   // The report title and its column.
-  std::string_view report_title;
-  int report_title_col;
+  std::string_view reportTitle;
+  int reportTitleCol;
 };
 
 // The entry screen of an analysis for a way of entry.
@@ -92,12 +84,20 @@ ScreenId LostCallsPrintReverse(Program& program, const LostCallsAnalysis& analys
 // Draws the title bar of the analysis on row 2.
 void LostCallsTitleBar(Screen& screen, const LostCallsAnalysis& analysis);
 
-// The head of a circuit table report: the title, empty_lines empty lines,
+// The head of a circuit table report: the title, emptyLines empty lines,
 // the echo block, an empty line, the two heading lines and an empty line.
 ReportBuilder LostCallsTableReportHead(const LostCallsAnalysis& analysis,
-                                       const AnalysisValues& values, int empty_lines,
+                                       const AnalysisValues& values, int emptyLines,
                                        std::span<const PlacedText> heading1,
                                        std::span<const PlacedText> heading2);
+
+// A circuit table screen afresh: the title bar, the bare rule, the echo block
+// from row 4 and the two heading lines on rows 9 and 10. Its rows start at
+// kFirstCircuitTableRow.
+inline constexpr int kFirstCircuitTableRow = 12;
+void LostCallsTableFrame(Program& program, const LostCallsAnalysis& analysis,
+                         std::span<const PlacedText> heading1,
+                         std::span<const PlacedText> heading2);
 
 // The end of a circuit table: the limit message, the Print Table bar and its
 // keys.
@@ -109,17 +109,17 @@ template <const LostCallsAnalysis& (*Analysis)()>
 void RegisterLostCallsScreens(Program& program) {
   const LostCallsAnalysis& a = Analysis();
   ScreenTable& s = program.screens;
-  s.Add(a.menu_id, [](Program& p) { return AnalysisMenu(p, Analysis().menu); });
-  s.Add(a.menu.from_calls,
+  s.Add(a.menuId, [](Program& p) { return AnalysisMenu(p, Analysis().menu); });
+  s.Add(a.menu.fromCalls,
         [](Program& p) { return LostCallsEntryScreen(p, Analysis(), EntryKind::kCalls); });
-  s.Add(a.menu.from_erlangs,
+  s.Add(a.menu.fromErlangs,
         [](Program& p) { return LostCallsEntryScreen(p, Analysis(), EntryKind::kErlangs); });
-  s.Add(a.menu.from_ccs,
+  s.Add(a.menu.fromCcs,
         [](Program& p) { return LostCallsEntryScreen(p, Analysis(), EntryKind::kCcs); });
   s.Add(a.menu.reverse, [](Program& p) { return LostCallsReverseScreen(p, Analysis()); });
-  s.Add(a.forward_print, [](Program& p) { return LostCallsPrintForward(p, Analysis()); });
-  s.Add(a.table_print, [](Program& p) { return LostCallsPrintTable(p, Analysis()); });
-  s.Add(a.reverse_print, [](Program& p) { return LostCallsPrintReverse(p, Analysis()); });
+  s.Add(a.forwardPrint, [](Program& p) { return LostCallsPrintForward(p, Analysis()); });
+  s.Add(a.tablePrint, [](Program& p) { return LostCallsPrintTable(p, Analysis()); });
+  s.Add(a.reversePrint, [](Program& p) { return LostCallsPrintReverse(p, Analysis()); });
 }
 
 }  // namespace zx

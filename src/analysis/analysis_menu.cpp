@@ -1,4 +1,4 @@
-#include "erlangb/analysis_menu.h"
+#include "analysis/analysis_menu.h"
 
 #include "shell/screen_kit.h"
 
@@ -6,9 +6,9 @@ namespace zx {
 
 ScreenId AnalysisMenu(Program& program, const AnalysisMenuSpec& spec) {
   NewScreen(program);
-  Screen& screen = program.screen();
-  MenuTitleBar(screen, spec.left_run, spec.title, spec.right_run);
-  WriteAt(screen, 5, spec.model_col, spec.model, role::kTitle);
+  Screen& screen = program.GetScreen();
+  MenuTitleBar(screen, spec.leftRun, spec.title, spec.rightRun);
+  WriteAt(screen, 5, spec.modelCol, spec.model, role::kTitle);
   WriteAt(screen, 8, 31, "Available Functions", role::kTitle);
   WriteHot(screen, 11, 30, "Calculate From ", "C", "alls");
   WriteHot(screen, 13, 29, "Calculate From ", "E", "rlangs");
@@ -19,11 +19,11 @@ ScreenId AnalysisMenu(Program& program, const AnalysisMenuSpec& spec) {
   BottomDoubleRule(screen);
   switch (KeyChoice(program, "CESRM")) {
     case 'C':
-      return spec.from_calls;
+      return spec.fromCalls;
     case 'E':
-      return spec.from_erlangs;
+      return spec.fromErlangs;
     case 'S':
-      return spec.from_ccs;
+      return spec.fromCcs;
     case 'R':
       return spec.reverse;
     default:

@@ -10,14 +10,14 @@
 namespace zx {
 
 struct AnalysisMenuSpec {
-  int left_run;            // ═ before the title
+  int leftRun;             // ═ before the title
   std::string_view title;  // "ERLANG B MENU"
-  int right_run;           // ═ after the title
+  int rightRun;            // ═ after the title
   std::string_view model;  // "LOST CALLS CLEARED ANALYSIS"
-  int model_col;
-  ScreenId from_calls;
-  ScreenId from_erlangs;
-  ScreenId from_ccs;
+  int modelCol;
+  ScreenId fromCalls;
+  ScreenId fromErlangs;
+  ScreenId fromCcs;
   ScreenId reverse;
 };
 

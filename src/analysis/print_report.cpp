@@ -1,4 +1,4 @@
-#include "erlangb/print_report.h"
+#include "analysis/print_report.h"
 
 #include "shell/screen_kit.h"
 
@@ -35,15 +35,15 @@ std::vector<std::string> FramedReport(const std::vector<std::string>& report) {
   return lines;
 }
 
-ScreenId PrintReport(Program& program, int screen_context, std::string_view title,
+ScreenId PrintReport(Program& program, ScreenContext screenContext, std::string_view title,
                      const std::vector<std::string>& report, PrintTargets targets) {
-  program.screenContext = screen_context;
+  program.screenContext = screenContext;
   ClickTone(program);
-  PrintingNotice(program.screen());
+  PrintingNotice(program.GetScreen());
   program.console.Show();
-  program.console.printer().Print(PrintJob{std::string(title), FramedReport(report)});
+  program.console.GetPrinter().Print(PrintJob{std::string(title), FramedReport(report)});
   ClickTone(program);
-  FinishedNotice(program.screen());
+  FinishedNotice(program.GetScreen());
   return KeyChoice(program, "CE") == 'C' ? targets.again : targets.menu;
 }
 

@@ -1,6 +1,6 @@
-#include "erlangb/load_echo.h"
+#include "analysis/load_echo.h"
 
-#include "erlangb/report_builder.h"
+#include "analysis/report_builder.h"
 #include "shell/number_text.h"
 #include "shell/screen_kit.h"
 
@@ -62,7 +62,7 @@ void LoadEcho(Screen& screen, const AnalysisValues& values, int top, LoadEchoSty
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int row = top + static_cast<int>(i);
     const EchoItem& left = rows[i].left;
-    if (style.blank_before_p_as_value && values.entryKind != EntryKind::kCalls && i == 0) {
+    if (style.blankBeforePAsValue && values.entryKind != EntryKind::kCalls && i == 0) {
       // "GOS limit =" in the label colour, " p" and the value in the value colour.
       WriteSegments(screen, row, 1,
                     {{"GOS limit =", role::kText}, {" " + left.value, role::kValue}});

@@ -1,8 +1,8 @@
-#include "erlangb/load_entry.h"
+#include "analysis/load_entry.h"
 
-#include "erlangb/model/load_from_calls.h"
 #include "shell/entry_field.h"
 #include "shell/screen_kit.h"
+#include "traffic/load_from_calls.h"
 
 namespace zx {
 
@@ -22,7 +22,7 @@ constexpr std::string_view kLimitGosQuestion = "What is the desired grade of Ser
 // while it waits.
 char InlineKeyChoice(Program& program, int row, std::initializer_list<Segment> question,
                      std::string_view letters) {
-  Screen& screen = program.screen();
+  Screen& screen = program.GetScreen();
   BottomSingleRule(screen);
   screen.BlankRow(row);
   WriteSegments(screen, row, 1, question);
@@ -36,7 +36,7 @@ double Ask(Program& program, int row, std::string_view question, bool (*check)(c
 
 }  // namespace
 
-void GosEntry(Program& program, int row, ScreenId exit, bool capital_in_both_modes) {
+void GosEntry(Program& program, int row, ScreenId exit, bool capitalInBothModes) {
   const char mode = InlineKeyChoice(program, row,
                                     {{"Should Grade of Service be treated as a ", role::kText},
                                      {"L", role::kHotKey},
@@ -46,8 +46,8 @@ void GosEntry(Program& program, int row, ScreenId exit, bool capital_in_both_mod
                                     "LS");
   AnalysisValues& v = program.values;
   v.gosMode = mode == 'L' ? GosMode::kLimit : GosMode::kSpecific;
-  program.screen().BlankRow(row, 1, 79);
-  const bool capital = capital_in_both_modes || v.gosMode == GosMode::kSpecific;
+  program.GetScreen().BlankRow(row, 1, 79);
+  const bool capital = capitalInBothModes || v.gosMode == GosMode::kSpecific;
   v.gos = Ask(program, row, capital ? kSpecificGosQuestion : kLimitGosQuestion, Probability, exit);
 }
 

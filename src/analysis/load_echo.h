@@ -15,7 +15,7 @@ namespace zx {
 
 struct LoadEchoStyle {
   // Poisson writes the blank between "GOS limit =" and "p" in the value colour.
-  bool blank_before_p_as_value = false;
+  bool blankBeforePAsValue = false;
 };
 
 // The number of rows the echo block takes.

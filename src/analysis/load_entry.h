@@ -29,7 +29,7 @@ void CcsEntry(Program& program, const LoadEntryRows& rows, ScreenId exit);
 
 // The Limit/Specific question and the grade-of-service field on one row.
 // After calls entry the field asks with a capital G in both modes.
-void GosEntry(Program& program, int row, ScreenId exit, bool capital_in_both_modes);
+void GosEntry(Program& program, int row, ScreenId exit, bool capitalInBothModes);
 
 // Runs the entry of the given kind.
 void LoadEntry(Program& program, EntryKind kind, const LoadEntryRows& rows, ScreenId exit);

@@ -1,4 +1,4 @@
-#include "erlangb/model/load_from_calls.h"
+#include "traffic/load_from_calls.h"
 
 #include <gtest/gtest.h>
 

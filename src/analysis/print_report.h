@@ -23,7 +23,7 @@ struct PrintTargets {
 // The lines sent for a report: an empty line, the report, a form feed.
 std::vector<std::string> FramedReport(const std::vector<std::string>& report);
 
-ScreenId PrintReport(Program& program, int screen_context, std::string_view title,
+ScreenId PrintReport(Program& program, ScreenContext screenContext, std::string_view title,
                      const std::vector<std::string>& report, PrintTargets targets);
 
 }  // namespace zx

@@ -1,6 +1,7 @@
 #pragma once
 
-// The staged reverse search of the Erlang B reverse calculation: the largest
+// The staged reverse search of every reverse calculation (Erlang B, Poisson,
+// Erlang C), over the pass test of its model: the largest
 // load, on a grid of 0.001 Erlangs counted from 0 and under a ceiling of 1000,
 // that a pass test accepts. Six stages of falling step (100, 10, 1, 0.1, 0.01,
 // 0.001) scan upwards; a stage ends one step past its first failing candidate,

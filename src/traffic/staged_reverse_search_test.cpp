@@ -1,4 +1,4 @@
-#include "erlangb/model/staged_reverse_search.h"
+#include "traffic/staged_reverse_search.h"
 
 #include <gtest/gtest.h>
 

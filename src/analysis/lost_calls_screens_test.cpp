@@ -1,0 +1,115 @@
+#include "analysis/lost_calls_screens.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "all_screens.h"
+#include "screen_test.h"
+
+// The lost-calls screens written once, tested over both descriptions in the
+// whole program: each case is a row for Erlang B or for Poisson.
+
+namespace zx {
+namespace {
+
+using testing::U8;
+
+struct Analysis {
+  std::string_view name;
+  std::string menuRow;
+  std::string_view title;  // in the title bar of every screen of the analysis
+  ScreenId reverse;
+};
+
+const Analysis& ErlangB() {
+  static const Analysis kErlangB{
+      "Erlang B",
+      U8("════════════════════════════════ ERLANG B MENU ════════════════════════════════"),
+      "Erlang B Analysis", ScreenId::kErlangBReverse};
+  return kErlangB;
+}
+
+const Analysis& Poisson() {
+  static const Analysis kPoisson{
+      "Poisson",
+      U8("════════════════════════════════ POISSON MENU ════════════════════════════════"),
+      "Poisson Analysis", ScreenId::kPoissonReverse};
+  return kPoisson;
+}
+
+// Only a whole number of circuits has a load it can carry: 2.5 and 0 are
+// asked again; C on the answer asks the grade of service afresh.
+TEST(LostCallsScreens, ReverseRefusesACountThatIsNotWhole) {
+  for (const Analysis* analysis : {&ErlangB(), &Poisson()}) {
+    SCOPED_TRACE(analysis->name);
+    testing::ScreenSession refused({RegisterAllScreens});
+    refused.Type(".01\r2.5\r0\r").Run(analysis->reverse);
+    EXPECT_EQ(refused.Tones("ErrorTone"), 2);
+    EXPECT_EQ(refused.Row(12), "How many circuits are there?");
+    EXPECT_EQ(refused.Text(25, 21, 11), " Quibbex = ");
+
+    testing::ScreenSession again({RegisterAllScreens});
+    again.Type(".01\r2.5\r3\rc").Run(analysis->reverse);
+    EXPECT_EQ(again.program.reverse.circuits, 3);
+    EXPECT_EQ(again.Row(10), "What is the Grade of Service?");
+  }
+}
+
+// C on a result bar (forward result, Continue bar, final bar of a table) opens
+// the entry screen of the way the load was entered, afresh; E, there or typed
+// into a field, the analysis menu.
+TEST(LostCallsScreens, KeysOfTheResultBars) {
+  struct Case {
+    const Analysis& analysis;
+    ScreenId start;
+    std::string keys;
+    std::string subtitle;  // of the entry screen C opens; empty: the menu
+    int fieldRow;
+    std::string question;  // asked afresh on fieldRow
+  } cases[] = {
+      // forward result
+      {ErlangB(), ScreenId::kErlangBFromErlangs, "5\rs.01\rxc", "Calculated From Erlangs", 8,
+       "What is the traffic load in Erlangs?"},
+      {ErlangB(), ScreenId::kErlangBFromErlangs, "5\rs.01\re", "", 0, ""},
+      {ErlangB(), ScreenId::kErlangBFromCcs, "100\rs.01\rc", "Calculated From CCS", 8,
+       "What is the traffic load in CCS?"},
+      {Poisson(), ScreenId::kPoissonFromCcs, "36\rs.01\rc", "Calculated From CCS", 8,
+       "What is the traffic load in CCS?"},
+      {Poisson(), ScreenId::kPoissonFromCalls, "1000\r5\r10\rs180\rs.01\rc",
+       "Calculated From Calls", 6, "What are the total number of calls per period?"},
+      {Poisson(), ScreenId::kPoissonFromErlangs, "1\rs.01\re", "", 0, ""},
+      // the table's Continue bar
+      {ErlangB(), ScreenId::kErlangBFromErlangs, "5\rl.01\re", "", 0, ""},
+      {Poisson(), ScreenId::kPoissonFromErlangs, "10\rl.001\rE", "", 0, ""},
+      // the table's final bar
+      {ErlangB(), ScreenId::kErlangBFromErlangs, "2\rl.01\rC", "Calculated From Erlangs", 8,
+       "What is the traffic load in Erlangs?"},
+      {ErlangB(), ScreenId::kErlangBFromErlangs, "2\rl.01\rqE", "", 0, ""},
+      {Poisson(), ScreenId::kPoissonFromCcs, "36\rl.01\rxc", "Calculated From CCS", 8,
+       "What is the traffic load in CCS?"},
+      {Poisson(), ScreenId::kPoissonFromErlangs, "1\rl.01\rC", "Calculated From Erlangs", 8,
+       "What is the traffic load in Erlangs?"},
+      {Poisson(), ScreenId::kPoissonFromErlangs, "1\rl.01\re", "", 0, ""},
+      // E typed into a field
+      {Poisson(), ScreenId::kPoissonFromErlangs, "1\rSe\r", "", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.analysis.name) + ": " + c.keys);
+    testing::ScreenSession s({RegisterAllScreens});
+    s.Type(c.keys).Run(c.start);
+    if (c.subtitle.empty()) {
+      EXPECT_EQ(s.Row(2), c.analysis.menuRow);
+      continue;
+    }
+    EXPECT_NE(s.Row(2).find(c.analysis.title), std::string::npos);
+    EXPECT_NE(s.Row(3).find(c.subtitle), std::string::npos);
+    EXPECT_EQ(s.Row(c.fieldRow), c.question);
+    EXPECT_EQ(s.Text(25, 21, 11), " Quibbex = ");
+  }
+}
+
+}  // namespace
+}  // namespace zx
