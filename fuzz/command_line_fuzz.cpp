@@ -23,6 +23,7 @@
 namespace {
 
 using zx::fuzz::Fail;
+using zx::fuzz::IsShowable;
 using zx::fuzz::Printable;
 
 // Takes kMostRecords records, then goes away like the reader of a pipe.
@@ -42,45 +43,6 @@ class ImpatientSink : public zx::OutputSink {
   std::string text;
   int records = 0;
 };
-
-// Valid UTF-8 without a control character but the line end, C1 included.
-bool IsShowable(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if ((lead < 0x20 && lead != '\n') || lead == 0x7F) return false;
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t length = 0;
-    std::uint32_t code = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-      code = lead & 0x1FU;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      code = lead & 0x0FU;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      code = lead & 0x07U;
-    } else {
-      return false;
-    }
-    if (text.size() - i < length) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto byte = static_cast<unsigned char>(text[i + k]);
-      if ((byte & 0xC0U) != 0x80) return false;
-      code = (code << 6) | (byte & 0x3FU);
-    }
-    const std::uint32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || code <= 0x9F) {
-      return false;
-    }
-    i += length;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -112,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Fail("a usage error names the program", Printable(err.str()));
     }
   }
-  if (!IsShowable(out.Text())) Fail("the output is showable", Printable(out.Text()));
-  if (!IsShowable(err.str())) Fail("the message is showable", Printable(err.str()));
+  if (!IsShowable(out.Text(), true)) Fail("the output is showable", Printable(out.Text()));
+  if (!IsShowable(err.str(), true)) Fail("the message is showable", Printable(err.str()));
   return 0;
 }

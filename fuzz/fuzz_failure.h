@@ -15,4 +15,8 @@ namespace zx::fuzz {
 // Bytes as a message can show them: printable ASCII as it is, others as \xNN.
 std::string Printable(std::string_view bytes);
 
+// Whether text is valid UTF-8 without a control character (C0, DEL, C1), the
+// line end aside when lineEnds: what may reach a terminal.
+bool IsShowable(std::string_view text, bool lineEnds = false);
+
 }  // namespace zx::fuzz

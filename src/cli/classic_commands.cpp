@@ -92,12 +92,6 @@ void WithinTheScreens(double load, Walk walk) {
   }
 }
 
-std::vector<const Param*> LoadAnd(std::initializer_list<const Param*> more) {
-  std::vector<const Param*> params(LoadParams().begin(), LoadParams().end());
-  params.insert(params.end(), more);
-  return params;
-}
-
 // --- size
 
 std::vector<ResultColumn> SizeResults() {
@@ -301,18 +295,12 @@ void PrintedTable(const Case& c, ResultWriter& out) {
   out.Row({Pictured("load", kLoadPicture, Load(c), kGridDecimals)}, "");
 }
 
-std::string PrintedTableCheck(const ParamSet& given, bool dashes) {
-  if (given.Has(param::kCircuits)) return {};
-  const std::string circuits = dashes ? "--circuits" : "circuits";
-  return "a load is needed for the circuit table, or " + circuits + " for the printed Erlang table";
-}
-
 }  // namespace
 
 const std::vector<Command>& ClassicCommands() {
   static const std::vector<Command> kCommands = [] {
     std::vector<Command> commands;
-    const std::vector<const Param*> loadAndGos = LoadAnd({&param::kGos});
+    const std::vector<const Param*> loadAndGos = ParamsOf(LoadParams(), param::kGos);
     using Answer = void (*)(const Case&, ResultWriter&);
     struct Model {
       std::string_view name;
@@ -360,7 +348,7 @@ const std::vector<Command>& ClassicCommands() {
                           .classic = true});
     }
     commands.push_back({.verb = "delay",
-                        .params = LoadAnd({&kThresholds}),
+                        .params = ParamsOf(LoadParams(), kThresholds),
                         .results = {{"load", kLoadPicture.size()},
                                     {"circuits", 0},
                                     {"p_wait", 0},

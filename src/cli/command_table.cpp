@@ -192,6 +192,12 @@ const Param* FindParam(const Command& command, std::string_view name) {
   return nullptr;
 }
 
+std::string PrintedTableCheck(const ParamSet& given, bool dashes) {
+  if (given.HasNamed("circuits")) return {};
+  return Joined({"a load is needed for the circuit table, or ", dashes ? "--" : "",
+                 "circuits for the printed Erlang table"});
+}
+
 std::string EnteredText(double value) { return RoundTripText(value); }
 
 Field EngineField(std::string_view name, double value) {

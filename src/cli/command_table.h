@@ -156,6 +156,10 @@ const std::vector<Command>& EngineTableCommands();  // table and delay on the en
 const std::vector<Command>& ClassicCommands();      // --classic: the screens' walks and searches
 const std::vector<Command>& ConvertCommands();      // convert
 
+// What the printed Erlang table (a table without a load) needs beside the
+// grades of service: the circuit counts down its side.
+std::string PrintedTableCheck(const ParamSet& given, bool dashes);
+
 // The verbs that run themselves.
 std::unique_ptr<VerbRunner> MakePlotRunner();  // plot
 

@@ -2,7 +2,6 @@
 // size (the circuits needed), reverse (the largest load the circuits carry)
 // and blocking (the probability for given loads and circuits).
 
-#include <span>
 
 #include "cli/engine_models.h"
 #include "cli/load_options.h"
@@ -11,16 +10,9 @@ namespace zx {
 
 namespace {
 
-std::vector<const Param*> ParamsOf(std::initializer_list<std::span<const Param* const>> lists) {
-  std::vector<const Param*> params;
-  for (const auto list : lists) params.insert(params.end(), list.begin(), list.end());
-  return params;
-}
-
 std::vector<ResultColumn> Results(std::initializer_list<std::string_view> first,
                                   EngineModel model) {
-  std::vector<ResultColumn> results;
-  for (const std::string_view name : first) results.push_back({name, kReadableWidth});
+  std::vector<ResultColumn> results = ReadableResults(first);
   for (const ResultColumn& result : ModelResults(model)) results.push_back(result);
   return results;
 }
@@ -62,26 +54,23 @@ void Blocking(const Case& c, ResultWriter& out) {
 template <EngineModel M>
 void AddCommands(std::vector<Command>& commands) {
   const std::vector<const Param*> own = ModelParams(M);
-  const Param* target = &TargetParam(M);
   const std::string_view name = ModelName(M);
   commands.push_back({.verb = "size",
                       .model = name,
-                      .params = ParamsOf({LoadParams(), own, {&target, 1}}),
+                      .params = ParamsOf(LoadParams(), own, TargetParam(M)),
                       .results = Results({"load", "circuits"}, M),
                       .answer = Size<M>,
                       .takesLoad = true,
                       .fractional = M != EngineModel::kEngset});
-  const Param* reverseCircuits = &ReverseCircuits(M);
   commands.push_back({.verb = "reverse",
                       .model = name,
-                      .params = ParamsOf({own, {&target, 1}, {&reverseCircuits, 1}}),
+                      .params = ParamsOf(own, TargetParam(M), ReverseCircuits(M)),
                       .results = Results({"load"}, M),
                       .answer = Reverse<M>});
   if (M == EngineModel::kErlangC) return;
-  const Param* blockingCircuits = &BlockingCircuits(M);
   commands.push_back({.verb = "blocking",
                       .model = name,
-                      .params = ParamsOf({LoadParams(), own, {&blockingCircuits, 1}}),
+                      .params = ParamsOf(LoadParams(), own, BlockingCircuits(M)),
                       .results = Results({"load"}, M),
                       .answer = Blocking<M>,
                       .takesLoad = true});

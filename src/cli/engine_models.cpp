@@ -118,24 +118,25 @@ double ModelMaxLoad(EngineModel model, const Case& c, double servers) {
   return engine::ErlangCMaxLoad(servers, DelayT(c), target);
 }
 
+std::vector<ResultColumn> ReadableResults(std::initializer_list<std::string_view> names) {
+  std::vector<ResultColumn> results;
+  for (const std::string_view name : names) results.push_back({name, kReadableWidth});
+  return results;
+}
+
 std::vector<ResultColumn> ModelResults(EngineModel model) {
-  auto columns = [](std::initializer_list<std::string_view> names) {
-    std::vector<ResultColumn> results;
-    for (const std::string_view name : names) results.push_back({name, kReadableWidth});
-    return results;
-  };
   switch (model) {
     case EngineModel::kErlangB:
     case EngineModel::kPoisson:
-      return columns({"carried_load", "blocking"});
+      return ReadableResults({"carried_load", "blocking"});
     case EngineModel::kEngset:
-      return columns({"carried_load", "time_congestion", "call_congestion"});
+      return ReadableResults({"carried_load", "time_congestion", "call_congestion"});
     case EngineModel::kExtendedErlangB:
-      return columns({"total_offered", "carried_load", "blocking", "lost_share"});
+      return ReadableResults({"total_offered", "carried_load", "blocking", "lost_share"});
     case EngineModel::kErlangC:
       break;
   }
-  return columns(
+  return ReadableResults(
       {"carried_load", "p_wait", "p_delay_beyond", "all_calls_delay", "delayed_calls_delay"});
 }
 

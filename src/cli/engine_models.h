@@ -13,6 +13,7 @@
 // is A (1 - P), the load less the load of the calls that find P's circuits
 // busy, as the screens define it.
 
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -64,6 +65,9 @@ engine::Sizing ModelServersNeeded(EngineModel model, const Case& c, double load)
 
 // The largest load the servers carry at the case's target.
 double ModelMaxLoad(EngineModel model, const Case& c, double servers);
+
+// Results of the engine, shown in six digits in the text form.
+std::vector<ResultColumn> ReadableResults(std::initializer_list<std::string_view> names);
 
 // The results the model shows for a load on servers, and their values.
 std::vector<ResultColumn> ModelResults(EngineModel model);

@@ -4,7 +4,6 @@
 // service) and the Erlang C delay table, one row per circuit count and t.
 
 #include <cmath>
-#include <span>
 
 #include "cli/engine_models.h"
 #include "cli/load_options.h"
@@ -27,14 +26,6 @@ constexpr Param kEngsetWindow{"circuits", &kWholeNotNegative,
 constexpr Param kThresholds{"t", &kNotNegative, "up to 7 rising t values, in mean holding times",
                             &kThresholdsForm};
 
-// The printed Erlang table needs the circuit counts down its side; without a
-// load or circuits the command line has asked for neither table.
-std::string PrintedTableCheck(const ParamSet& given, bool dashes) {
-  if (given.Has(param::kRealCircuits) || given.Has(param::kEngsetCircuits)) return {};
-  const std::string circuits = dashes ? "--circuits" : "circuits";
-  return "a load is needed for the circuit table, or " + circuits + " for the printed Erlang table";
-}
-
 std::string WindowCheck(const ParamSet& given, bool dashes) {
   if (given.Has(param::kGos) || given.Has(kWindow) || given.Has(kEngsetWindow)) return {};
   return dashes ? "give --gos (the table down to it) or --circuits (its rows), or both"
@@ -49,24 +40,12 @@ const Param& PrintedCircuitsOf(EngineModel model) {
   return model == EngineModel::kEngset ? param::kEngsetCircuits : param::kRealCircuits;
 }
 
-std::vector<const Param*> ParamsOf(std::initializer_list<std::span<const Param* const>> lists) {
-  std::vector<const Param*> params;
-  for (const auto list : lists) params.insert(params.end(), list.begin(), list.end());
-  return params;
-}
-
-std::vector<ResultColumn> Readable(std::initializer_list<std::string_view> names) {
-  std::vector<ResultColumn> results;
-  for (const std::string_view name : names) results.push_back({name, kReadableWidth});
-  return results;
-}
-
 // --- the circuit table
 
 std::vector<ResultColumn> TableResults(EngineModel model) {
-  std::vector<ResultColumn> results = Readable({"load", "circuits"});
+  std::vector<ResultColumn> results = ReadableResults({"load", "circuits"});
   if (model == EngineModel::kErlangB) {
-    for (const ResultColumn& r : Readable({"offered_to_circuit", "carried_by_circuit"})) {
+    for (const ResultColumn& r : ReadableResults({"offered_to_circuit", "carried_by_circuit"})) {
       results.push_back(r);
     }
   }
@@ -146,24 +125,23 @@ void PrintedTable(const Case& c, ResultWriter& out) {
 template <EngineModel M>
 void AddTables(std::vector<Command>& commands) {
   const std::vector<const Param*> own = ModelParams(M);
-  const Param* gos = &param::kGos;
-  const Param* window = &WindowOf(M);
-  const Param* circuits = &PrintedCircuitsOf(M);
+  const Param& window = WindowOf(M);
+  const Param& circuits = PrintedCircuitsOf(M);
   commands.push_back({.verb = "table",
                       .model = ModelName(M),
-                      .params = ParamsOf({LoadParams(), own, {&gos, 1}, {&window, 1}}),
+                      .params = ParamsOf(LoadParams(), own, param::kGos, window),
                       .results = TableResults(M),
                       .answer = Table<M>,
                       .takesLoad = true,
-                      .optional = {gos, window},
+                      .optional = {&param::kGos, &window},
                       .check = WindowCheck});
   commands.push_back({.verb = "table",
                       .model = ModelName(M),
-                      .params = ParamsOf({own, {&circuits, 1}, {&gos, 1}}),
-                      .results = Readable({"load"}),
+                      .params = ParamsOf(own, circuits, param::kGos),
+                      .results = ReadableResults({"load"}),
                       .answer = PrintedTable<M>,
                       .text = TextForm::kGrid,
-                      .optional = {circuits},
+                      .optional = {&circuits},
                       .check = PrintedTableCheck});
 }
 
@@ -200,11 +178,10 @@ const std::vector<Command>& EngineTableCommands() {
     AddTables<EngineModel::kPoisson>(commands);
     AddTables<EngineModel::kEngset>(commands);
     AddTables<EngineModel::kExtendedErlangB>(commands);
-    const Param* thresholds = &kThresholds;
     commands.push_back({.verb = "delay",
-                        .params = ParamsOf({LoadParams(), {&thresholds, 1}}),
-                        .results = Readable({"load", "circuits", "p_wait", "all_calls_delay",
-                                             "delayed_calls_delay", "t", "p_delay_beyond"}),
+                        .params = ParamsOf(LoadParams(), kThresholds),
+                        .results = ReadableResults({"load", "circuits", "p_wait", "all_calls_delay",
+                                                    "delayed_calls_delay", "t", "p_delay_beyond"}),
                         .answer = Delay,
                         .takesLoad = true});
     return commands;

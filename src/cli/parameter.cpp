@@ -101,6 +101,11 @@ bool ParamSet::Has(const Param& param) const {
   return std::find(params.begin(), params.end(), &param) != params.end();
 }
 
+bool ParamSet::HasNamed(std::string_view name) const {
+  return std::any_of(params.begin(), params.end(),
+                     [&](const Param* param) { return param->name == name; });
+}
+
 void ParamSet::Add(const Param& param) {
   if (!Has(param)) params.push_back(&param);
 }

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -104,10 +105,26 @@ inline constexpr Param kCircuits{"circuits", &kWholeCircuits, "the number of cir
 
 }  // namespace param
 
+// A command's params: lists of them and single ones, one after another.
+inline void AppendParams(std::vector<const Param*>& params, const Param& param) {
+  params.push_back(&param);
+}
+inline void AppendParams(std::vector<const Param*>& params, std::span<const Param* const> list) {
+  params.insert(params.end(), list.begin(), list.end());
+}
+template <typename... Parts>
+std::vector<const Param*> ParamsOf(const Parts&... parts) {
+  std::vector<const Param*> params;
+  (AppendParams(params, parts), ...);
+  return params;
+}
+
 // The params given for a case or a command line.
 class ParamSet {
  public:
   bool Has(const Param& param) const;
+  // Whether a param of this name is given, whichever its rule.
+  bool HasNamed(std::string_view name) const;
   void Add(const Param& param);
 
  private:
