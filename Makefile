@@ -42,6 +42,7 @@ bench: build
 	@for b in build/release/bench/*_bench; do "$$b" $(if $(BENCH_QUICK),--benchmark_min_time=0.01); done
 	@bench/cli_bench.sh build/release/zephrolantimax
 	@bench/staff_bench.sh build/release/zephrolantimax
+	@bench/plot_cli_bench.sh build/release/zephrolantimax
 	@bench/terminal_bench.sh build/release/zephrolantimax
 
 format:

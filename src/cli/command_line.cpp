@@ -23,12 +23,12 @@ constexpr std::string_view kSummaryHead =
     "Commands (the analyses for scripts and spreadsheets; COMMAND --help for each):\n";
 constexpr std::string_view kSummaryFoot =
     "MODEL is erlang-b, poisson, engset (--sources LIST), extended-erlang-b\n"
-    "(--retry-percent LIST), or for size and reverse erlang-c (--t LIST --target\n"
-    "LIST in place of --gos). LOAD is --erlangs A, --ccs X, or --calls N --days D\n"
-    "--busy-percent P with --holding-minutes M or --holding-seconds S. Every command\n"
-    "takes --format text|csv|json|json-array and --input FILE.csv (- for standard\n"
-    "input); size, table, delay and reverse take --classic for the screens' own\n"
-    "arithmetic and limits.\n";
+    "(--retry-percent LIST), or for size, reverse and plot erlang-c (--t LIST\n"
+    "--target LIST in place of --gos). LOAD is --erlangs A, --ccs X, or --calls N\n"
+    "--days D --busy-percent P with --holding-minutes M or --holding-seconds S.\n"
+    "Every command but plot takes --format text|csv|json|json-array and --input\n"
+    "FILE.csv (- for standard input); size, table, delay and reverse take --classic\n"
+    "for the screens' own arithmetic and limits; plot writes SVG or csv (-o FILE).\n";
 
 // The text of one option may be at most this long; the cases it gives are
 // not limited.

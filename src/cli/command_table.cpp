@@ -173,6 +173,18 @@ const std::vector<Verb>& VerbTable() {
         .model = {"unit", "UNIT", "its unit"},
         .value = {"value", "LIST", "the quantity (> 0, up to the unit's limit)"},
     });
+    table.push_back({
+        .name = "plot",
+        .summary = "  plot blocking|capacity|service-level ...   a chart as SVG, or its points as "
+                   "csv\n",
+        .description = "Charts for reports, drawn from the engine: blocking against circuits or\n"
+                       "load, the capacity of circuit groups, a contact centre's service level.",
+        .footer = "Run 'zephrolantimax plot CHART --help' for the options of each chart.",
+        .families = {},
+        .model = {},
+        .value = {},
+        .runner = MakePlotRunner,
+    });
     return table;
   }();
   return kVerbs;

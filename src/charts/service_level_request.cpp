@@ -1,0 +1,191 @@
+#include "charts/service_level_request.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "charts/curve_options.h"
+#include "engine/arguments.h"
+#include "plot/axis.h"
+#include "plot/chart_input.h"
+#include "staffing/staffing.h"
+
+namespace zx::charts {
+
+namespace {
+
+constexpr int kLegendDigits = 6;
+constexpr double kPercent = 100;
+constexpr std::size_t kMostCases = plot::kMaxCurves / 2;
+// The ASA axis reaches the largest ASA of the counts that answer at least
+// this share within the target's time: just above the load, where too few
+// agents serve, Erlang C's ASA grows without bound and would flatten the
+// rest of the curve.
+constexpr double kAsaAxisLevel = 0.1;
+constexpr int kAsaTicks = 8;
+
+std::string Label(double value) { return plot::RoundedLabel(value, kLegendDigits); }
+
+std::string Shortest(double value) {
+  std::array<char, 32> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  return {buffer.data(), result.ptr};
+}
+
+// A list option of the request: its values and their legends.
+CurveOption Listed(const std::string& option, const std::string& column,
+                   const std::vector<double>& values, const std::string& before,
+                   const std::string& after) {
+  return {option, column, values.size(), [&values](std::size_t i) { return values[i]; },
+          [&values, before, after](std::size_t i) { return before + Label(values[i]) + after; }};
+}
+
+// What tells the service-level targets apart in the csv's key column.
+CurveOption ServiceLevelOption(const std::vector<staffing::ServiceLevelTarget>& targets) {
+  const auto samePercent = [&] {
+    return std::all_of(targets.begin(), targets.end(),
+                       [&](const auto& t) { return t.percent == targets.front().percent; });
+  };
+  const auto sameSeconds = [&] {
+    return std::all_of(targets.begin(), targets.end(),
+                       [&](const auto& t) { return t.seconds == targets.front().seconds; });
+  };
+  CurveOption option{
+      "--sl", "sl_case", targets.size(), [](std::size_t i) { return static_cast<double>(i + 1); },
+      [&targets](std::size_t i) {
+        return Label(targets[i].percent) + " % in " + Label(targets[i].seconds) + " s";
+      }};
+  if (!targets.empty() && samePercent()) {
+    option.column = "sl_seconds";
+    option.key = [&targets](std::size_t i) { return targets[i].seconds; };
+  } else if (!targets.empty() && sameSeconds()) {
+    option.column = "sl_percent";
+    option.key = [&targets](std::size_t i) { return targets[i].percent; };
+  }
+  return option;
+}
+
+std::optional<double> Optional(const std::vector<double>& values, std::size_t curve) {
+  if (values.empty()) {
+    return std::nullopt;
+  }
+  return values[values.size() == 1 ? 0 : curve];
+}
+
+double At(const std::vector<double>& values, std::size_t curve) {
+  return values[values.size() == 1 ? 0 : curve];
+}
+
+plot::StaffingPoint PointAt(const staffing::StaffingRequest& request, double agents) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  if (request.patienceSeconds && agents < 1) {
+    return {agents, nan, nan};  // callers who hang up need an agent to be described
+  }
+  const staffing::StaffingRow row = staffing::EvaluateAgents(request, agents);
+  if (!row.measures || !row.measures->serviceLevel) {
+    return {agents, nan, nan};
+  }
+  return {agents, *row.measures->serviceLevel, row.measures->asa};
+}
+
+}  // namespace
+
+plot::ServiceLevelChart BuildServiceLevelChart(const ServiceLevelRequest& request) {
+  plot::CheckChartRange(request.from, request.to, true, "--agents");
+  if (request.from < 0 || request.to > engine::kMaxLoad) {
+    throw std::invalid_argument("--agents " + Shortest(request.from) + ":" + Shortest(request.to) +
+                                (request.from < 0 ? " starts below 0" : " reaches beyond 1e9"));
+  }
+  if (request.calls.empty() == request.erlangs.empty()) {
+    throw std::invalid_argument(request.calls.empty()
+                                    ? "give the traffic: --calls N (per interval) or --erlangs A"
+                                    : "give the traffic as --calls or as --erlangs, not both");
+  }
+  if (request.serviceLevels.empty()) {
+    throw std::invalid_argument("give the service-level target: --sl PERCENT/SECONDS (80/20)");
+  }
+  const bool byCalls = !request.calls.empty();
+  std::vector<CurveOption> options;
+  options.push_back(byCalls ? Listed("--calls", "calls", request.calls, "", " calls")
+                            : Listed("--erlangs", "erlangs", request.erlangs, "", " E"));
+  if (byCalls) {
+    options.push_back(Listed("--interval", "interval", request.intervalMinutes, "", " min"));
+  }
+  options.push_back(Listed("--aht", "aht", request.ahtSeconds, "AHT ", " s"));
+  options.push_back(ServiceLevelOption(request.serviceLevels));
+  const std::size_t slOption = options.size() - 1;
+  const std::vector<std::pair<const std::vector<double>*, CurveOption>> optional = {
+      {&request.asaSeconds, Listed("--asa", "asa_target", request.asaSeconds, "ASA ", " s")},
+      {&request.maxOccupancyPercent, Listed("--max-occupancy-percent", "max_occupancy_percent",
+                                            request.maxOccupancyPercent, "occupancy <= ", " %")},
+      {&request.maxAbandonPercent, Listed("--max-abandon-percent", "max_abandon_percent",
+                                          request.maxAbandonPercent, "abandon <= ", " %")},
+      {&request.patienceSeconds,
+       Listed("--patience", "patience", request.patienceSeconds, "patience ", " s")},
+  };
+  for (const auto& [values, option] : optional) {
+    if (!values->empty()) {
+      options.push_back(option);
+    }
+  }
+  const std::size_t maker = CurveMaker(options, 0, kMostCases);
+  const std::size_t cases = options[maker].count;
+  const bool listed = options[maker].count > 1;
+
+  plot::ServiceLevelChart chart;
+  chart.model = request.patienceSeconds.empty() ? "Erlang C" : "Erlang A";
+  // The shared options: "300 calls in 30 min, AHT 240 s".
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    if ((i == maker && listed) || i == slOption) {
+      continue;
+    }
+    const bool intervalOfCalls = byCalls && i == 1 && !(maker == 0 && listed);
+    chart.model += (intervalOfCalls ? " in " : ", ") + options[i].legend(0);
+  }
+  chart.keyColumn = listed ? options[maker].column : "";
+  chart.from = request.from;
+  chart.to = request.to;
+  double asaTop = 0;
+  for (std::size_t c = 0; c < cases; ++c) {
+    staffing::StaffingRequest staffing;
+    if (byCalls) {
+      staffing.calls = At(request.calls, c);
+      staffing.intervalMinutes = At(request.intervalMinutes, c);
+    } else {
+      staffing.erlangs = At(request.erlangs, c);
+    }
+    staffing.ahtSeconds = At(request.ahtSeconds, c);
+    staffing.serviceLevel = request.serviceLevels[request.serviceLevels.size() == 1 ? 0 : c];
+    staffing.asaSeconds = Optional(request.asaSeconds, c);
+    staffing.maxOccupancyPercent = Optional(request.maxOccupancyPercent, c);
+    staffing.maxAbandonPercent = Optional(request.maxAbandonPercent, c);
+    staffing.patienceSeconds = Optional(request.patienceSeconds, c);
+    staffing::CheckRequest(staffing);
+
+    plot::StaffingCurve curve;
+    curve.name = options[maker].legend(c);
+    curve.key = options[maker].key(c);
+    curve.target = {staffing.serviceLevel->percent / kPercent, staffing.serviceLevel->seconds};
+    curve.points = plot::SampleStaffing([&](double agents) { return PointAt(staffing, agents); },
+                                        request.from, request.to);
+    curve.firstMeeting = PointAt(staffing, staffing::AgentsNeeded(staffing).agents);
+    for (const plot::StaffingPoint& p : curve.points) {
+      if (p.serviceLevel >= kAsaAxisLevel && std::isfinite(p.asa)) {
+        asaTop = std::max(asaTop, p.asa);
+      }
+    }
+    chart.cases.push_back(std::move(curve));
+  }
+  chart.asaTop = asaTop > 0 ? plot::NiceBounds(0, asaTop, kAsaTicks).second : 0;
+  return chart;
+}
+
+plot::Figure ServiceLevelFigureOf(const ServiceLevelRequest& request) {
+  return plot::ServiceLevelFigure(BuildServiceLevelChart(request));
+}
+
+}  // namespace zx::charts

@@ -1,0 +1,181 @@
+// The service-level chart against the queue's exact formulas: Erlang C's
+// service level and ASA in 50 digits, Erlang A's check values, the first
+// count meeting the target the smallest one that does, and the refusals.
+
+#include "charts/service_level_request.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "engine/test_reference.h"
+
+namespace zx::charts {
+namespace {
+
+namespace ref = engine::reference;
+using ref::Real;
+
+// Erlang C: SL = 1 - C e^{-(N - A) T / AHT}, ASA = C AHT / (N - A).
+Real ServiceLevel(double agents, double load, double seconds, double aht) {
+  return 1 -
+         ref::ErlangC(agents, load) * exp(-(Real(agents) - Real(load)) * Real(seconds) / Real(aht));
+}
+Real Asa(double agents, double load, double aht) {
+  return ref::ErlangC(agents, load) * Real(aht) / (Real(agents) - Real(load));
+}
+
+ServiceLevelRequest Planner() {
+  ServiceLevelRequest request;
+  request.calls = {300};
+  request.intervalMinutes = {30};
+  request.ahtSeconds = {240};
+  request.serviceLevels = {{80, 20}};
+  request.from = 30;
+  request.to = 70;
+  return request;
+}
+
+TEST(ServiceLevelRequestTest, ErlangCPointsAndTheFirstCountMeetingTheTarget) {
+  const plot::ServiceLevelChart chart = BuildServiceLevelChart(Planner());
+  ASSERT_EQ(chart.cases.size(), 1U);
+  EXPECT_EQ(chart.model, "Erlang C, 300 calls in 30 min, AHT 240 s");
+  EXPECT_EQ(chart.keyColumn, "");
+  const plot::StaffingCurve& curve = chart.cases[0];
+  ASSERT_EQ(curve.points.size(), 41U);
+  const double load = 40;
+  for (const plot::StaffingPoint& p : curve.points) {
+    if (p.agents <= load) {
+      EXPECT_TRUE(std::isnan(p.serviceLevel) && std::isnan(p.asa)) << p.agents;  // unstable
+      continue;
+    }
+    EXPECT_TRUE(ref::Close(p.serviceLevel, ServiceLevel(p.agents, load, 20, 240), "service level"));
+    EXPECT_TRUE(ref::Close(p.asa, Asa(p.agents, load, 240), "asa"));
+  }
+  // The worked example: 46 agents answer 83.9 % within 20 s, ASA 10.6 s.
+  ASSERT_TRUE(curve.firstMeeting);
+  EXPECT_EQ(curve.firstMeeting->agents, 46);
+  EXPECT_NEAR(curve.firstMeeting->serviceLevel, 0.838789806060434, 1e-13);
+  EXPECT_NEAR(curve.firstMeeting->asa, 10.6316270320742, 1e-11);
+  EXPECT_LT(ServiceLevel(45, load, 20, 240), Real(0.8));
+  // The ASA axis shows the counts that answer a tenth of the calls or more
+  // (41 agents, ASA 197 s), not the unbounded wait just above the load.
+  EXPECT_EQ(chart.asaTop, 200);
+}
+
+TEST(ServiceLevelRequestTest, ErlangAPointsMatchTheCheckValues) {
+  ServiceLevelRequest request = Planner();
+  request.patienceSeconds = {120};
+  const plot::ServiceLevelChart chart = BuildServiceLevelChart(request);
+  EXPECT_EQ(chart.model, "Erlang A, 300 calls in 30 min, AHT 240 s, patience 120 s");
+  const plot::StaffingCurve& curve = chart.cases[0];
+  bool seen = false;
+  for (const plot::StaffingPoint& p : curve.points) {
+    EXPECT_TRUE(std::isfinite(p.serviceLevel)) << p.agents;  // stable at any count
+    if (p.agents == 46) {
+      EXPECT_NEAR(p.serviceLevel, 0.937940976370497, 1e-12);
+      EXPECT_NEAR(p.asa, 2.25242176722188, 1e-11);
+      seen = true;
+    }
+  }
+  EXPECT_TRUE(seen);
+  ASSERT_TRUE(curve.firstMeeting);
+  EXPECT_GE(curve.firstMeeting->serviceLevel, 0.8);
+  for (const plot::StaffingPoint& p : curve.points) {
+    if (p.agents < curve.firstMeeting->agents) {
+      EXPECT_LT(p.serviceLevel, 0.8) << p.agents;
+    }
+  }
+}
+
+TEST(ServiceLevelRequestTest, TheListedOptionMakesTheCases) {
+  struct Case {
+    const char* what;
+    ServiceLevelRequest request;
+    const char* keyColumn;
+    std::vector<double> keys;
+    std::vector<std::string> names;
+  };
+  ServiceLevelRequest calls = Planner();
+  calls.calls = {300, 330};
+  ServiceLevelRequest seconds = Planner();
+  seconds.serviceLevels = {{80, 20}, {80, 30}};
+  ServiceLevelRequest percents = Planner();
+  percents.serviceLevels = {{80, 20}, {90, 20}};
+  ServiceLevelRequest both = Planner();
+  both.serviceLevels = {{80, 20}, {90, 30}};
+  ServiceLevelRequest patience = Planner();
+  patience.patienceSeconds = {60, 120, 300};
+  const Case cases[] = {
+      {"calls", calls, "calls", {300, 330}, {"300 calls", "330 calls"}},
+      {"sl seconds", seconds, "sl_seconds", {20, 30}, {"80 % in 20 s", "80 % in 30 s"}},
+      {"sl percents", percents, "sl_percent", {80, 90}, {"80 % in 20 s", "90 % in 20 s"}},
+      {"sl both", both, "sl_case", {1, 2}, {"80 % in 20 s", "90 % in 30 s"}},
+      {"patience",
+       patience,
+       "patience",
+       {60, 120, 300},
+       {"patience 60 s", "patience 120 s", "patience 300 s"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const plot::ServiceLevelChart chart = BuildServiceLevelChart(c.request);
+    EXPECT_EQ(chart.keyColumn, c.keyColumn);
+    ASSERT_EQ(chart.cases.size(), c.keys.size());
+    for (std::size_t i = 0; i < c.keys.size(); ++i) {
+      EXPECT_EQ(chart.cases[i].key, c.keys[i]);
+      EXPECT_EQ(chart.cases[i].name, c.names[i]);
+    }
+  }
+}
+
+TEST(ServiceLevelRequestTest, WhatCannotBeDrawnIsRefused) {
+  struct Case {
+    const char* what;
+    ServiceLevelRequest request;
+    const char* message;
+  };
+  ServiceLevelRequest five = Planner();
+  five.calls = {100, 200, 300, 400, 500};
+  ServiceLevelRequest two = Planner();
+  two.calls = {100, 200};
+  two.ahtSeconds = {200, 240};
+  ServiceLevelRequest unstable = Planner();
+  unstable.from = 1;
+  unstable.to = 40;
+  ServiceLevelRequest backwards = Planner();
+  backwards.from = 70;
+  backwards.to = 30;
+  ServiceLevelRequest noTraffic = Planner();
+  noTraffic.calls = {};
+  ServiceLevelRequest noTarget = Planner();
+  noTarget.serviceLevels = {};
+  ServiceLevelRequest zeroSeconds = Planner();
+  zeroSeconds.serviceLevels = {{80, 0}};
+  ServiceLevelRequest noPatience = Planner();
+  noPatience.patienceSeconds = {0};
+  const Case cases[] = {
+      {"five cases", five, "--calls gives 5 values: this chart draws at most 4"},
+      {"two lists", two, "--calls and --aht both list several values"},
+      {"unstable everywhere", unstable, "the queue is unstable at every agent count"},
+      {"backwards", backwards, "--agents 70:30 runs backwards"},
+      {"no traffic", noTraffic, "give the traffic"},
+      {"no target", noTarget, "--sl PERCENT/SECONDS"},
+      {"no seconds", zeroSeconds, "the service level time must be above 0 seconds"},
+      {"patience 0", noPatience, "the patience must be above 0 seconds"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      (void)ServiceLevelFigureOf(c.request);
+      ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zx::charts
