@@ -206,7 +206,7 @@ struct ModelGiven {
 
   // The model and its options; an option of another model is refused.
   charts::ModelOptions Options() const {
-    const charts::ChartModel chosen = *charts::ChartModelNamed(model);
+    const engine::Model chosen = *engine::ModelNamed(model);
     const auto check = [&](const TextOption& option, const Param& param, bool takes) {
       const std::string name = OptionName(param);
       if (option.Given() && !takes) {
@@ -216,11 +216,11 @@ struct ModelGiven {
         throw UsageError(Joined({model, " needs ", name, " LIST"}));
       }
     };
-    check(gos, param::kGos, chosen != charts::ChartModel::kErlangC);
-    check(target, param::kTarget, chosen == charts::ChartModel::kErlangC);
-    check(sources, param::kSources, chosen == charts::ChartModel::kEngset);
-    check(retryPercent, param::kRetryPercent, chosen == charts::ChartModel::kExtendedErlangB);
-    check(t, param::kDelayT, chosen == charts::ChartModel::kErlangC);
+    check(gos, param::kGos, chosen != engine::Model::kErlangC);
+    check(target, param::kTarget, chosen == engine::Model::kErlangC);
+    check(sources, param::kSources, chosen == engine::Model::kEngset);
+    check(retryPercent, param::kRetryPercent, chosen == engine::Model::kExtendedErlangB);
+    check(t, param::kDelayT, chosen == engine::Model::kErlangC);
     return {chosen, ValuesOf(sources, param::kSources),
             ValuesOf(retryPercent, param::kRetryPercent), ValuesOf(t, param::kDelayT)};
   }
@@ -346,10 +346,9 @@ class PlotRunner : public VerbRunner {
       std::tie(request.from, request.to) = RangeOf(load, OptionName(loadParam), "0:50");
       request.from /= perErlang;
       request.to /= perErlang;
-      request.circuits =
-          ValuesOf(blockingCircuits, request.model.model == charts::ChartModel::kEngset
-                                         ? param::kEngsetCircuits
-                                         : param::kRealCircuits);
+      request.circuits = ValuesOf(blockingCircuits, request.model.model == engine::Model::kEngset
+                                                        ? param::kEngsetCircuits
+                                                        : param::kRealCircuits);
     } else {
       throw UsageError(
           "one of --circuits and --erlangs is the range FROM:TO along the chart (--circuits 1:60 "
