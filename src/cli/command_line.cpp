@@ -34,17 +34,8 @@ bool AnswerRows(const Command& command, InputFile& file, const FileColumns& colu
   bool allAnswered = true;
   CsvRow row;
   for (;;) {
-    try {
-      if (!file.reader->Next(row)) return allAnswered;
-    } catch (const std::ios_base::failure& failed) {
-      writer.BeginCase({});
-      writer.Error(file.where + ": cannot be read: " + failed.code().message());
-      return false;
-    } catch (const std::invalid_argument& bad) {
-      writer.BeginCase({});
-      writer.Error(bad.what());
-      return false;
-    }
+    const RowRead read = ReadRow(file, row, writer);
+    if (read != RowRead::kRow) return read == RowRead::kEnd && allAnswered;
     allAnswered =
         AnswerSweep(command, RowSweep(command, columns, row, options), writer) && allAnswered;
   }

@@ -37,4 +37,17 @@ void OpenInput(InputFile& file, const std::string& path, std::istream& in) {
   file.header = std::move(row.cells);
 }
 
+RowRead ReadRow(InputFile& file, CsvRow& row, ResultWriter& writer) {
+  try {
+    return file.reader->Next(row) ? RowRead::kRow : RowRead::kEnd;
+  } catch (const std::ios_base::failure& failed) {
+    writer.BeginCase({});
+    writer.Error(file.where + ": cannot be read: " + failed.code().message());
+  } catch (const std::invalid_argument& bad) {
+    writer.BeginCase({});
+    writer.Error(bad.what());
+  }
+  return RowRead::kFailed;
+}
+
 }  // namespace zx

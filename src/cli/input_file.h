@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/csv_reader.h"
+#include "cli/result_writer.h"
 
 namespace zx {
 
@@ -25,5 +26,12 @@ struct InputFile {
 // directory, a file that cannot be opened or read, and a file without a
 // header row.
 void OpenInput(InputFile& file, const std::string& path, std::istream& in);
+
+enum class RowRead { kRow, kEnd, kFailed };
+
+// Reads the file's next row into row. A row that cannot be read (a read
+// error, a malformed row) is answered on writer by its error, as a case of
+// its own, and ends the reading: kFailed.
+RowRead ReadRow(InputFile& file, CsvRow& row, ResultWriter& writer);
 
 }  // namespace zx

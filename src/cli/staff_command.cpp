@@ -359,16 +359,9 @@ class StaffRunner : public VerbRunner {
     bool allAnswered = true;
     CsvRow row;
     for (;;) {
-      try {
-        if (!file.reader->Next(row)) return allAnswered;
-      } catch (const std::ios_base::failure& failed) {
-        writer.BeginCase({});
-        writer.Error(file.where + ": cannot be read: " + failed.code().message());
-        ++failures;
-        return false;
-      } catch (const std::invalid_argument& bad) {
-        writer.BeginCase({});
-        writer.Error(bad.what());
+      const RowRead read = ReadRow(file, row, writer);
+      if (read == RowRead::kEnd) return allAnswered;
+      if (read == RowRead::kFailed) {
         ++failures;
         return false;
       }
