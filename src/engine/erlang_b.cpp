@@ -1,6 +1,5 @@
 #include "engine/erlang_b.h"
 
-#include <boost/math/tools/roots.hpp>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -78,12 +77,9 @@ Sizing ErlangBServersNeeded(double load, double gos, ServerCount count) {
   // B falls with x, and log B is close to linear over one server.
   const double logGos = std::log(gos);
   auto excess = [&](double x) { return LogOfProbability(Blocking(x, load)) - logGos; };
-  std::uintmax_t iterations = 64;
-  const auto bracket = boost::math::tools::toms748_solve(
-      excess, whole.servers - 1, whole.servers, excess(whole.servers - 1),
-      LogOfProbability(whole.probability) - logGos, boost::math::tools::eps_tolerance<double>(),
-      iterations);
-  const double servers = 0.5 * (bracket.first + bracket.second);
+  const double servers =
+      SolveServers(excess, whole.servers - 1, whole.servers, excess(whole.servers - 1),
+                   LogOfProbability(whole.probability) - logGos);
   return {servers, Blocking(servers, load)};
 }
 
