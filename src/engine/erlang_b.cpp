@@ -74,13 +74,7 @@ Sizing ErlangBServersNeeded(double load, double gos, ServerCount count) {
   RequireProbability(gos);
   const Sizing whole = SmallestErlangBServers(load, gos);
   if (count == ServerCount::kWhole || whole.probability == gos) return whole;
-  // B falls with x, and log B is close to linear over one server.
-  const double logGos = std::log(gos);
-  auto excess = [&](double x) { return LogOfProbability(Blocking(x, load)) - logGos; };
-  const double servers =
-      SolveServers(excess, whole.servers - 1, whole.servers, excess(whole.servers - 1),
-                   LogOfProbability(whole.probability) - logGos);
-  return {servers, Blocking(servers, load)};
+  return RealServersNeeded([&](double x) { return Blocking(x, load); }, whole, gos);
 }
 
 double ErlangBMaxLoad(double servers, double gos) {

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/sizing.h"
+
 namespace zx::engine {
 
 // log p, finite also where p has underflowed to 0 (there every probability
@@ -77,6 +79,20 @@ double SolveServers(Excess excess, double lower, double upper, double atLower, d
       boost::math::tools::toms748_solve(excess, lower, upper, atLower, atUpper,
                                         boost::math::tools::eps_tolerance<double>(), iterations);
   return 0.5 * (bracket.first + bracket.second);
+}
+
+// The real count x in [whole - 1, whole] at which probability(x) equals gos,
+// for a probability that falls with x and whose log is close to linear over
+// one server (Erlang B's blocking, Poisson's); whole is the smallest whole
+// count meeting gos, and fails it one server lower.
+template <typename Probability>
+Sizing RealServersNeeded(Probability probability, const Sizing& whole, double gos) {
+  const double logGos = std::log(gos);
+  auto excess = [&](double x) { return LogOfProbability(probability(x)) - logGos; };
+  const double servers =
+      SolveServers(excess, whole.servers - 1, whole.servers, excess(whole.servers - 1),
+                   LogOfProbability(whole.probability) - logGos);
+  return {servers, probability(servers)};
 }
 
 }  // namespace zx::engine

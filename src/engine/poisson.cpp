@@ -71,12 +71,7 @@ Sizing PoissonServersNeeded(double load, double gos, ServerCount count) {
   RequireProbability(gos);
   const Sizing whole = SmallestPoissonServers(load, gos);
   if (count == ServerCount::kWhole || whole.probability == gos) return whole;
-  const double logGos = std::log(gos);
-  auto excess = [&](double x) { return LogOfProbability(Blocking(x, load)) - logGos; };
-  const double servers =
-      SolveServers(excess, whole.servers - 1, whole.servers, excess(whole.servers - 1),
-                   LogOfProbability(whole.probability) - logGos);
-  return {servers, Blocking(servers, load)};
+  return RealServersNeeded([&](double x) { return Blocking(x, load); }, whole, gos);
 }
 
 double PoissonMaxLoad(double servers, double gos) {
