@@ -18,9 +18,6 @@ struct PlacedText {
   std::string text;
 };
 
-// The command line's table lines know the type by this name.
-using RowItem = PlacedText;
-
 // Writes each text at its column of row, in colours, one after another (a text
 // moved left at column 80 covers what it reaches, as WriteAt does).
 void WritePlaced(Screen& screen, int row, std::span<const PlacedText> texts, Colours colours);

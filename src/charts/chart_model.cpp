@@ -1,14 +1,6 @@
 #include "charts/chart_model.h"
 
-#include <array>
 #include <limits>
-#include <utility>
-
-#include "engine/engset.h"
-#include "engine/erlang_b.h"
-#include "engine/erlang_c.h"
-#include "engine/extended_erlang_b.h"
-#include "engine/poisson.h"
 
 namespace zx::charts {
 
@@ -16,133 +8,83 @@ namespace {
 
 constexpr double kPercent = 100;
 
-constexpr std::array<std::pair<std::string_view, ChartModel>, 5> kNames = {{
-    {"erlang-b", ChartModel::kErlangB},
-    {"poisson", ChartModel::kPoisson},
-    {"engset", ChartModel::kEngset},
-    {"extended-erlang-b", ChartModel::kExtendedErlangB},
-    {"erlang-c", ChartModel::kErlangC},
-}};
-
-double Retry(const ModelCase& model) { return model.retryPercent / kPercent; }
+engine::ModelValues ValuesOf(const ModelCase& model) {
+  return {.sources = model.sources, .retry = model.retryPercent / kPercent, .t = model.t};
+}
 
 }  // namespace
 
-std::optional<ChartModel> ChartModelNamed(std::string_view name) {
-  for (const auto& [modelName, model] : kNames) {
-    if (modelName == name) {
-      return model;
-    }
-  }
-  return std::nullopt;
-}
-
 std::vector<std::string> ChartModelNames() {
   std::vector<std::string> names;
-  names.reserve(kNames.size());
-  for (const auto& [name, model] : kNames) {
-    names.emplace_back(name);
+  for (const engine::Model model : engine::kModels) {
+    names.emplace_back(engine::ModelName(model));
   }
   return names;
 }
 
-std::string_view ModelTitle(ChartModel model) {
+std::string_view ModelTitle(engine::Model model) {
   switch (model) {
-    case ChartModel::kErlangB:
+    case engine::Model::kErlangB:
       return "Erlang B";
-    case ChartModel::kPoisson:
+    case engine::Model::kPoisson:
       return "Poisson";
-    case ChartModel::kEngset:
+    case engine::Model::kEngset:
       return "Engset";
-    case ChartModel::kExtendedErlangB:
+    case engine::Model::kExtendedErlangB:
       return "Extended Erlang B";
-    case ChartModel::kErlangC:
+    case engine::Model::kErlangC:
       return "Erlang C";
   }
   return "";
 }
 
-std::string_view ProbabilityLabel(ChartModel model) {
+std::string_view ProbabilityLabel(engine::Model model) {
   switch (model) {
-    case ChartModel::kEngset:
+    case engine::Model::kEngset:
       return "Call congestion";
-    case ChartModel::kErlangC:
+    case engine::Model::kErlangC:
       return "P(delay > t)";
     default:
       return "Blocking probability";
   }
 }
 
-std::string_view ProbabilityColumn(ChartModel model) {
+std::string_view ProbabilityColumn(engine::Model model) {
   switch (model) {
-    case ChartModel::kEngset:
+    case engine::Model::kEngset:
       return "call_congestion";
-    case ChartModel::kErlangC:
+    case engine::Model::kErlangC:
       return "p_delay_beyond";
     default:
       return "blocking";
   }
 }
 
-std::string_view GosColumn(ChartModel model) {
-  return model == ChartModel::kErlangC ? "target" : "gos";
+std::string_view GosColumn(engine::Model model) {
+  return model == engine::Model::kErlangC ? "target" : "gos";
 }
 
 double Probability(const ModelCase& model, double servers, double load) {
-  switch (model.model) {
-    case ChartModel::kErlangB:
-      return engine::ErlangB(servers, load);
-    case ChartModel::kPoisson:
-      return engine::PoissonBlocking(servers, load);
-    case ChartModel::kEngset:
-      if (load >= model.sources) {
-        return std::numeric_limits<double>::quiet_NaN();
-      }
-      if (servers >= model.sources) {
-        return 0;  // every source finds a server: the engine need not count them
-      }
-      return engine::Engset(model.sources, servers, load).callCongestion;
-    case ChartModel::kExtendedErlangB:
-      return engine::ExtendedErlangB(servers, load, Retry(model)).blocking;
-    case ChartModel::kErlangC:
-      return engine::ErlangCDelayBeyond(servers, load, model.t);
+  if (model.model == engine::Model::kEngset) {
+    if (load >= model.sources) {
+      return std::numeric_limits<double>::quiet_NaN();
+    }
+    if (servers >= model.sources) {
+      return 0;  // every source finds a server: the engine need not count them
+    }
   }
-  return std::numeric_limits<double>::quiet_NaN();
+  return engine::ModelProbability(model.model, ValuesOf(model), servers, load);
 }
 
 engine::Sizing ServersNeeded(const ModelCase& model, double load, double gos) {
-  switch (model.model) {
-    case ChartModel::kErlangB:
-      return engine::ErlangBServersNeeded(load, gos);
-    case ChartModel::kPoisson:
-      return engine::PoissonServersNeeded(load, gos);
-    case ChartModel::kEngset:
-      return engine::EngsetServersNeeded(model.sources, load, gos);
-    case ChartModel::kExtendedErlangB:
-      return engine::ExtendedErlangBServersNeeded(load, Retry(model), gos);
-    case ChartModel::kErlangC:
-      return engine::ErlangCServersNeeded(load, model.t, gos);
-  }
-  return {};
+  return engine::ModelServersNeeded(model.model, ValuesOf(model), load, gos);
 }
 
 std::optional<double> MaxLoad(const ModelCase& model, double servers, double gos) {
-  switch (model.model) {
-    case ChartModel::kErlangB:
-      return engine::ErlangBMaxLoad(servers, gos);
-    case ChartModel::kPoisson:
-      return engine::PoissonMaxLoad(servers, gos);
-    case ChartModel::kEngset:
-      if (servers >= model.sources) {
-        return std::nullopt;
-      }
-      return engine::EngsetMaxLoad(model.sources, servers, gos);
-    case ChartModel::kExtendedErlangB:
-      return engine::ExtendedErlangBMaxLoad(servers, Retry(model), gos);
-    case ChartModel::kErlangC:
-      return engine::ErlangCMaxLoad(servers, model.t, gos);
+  if (model.model == engine::Model::kEngset && servers >= model.sources) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  return engine::ModelMaxLoad(model.model, ValuesOf(model), servers, gos);
 }
 
 }  // namespace zx::charts

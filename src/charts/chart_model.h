@@ -6,47 +6,44 @@
 // Poisson take nothing more; Engset its sources, Extended Erlang B the share
 // of blocked calls that retry, Erlang C the threshold t (in mean holding
 // times) of P(delay > t), whose targets take the place of grades of service.
-// Pure.
+// The engine's dispatch (engine/model_dispatch.h), with Engset defined over
+// the whole of a chart's range. Pure.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/model_dispatch.h"
 #include "engine/sizing.h"
 
 namespace zx::charts {
 
-enum class ChartModel { kErlangB, kPoisson, kEngset, kExtendedErlangB, kErlangC };
-
-// The model of its command-line name ("erlang-b", "extended-erlang-b", ...).
-std::optional<ChartModel> ChartModelNamed(std::string_view name);
-
-// Every model's command-line name.
+// Every model's command-line name (engine/model_dispatch.h).
 std::vector<std::string> ChartModelNames();
 
 // One curve's model: the model and the value of its own option.
 struct ModelCase {
-  ChartModel model = ChartModel::kErlangB;
+  engine::Model model = engine::Model::kErlangB;
   double sources = 0;       // Engset: a whole number from 1 to 1e6
   double retryPercent = 0;  // Extended Erlang B: 0 <= P < 100
   double t = 0;             // Erlang C: t >= 0 holding times
 };
 
 // "Erlang B", "Engset", ...
-std::string_view ModelTitle(ChartModel model);
+std::string_view ModelTitle(engine::Model model);
 
 // The probability's name on a chart's axis: "Blocking probability",
 // "Call congestion" (Engset), "P(delay > t)" (Erlang C).
-std::string_view ProbabilityLabel(ChartModel model);
+std::string_view ProbabilityLabel(engine::Model model);
 
 // The probability's csv column, as the other commands name it: "blocking",
 // "call_congestion" (Engset), "p_delay_beyond" (Erlang C).
-std::string_view ProbabilityColumn(ChartModel model);
+std::string_view ProbabilityColumn(engine::Model model);
 
 // What the model's grades of service are called: "gos", or "target" for
 // Erlang C; also the name of their csv column.
-std::string_view GosColumn(ChartModel model);
+std::string_view GosColumn(engine::Model model);
 
 // The probability on servers (whole for Engset) offered load Erlangs, both
 // within the engine's domain; NaN where the model has no value (Engset with

@@ -45,11 +45,11 @@ void CheckLoads(const std::vector<double>& loads, const std::string& option) {
   }
 }
 
-void CheckGos(const std::vector<double>& gos, ChartModel model) {
+void CheckGos(const std::vector<double>& gos, engine::Model model) {
   for (const double g : gos) {
     if (!(g >= engine::kSmallestProbability && g < 1)) {
       Refuse(GosOption(model), g,
-             std::string(model == ChartModel::kErlangC ? "a target" : "a grade of service") +
+             std::string(model == engine::Model::kErlangC ? "a target" : "a grade of service") +
                  " must lie between 0 and 1 (at least 1e-300)");
     }
   }
@@ -96,13 +96,13 @@ std::string CircuitsLegend(double circuits) {
 std::vector<CurveOption> ModelCurveOptions(const ModelOptions& options) {
   std::vector<CurveOption> listed;
   switch (options.model) {
-    case ChartModel::kEngset:
+    case engine::Model::kEngset:
       listed.push_back(
           {"--sources", "sources", options.sources.size(),
            [&](std::size_t i) { return options.sources[i]; },
            [&](std::size_t i) { return plot::CountLabel(options.sources[i]) + " sources"; }});
       break;
-    case ChartModel::kExtendedErlangB:
+    case engine::Model::kExtendedErlangB:
       listed.push_back({"--retry-percent", "retry_percent", options.retryPercent.size(),
                         [&](std::size_t i) { return options.retryPercent[i]; },
                         [&](std::size_t i) {
@@ -110,7 +110,7 @@ std::vector<CurveOption> ModelCurveOptions(const ModelOptions& options) {
                                  " % retry";
                         }});
       break;
-    case ChartModel::kErlangC:
+    case engine::Model::kErlangC:
       listed.push_back({"--t", "t", options.t.size(), [&](std::size_t i) { return options.t[i]; },
                         [&](std::size_t i) {
                           return "t = " + plot::RoundedLabel(options.t[i], kLegendDigits);
@@ -138,7 +138,7 @@ ModelCase CaseOf(const ModelOptions& options, std::size_t curve) {
 }
 
 // The model with the options all curves share: "Engset, 50 sources, 10 E".
-std::string SharedTitle(ChartModel model, const std::vector<CurveOption>& options,
+std::string SharedTitle(engine::Model model, const std::vector<CurveOption>& options,
                         std::size_t maker) {
   std::string title(ModelTitle(model));
   for (std::size_t i = 0; i < options.size(); ++i) {
@@ -150,7 +150,7 @@ std::string SharedTitle(ChartModel model, const std::vector<CurveOption>& option
 }
 
 void CheckEngsetLoads(const ModelOptions& options, double largestLoad, const std::string& what) {
-  if (options.model != ChartModel::kEngset) {
+  if (options.model != engine::Model::kEngset) {
     return;
   }
   for (const double s : options.sources) {
@@ -162,7 +162,7 @@ void CheckEngsetLoads(const ModelOptions& options, double largestLoad, const std
 }
 
 std::size_t EvaluationsFor(const ModelCase& c, double largestServers, double costEach) {
-  if (c.model != ChartModel::kEngset) {
+  if (c.model != engine::Model::kEngset) {
     return plot::kDefaultEvaluations;
   }
   const double servers = std::max(std::min(largestServers, c.sources), 1.0);
@@ -173,12 +173,12 @@ std::size_t EvaluationsFor(const ModelCase& c, double largestServers, double cos
 
 // The figure in the model's words: its probability's column, and for
 // Erlang C targets in place of grades of service.
-void NameAsTheModel(plot::Figure& figure, ChartModel model) {
+void NameAsTheModel(plot::Figure& figure, engine::Model model) {
   for (plot::FigureCurve& curve : figure.curves) {
     curve.yColumn = ProbabilityColumn(model);
   }
   figure.markColumn = GosColumn(model);
-  if (model == ChartModel::kErlangC) {
+  if (model == engine::Model::kErlangC) {
     for (plot::FigureLine& line : figure.lines) {
       line.label = "target " + plot::TickLabel(line.y);
     }
@@ -187,8 +187,8 @@ void NameAsTheModel(plot::Figure& figure, ChartModel model) {
 
 }  // namespace
 
-std::string GosOption(ChartModel model) {
-  return model == ChartModel::kErlangC ? "--target" : "--gos";
+std::string GosOption(engine::Model model) {
+  return model == engine::Model::kErlangC ? "--target" : "--gos";
 }
 
 plot::BlockingChart BuildBlockingChart(const BlockingRequest& request) {
@@ -212,10 +212,10 @@ plot::BlockingChart BuildBlockingChart(const BlockingRequest& request) {
   } else {
     CheckRange(request.from, request.to, false, "--erlangs");
     for (const double n : request.circuits) {
-      const bool whole = model.model != ChartModel::kEngset || std::floor(n) == n;
+      const bool whole = model.model != engine::Model::kEngset || std::floor(n) == n;
       if (!(n > 0 && n <= engine::kMaxLoad && whole)) {
         Refuse("--circuits", n,
-               model.model == ChartModel::kEngset
+               model.model == engine::Model::kEngset
                    ? "Engset's circuits are a whole number from 1 to 1e9"
                    : "the circuits must be above 0 and at most 1e9");
       }
@@ -275,7 +275,7 @@ plot::CapacityChart BuildCapacityChart(const CapacityRequest& request) {
   CheckRange(request.from, request.to, true, "--circuits");
   CheckGos(request.gos, model.model);
   std::vector<CurveOption> options = ModelCurveOptions(model);
-  const std::string gosName = model.model == ChartModel::kErlangC ? "target " : "GoS ";
+  const std::string gosName = model.model == engine::Model::kErlangC ? "target " : "GoS ";
   options.insert(options.begin(),
                  {GosOption(model.model), std::string(GosColumn(model.model)), request.gos.size(),
                   [&](std::size_t i) { return request.gos[i]; },

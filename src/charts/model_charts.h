@@ -26,7 +26,7 @@ namespace zx::charts {
 // percentages for Extended Erlang B, thresholds t for Erlang C; empty for
 // the others.
 struct ModelOptions {
-  ChartModel model = ChartModel::kErlangB;
+  engine::Model model = engine::Model::kErlangB;
   std::vector<double> sources;
   std::vector<double> retryPercent;
   std::vector<double> t;
@@ -53,7 +53,7 @@ struct CapacityRequest {
 
 // The option that gives a model's grades of service: "--gos", or "--target"
 // for Erlang C.
-std::string GosOption(ChartModel model);
+std::string GosOption(engine::Model model);
 
 plot::BlockingChart BuildBlockingChart(const BlockingRequest& request);
 plot::CapacityChart BuildCapacityChart(const CapacityRequest& request);

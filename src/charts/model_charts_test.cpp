@@ -23,18 +23,18 @@ using ref::Real;
 // The model's probability in 50 digits, built without the engine.
 Real Exact(const ModelCase& m, double servers, double load) {
   switch (m.model) {
-    case ChartModel::kErlangB:
+    case engine::Model::kErlangB:
       return ref::ErlangB(servers, load);
-    case ChartModel::kPoisson:
+    case engine::Model::kPoisson:
       return ref::Poisson(servers, load);
-    case ChartModel::kEngset:
+    case engine::Model::kEngset:
       return ref::Engset(m.sources, servers, load).callCongestion;
-    case ChartModel::kExtendedErlangB: {
+    case engine::Model::kExtendedErlangB: {
       const double total =
           static_cast<double>(ref::ExtendedTotalOffered(servers, load, m.retryPercent / 100));
       return ref::ErlangB(servers, total);
     }
-    case ChartModel::kErlangC:
+    case engine::Model::kErlangC:
       return ref::ErlangCDelayBeyond(servers, load, m.t);
   }
   return 0;
@@ -48,13 +48,13 @@ struct ModelRow {
 
 const std::vector<ModelRow>& Models() {
   static const std::vector<ModelRow> kRows = {
-      {"erlang-b", {ChartModel::kErlangB, {}, {}, {}}, {ChartModel::kErlangB, 0, 0, 0}},
-      {"poisson", {ChartModel::kPoisson, {}, {}, {}}, {ChartModel::kPoisson, 0, 0, 0}},
-      {"engset", {ChartModel::kEngset, {60}, {}, {}}, {ChartModel::kEngset, 60, 0, 0}},
+      {"erlang-b", {engine::Model::kErlangB, {}, {}, {}}, {engine::Model::kErlangB, 0, 0, 0}},
+      {"poisson", {engine::Model::kPoisson, {}, {}, {}}, {engine::Model::kPoisson, 0, 0, 0}},
+      {"engset", {engine::Model::kEngset, {60}, {}, {}}, {engine::Model::kEngset, 60, 0, 0}},
       {"extended-erlang-b",
-       {ChartModel::kExtendedErlangB, {}, {50}, {}},
-       {ChartModel::kExtendedErlangB, 0, 50, 0}},
-      {"erlang-c", {ChartModel::kErlangC, {}, {}, {0.2}}, {ChartModel::kErlangC, 0, 0, 0.2}},
+       {engine::Model::kExtendedErlangB, {}, {50}, {}},
+       {engine::Model::kExtendedErlangB, 0, 50, 0}},
+      {"erlang-c", {engine::Model::kErlangC, {}, {}, {0.2}}, {engine::Model::kErlangC, 0, 0, 0.2}},
   };
   return kRows;
 }
@@ -134,7 +134,7 @@ TEST(ModelChartsTest, CapacityCurvesCarryTheLargestLoadWithinTheGos) {
       request.perCircuit = perCircuit;
       const plot::CapacityChart chart = BuildCapacityChart(request);
       ASSERT_EQ(chart.curves.size(), 2U);
-      EXPECT_EQ(chart.keyColumn, row.model.model == ChartModel::kErlangC ? "target" : "gos");
+      EXPECT_EQ(chart.keyColumn, row.model.model == engine::Model::kErlangC ? "target" : "gos");
       for (std::size_t i = 0; i < 2; ++i) {
         const double gos = request.gos[i];
         ASSERT_EQ(chart.curves[i].points.size(), 50U);
@@ -150,7 +150,7 @@ TEST(ModelChartsTest, CapacityCurvesCarryTheLargestLoadWithinTheGos) {
 
 TEST(ModelChartsTest, EngsetCarriesNoLargestLoadFromItsSourcesOn) {
   CapacityRequest request;
-  request.model = {ChartModel::kEngset, {20}, {}, {}};
+  request.model = {engine::Model::kEngset, {20}, {}, {}};
   request.from = 1;
   request.to = 30;
   request.gos = {0.01};
@@ -202,22 +202,22 @@ TEST(ModelChartsTest, TheOptionListingSeveralValuesMakesTheCurves) {
       {"one load", request({}, {10}), "load", {"10 E"}, "Erlang B"},
       {"loads", request({}, {10, 23.5}), "load", {"10 E", "23.5 E"}, "Erlang B"},
       {"sources",
-       request({ChartModel::kEngset, {20, 50}, {}, {}}, {10}),
+       request({engine::Model::kEngset, {20, 50}, {}, {}}, {10}),
        "sources",
        {"20 sources", "50 sources"},
        "Engset, 10 E"},
       {"loads of one source count",
-       request({ChartModel::kEngset, {50}, {}, {}}, {10, 20}),
+       request({engine::Model::kEngset, {50}, {}, {}}, {10, 20}),
        "load",
        {"10 E", "20 E"},
        "Engset, 50 sources"},
       {"retries",
-       request({ChartModel::kExtendedErlangB, {}, {0, 30}, {}}, {10}),
+       request({engine::Model::kExtendedErlangB, {}, {0, 30}, {}}, {10}),
        "retry_percent",
        {"0 % retry", "30 % retry"},
        "Extended Erlang B, 10 E"},
       {"thresholds",
-       request({ChartModel::kErlangC, {}, {}, {0, 0.5}}, {10}),
+       request({engine::Model::kErlangC, {}, {}, {0, 0.5}}, {10}),
        "t",
        {"t = 0", "t = 0.5"},
        "Erlang C, 10 E"},
@@ -236,7 +236,7 @@ TEST(ModelChartsTest, TheOptionListingSeveralValuesMakesTheCurves) {
 
 TEST(ModelChartsTest, ErlangCMarksTargetsOfTheDelayBeyondT) {
   BlockingRequest request;
-  request.model = {ChartModel::kErlangC, {}, {}, {0.1}};
+  request.model = {engine::Model::kErlangC, {}, {}, {0.1}};
   request.from = 1;
   request.to = 40;
   request.loads = {20};
@@ -264,22 +264,22 @@ TEST(ModelChartsTest, WhatCannotBeDrawnIsRefusedNamingTheOption) {
     return r;
   };
   BlockingRequest twoLists = request(1, 50, {10, 20});
-  twoLists.model = {ChartModel::kEngset, {30, 40}, {}, {}};
+  twoLists.model = {engine::Model::kEngset, {30, 40}, {}, {}};
   BlockingRequest engsetLoad = request(1, 50, {10, 40});
-  engsetLoad.model = {ChartModel::kEngset, {30}, {}, {}};
+  engsetLoad.model = {engine::Model::kEngset, {30}, {}, {}};
   BlockingRequest badGos = request(1, 50, {10});
   badGos.gos = {1};
   BlockingRequest badTarget = request(1, 50, {10});
-  badTarget.model = {ChartModel::kErlangC, {}, {}, {0.1}};
+  badTarget.model = {engine::Model::kErlangC, {}, {}, {0.1}};
   badTarget.gos = {0};
   BlockingRequest fractionalSources = request(1, 50, {10});
-  fractionalSources.model = {ChartModel::kEngset, {20.5}, {}, {}};
+  fractionalSources.model = {engine::Model::kEngset, {20.5}, {}, {}};
   BlockingRequest allRetry = request(1, 50, {10});
-  allRetry.model = {ChartModel::kExtendedErlangB, {}, {100}, {}};
+  allRetry.model = {engine::Model::kExtendedErlangB, {}, {100}, {}};
   BlockingRequest engsetRange = request(0, 45, {});
   engsetRange.against = plot::BlockingAgainst::kLoad;
   engsetRange.circuits = {10};
-  engsetRange.model = {ChartModel::kEngset, {40}, {}, {}};
+  engsetRange.model = {engine::Model::kEngset, {40}, {}, {}};
   BlockingRequest noCircuits = request(0, 45, {});
   noCircuits.against = plot::BlockingAgainst::kLoad;
   const Case cases[] = {

@@ -1,16 +1,13 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "cli/case_sweep.h"
 #include "cli/command_table.h"
 #include "cli/csv_reader.h"
 #include "cli/escaped_text.h"
+#include "cli/input_file.h"
 #include "cli/load_options.h"
 
 namespace zx {
@@ -30,51 +27,6 @@ constexpr std::string_view kSummaryFoot =
     "FILE.csv (- for standard input); size, table, delay and reverse take --classic\n"
     "for the screens' own arithmetic and limits; plot writes SVG or csv (-o FILE).\n";
 
-// The text of one option may be at most this long; the cases it gives are
-// not limited.
-constexpr std::size_t kLongestOption = std::size_t{64} * 1024;
-
-OutputFormat FormatNamed(std::string_view name) {
-  if (name == "csv") return OutputFormat::kCsv;
-  if (name == "json") return OutputFormat::kJson;
-  if (name == "json-array") return OutputFormat::kJsonArray;
-  return OutputFormat::kText;
-}
-
-// An input file open for reading, its header read; "-" is standard input.
-struct InputFile {
-  std::string where;  // "--input PATH", escaped, for messages
-  std::ifstream stream;
-  std::unique_ptr<CsvReader> reader;
-  std::vector<std::string> header;
-};
-
-void OpenInput(InputFile& file, const std::string& path, std::istream& in) {
-  file.where = "--input " + EscapedText(path);
-  if (path == "-") {
-    file.reader = std::make_unique<CsvReader>(*in.rdbuf());
-  } else {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-      throw UsageError(file.where + ": is a directory, not a csv file");
-    }
-    file.stream.open(path, std::ios::binary);
-    if (!file.stream) {
-      throw UsageError("--input: cannot read " + EscapedText(path) + ": " + std::strerror(errno));
-    }
-    file.reader = std::make_unique<CsvReader>(*file.stream.rdbuf());
-  }
-  CsvRow row;
-  try {
-    if (!file.reader->Next(row)) throw std::invalid_argument("there is no header row");
-  } catch (const std::ios_base::failure& failed) {
-    throw UsageError(file.where + ": cannot be read: " + failed.code().message());
-  } catch (const std::invalid_argument& bad) {
-    throw UsageError(Joined({file.where, ": ", bad.what()}));
-  }
-  file.header = std::move(row.cells);
-}
-
 // Answers every row of the file; false when one failed. A row that cannot be
 // read is answered by its error, and ends the reading.
 bool AnswerRows(const Command& command, InputFile& file, const FileColumns& columns,
@@ -82,17 +34,8 @@ bool AnswerRows(const Command& command, InputFile& file, const FileColumns& colu
   bool allAnswered = true;
   CsvRow row;
   for (;;) {
-    try {
-      if (!file.reader->Next(row)) return allAnswered;
-    } catch (const std::ios_base::failure& failed) {
-      writer.BeginCase({});
-      writer.Error(file.where + ": cannot be read: " + failed.code().message());
-      return false;
-    } catch (const std::invalid_argument& bad) {
-      writer.BeginCase({});
-      writer.Error(bad.what());
-      return false;
-    }
+    const RowRead read = ReadRow(file, row, writer);
+    if (read != RowRead::kRow) return read == RowRead::kEnd && allAnswered;
     allAnswered =
         AnswerSweep(command, RowSweep(command, columns, row, options), writer) && allAnswered;
   }
@@ -158,7 +101,7 @@ class CaseVerbRunner : public VerbRunner {
     }
     sub.add_option("--format", format,
                    "text, csv, json (JSON Lines: one object a line) or json-array (one array)")
-        ->check(CLI::IsMember({"text", "csv", "json", "json-array"}))
+        ->check(CLI::IsMember(OutputFormatNames()))
         ->type_name("FORMAT");
     inputOption =
         sub.add_option("--input", input, "a csv file, one case per row (- for standard input)")
@@ -201,10 +144,7 @@ class CaseVerbRunner : public VerbRunner {
         throw UsageError(
             Joined({name, ": ", named, classic ? " --classic" : "", " takes no ", name}));
       }
-      if (text.size() > kLongestOption) {
-        throw UsageError(Joined({name, ": longer than ", std::to_string(kLongestOption),
-                                 " characters; give the cases in --input instead"}));
-      }
+      CheckOptionLength(name, text);
       const std::string problem = AddGiven(sweep, *command, *param, text, false);
       if (!problem.empty()) throw UsageError(name + ": " + problem);
     };

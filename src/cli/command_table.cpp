@@ -192,6 +192,13 @@ const std::vector<Verb>& VerbTable() {
 
 }  // namespace
 
+void CheckOptionLength(const std::string& name, const std::string& text) {
+  if (text.size() > kLongestOption) {
+    throw UsageError(Joined({name, ": longer than ", std::to_string(kLongestOption),
+                             " characters; give the cases in --input instead"}));
+  }
+}
+
 std::span<const Verb> Verbs() { return VerbTable(); }
 
 const Verb* FindVerb(std::string_view name) {

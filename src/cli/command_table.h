@@ -14,20 +14,21 @@
 // rule, and hands them to the command one at a time; the writers
 // (result_writer.h) write the answers as text, csv or json as they come.
 //
-// To add a command answered case by case ("staff"):
-//   1. write its family's file, staff_commands.cpp: the params of its own
+// To add a command answered case by case ("queue"):
+//   1. write its family's file, queue_commands.cpp: the params of its own
 //      (see parameter.h), its results, the answer of one case and
-//      `const std::vector<Command>& StaffCommands()` with its commands
+//      `const std::vector<Command>& QueueCommands()` with its commands
 //      (convert_command.cpp is a small example, engine_commands.cpp one
 //      over the engine's models);
-//   2. declare StaffCommands() below and give its verb one entry in the
+//   2. declare QueueCommands() below and give its verb one entry in the
 //      table of command_table.cpp: name, summary, description, footer and
 //      the families of its commands.
 // A new model of an existing verb needs only its family listed in that
 // verb's entry. A verb that does not answer case by case ("plot", which
-// writes one picture) implements VerbRunner in its own file and names its
-// factory in its entry's runner; the engine's models, their params and their
-// evaluation are in engine_models.h for it too.
+// writes one picture; "staff", with its own inputs and a day's total line)
+// implements VerbRunner in its own file and names its factory in its
+// entry's runner; the engine's models, their params and their evaluation are
+// in engine_models.h for it too.
 
 #include <cstddef>
 #include <istream>
@@ -54,6 +55,11 @@ class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The text of one option may be at most this long; the cases it gives are
+// not limited. Throws UsageError naming the option for a longer text.
+inline constexpr std::size_t kLongestOption = std::size_t{64} * 1024;
+void CheckOptionLength(const std::string& name, const std::string& text);
 
 // A result of a command, and the width of its cells in the column text form
 // (the size of the screens' picture of it, or of the six digits of an engine

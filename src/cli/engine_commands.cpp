@@ -10,21 +10,21 @@ namespace zx {
 namespace {
 
 std::vector<ResultColumn> Results(std::initializer_list<std::string_view> first,
-                                  EngineModel model) {
+                                  engine::Model model) {
   std::vector<ResultColumn> results = ReadableResults(first);
   for (const ResultColumn& result : ModelResults(model)) results.push_back(result);
   return results;
 }
 
 // The circuits a reverse or blocking case gives: Engset's are whole.
-const Param& ReverseCircuits(EngineModel model) {
-  return model == EngineModel::kEngset ? param::kEngsetCircuits : param::kRealCircuits;
+const Param& ReverseCircuits(engine::Model model) {
+  return model == engine::Model::kEngset ? param::kEngsetCircuits : param::kRealCircuits;
 }
-const Param& BlockingCircuits(EngineModel model) {
-  return model == EngineModel::kEngset ? param::kEngsetAnyCircuits : param::kAnyCircuits;
+const Param& BlockingCircuits(engine::Model model) {
+  return model == engine::Model::kEngset ? param::kEngsetAnyCircuits : param::kAnyCircuits;
 }
 
-template <EngineModel M>
+template <engine::Model M>
 void Size(const Case& c, ResultWriter& out) {
   const double load = EngineLoad(c);
   const engine::Sizing sizing = ModelServersNeeded(M, c, load);
@@ -33,7 +33,7 @@ void Size(const Case& c, ResultWriter& out) {
   out.Row(fields, "");
 }
 
-template <EngineModel M>
+template <engine::Model M>
 void Reverse(const Case& c, ResultWriter& out) {
   const double servers = c.At(ReverseCircuits(M));
   const double load = ModelMaxLoad(M, c, servers);
@@ -42,7 +42,7 @@ void Reverse(const Case& c, ResultWriter& out) {
   out.Row(fields, "");
 }
 
-template <EngineModel M>
+template <engine::Model M>
 void Blocking(const Case& c, ResultWriter& out) {
   const double load = EngineLoad(c);
   Fields fields = {EngineField("load", load)};
@@ -50,23 +50,23 @@ void Blocking(const Case& c, ResultWriter& out) {
   out.Row(fields, "");
 }
 
-template <EngineModel M>
+template <engine::Model M>
 void AddCommands(std::vector<Command>& commands) {
   const std::vector<const Param*> own = ModelParams(M);
-  const std::string_view name = ModelName(M);
+  const std::string_view name = engine::ModelName(M);
   commands.push_back({.verb = "size",
                       .model = name,
                       .params = ParamsOf(LoadParams(), own, TargetParam(M)),
                       .results = Results({"load", "circuits"}, M),
                       .answer = Size<M>,
                       .takesLoad = true,
-                      .fractional = M != EngineModel::kEngset});
+                      .fractional = M != engine::Model::kEngset});
   commands.push_back({.verb = "reverse",
                       .model = name,
                       .params = ParamsOf(own, TargetParam(M), ReverseCircuits(M)),
                       .results = Results({"load"}, M),
                       .answer = Reverse<M>});
-  if (M == EngineModel::kErlangC) return;
+  if (M == engine::Model::kErlangC) return;
   commands.push_back({.verb = "blocking",
                       .model = name,
                       .params = ParamsOf(LoadParams(), own, BlockingCircuits(M)),
@@ -80,11 +80,11 @@ void AddCommands(std::vector<Command>& commands) {
 const std::vector<Command>& EngineCommands() {
   static const std::vector<Command> kCommands = [] {
     std::vector<Command> commands;
-    AddCommands<EngineModel::kErlangB>(commands);
-    AddCommands<EngineModel::kPoisson>(commands);
-    AddCommands<EngineModel::kEngset>(commands);
-    AddCommands<EngineModel::kExtendedErlangB>(commands);
-    AddCommands<EngineModel::kErlangC>(commands);
+    AddCommands<engine::Model::kErlangB>(commands);
+    AddCommands<engine::Model::kPoisson>(commands);
+    AddCommands<engine::Model::kEngset>(commands);
+    AddCommands<engine::Model::kExtendedErlangB>(commands);
+    AddCommands<engine::Model::kErlangC>(commands);
     return commands;
   }();
   return kCommands;

@@ -19,45 +19,38 @@ double Sources(const Case& c) { return c.At(param::kSources); }
 double Retry(const Case& c) { return c.At(param::kRetryPercent) / 100; }
 double DelayT(const Case& c) { return c.At(param::kDelayT); }
 
+// A case has the params of its own model only.
+engine::ModelValues ValuesOf(engine::Model model, const Case& c) {
+  engine::ModelValues values;
+  if (model == engine::Model::kEngset) values.sources = Sources(c);
+  if (model == engine::Model::kExtendedErlangB) values.retry = Retry(c);
+  if (model == engine::Model::kErlangC) values.t = DelayT(c);
+  return values;
+}
+
 engine::ServerCount Count(const Case& c) {
   return c.fractional ? engine::ServerCount::kFractional : engine::ServerCount::kWhole;
 }
 
 }  // namespace
 
-std::string_view ModelName(EngineModel model) {
+std::vector<const Param*> ModelParams(engine::Model model) {
   switch (model) {
-    case EngineModel::kErlangB:
-      return "erlang-b";
-    case EngineModel::kPoisson:
-      return "poisson";
-    case EngineModel::kEngset:
-      return "engset";
-    case EngineModel::kExtendedErlangB:
-      return "extended-erlang-b";
-    case EngineModel::kErlangC:
-      break;
-  }
-  return "erlang-c";
-}
-
-std::vector<const Param*> ModelParams(EngineModel model) {
-  switch (model) {
-    case EngineModel::kEngset:
+    case engine::Model::kEngset:
       return {&param::kSources};
-    case EngineModel::kExtendedErlangB:
+    case engine::Model::kExtendedErlangB:
       return {&param::kRetryPercent};
-    case EngineModel::kErlangC:
+    case engine::Model::kErlangC:
       return {&param::kDelayT};
-    case EngineModel::kErlangB:
-    case EngineModel::kPoisson:
+    case engine::Model::kErlangB:
+    case engine::Model::kPoisson:
       break;
   }
   return {};
 }
 
-const Param& TargetParam(EngineModel model) {
-  return model == EngineModel::kErlangC ? param::kTarget : param::kGos;
+const Param& TargetParam(engine::Model model) {
+  return model == engine::Model::kErlangC ? param::kTarget : param::kGos;
 }
 
 double EngineLoad(const Case& c) {
@@ -68,54 +61,17 @@ double EngineLoad(const Case& c) {
   }
 }
 
-double ModelProbability(EngineModel model, const Case& c, double servers, double load) {
-  switch (model) {
-    case EngineModel::kErlangB:
-      return engine::ErlangB(servers, load);
-    case EngineModel::kPoisson:
-      return engine::PoissonBlocking(servers, load);
-    case EngineModel::kEngset:
-      return engine::Engset(Sources(c), servers, load).callCongestion;
-    case EngineModel::kExtendedErlangB:
-      return engine::ExtendedErlangB(servers, load, Retry(c)).blocking;
-    case EngineModel::kErlangC:
-      break;
-  }
-  return engine::ErlangCDelayBeyond(servers, load, DelayT(c));
+double ModelProbability(engine::Model model, const Case& c, double servers, double load) {
+  return engine::ModelProbability(model, ValuesOf(model, c), servers, load);
 }
 
-engine::Sizing ModelServersNeeded(EngineModel model, const Case& c, double load) {
-  const double target = c.At(TargetParam(model));
-  switch (model) {
-    case EngineModel::kErlangB:
-      return engine::ErlangBServersNeeded(load, target, Count(c));
-    case EngineModel::kPoisson:
-      return engine::PoissonServersNeeded(load, target, Count(c));
-    case EngineModel::kEngset:
-      return engine::EngsetServersNeeded(Sources(c), load, target);
-    case EngineModel::kExtendedErlangB:
-      return engine::ExtendedErlangBServersNeeded(load, Retry(c), target, Count(c));
-    case EngineModel::kErlangC:
-      break;
-  }
-  return engine::ErlangCServersNeeded(load, DelayT(c), target, Count(c));
+engine::Sizing ModelServersNeeded(engine::Model model, const Case& c, double load) {
+  return engine::ModelServersNeeded(model, ValuesOf(model, c), load, c.At(TargetParam(model)),
+                                    Count(c));
 }
 
-double ModelMaxLoad(EngineModel model, const Case& c, double servers) {
-  const double target = c.At(TargetParam(model));
-  switch (model) {
-    case EngineModel::kErlangB:
-      return engine::ErlangBMaxLoad(servers, target);
-    case EngineModel::kPoisson:
-      return engine::PoissonMaxLoad(servers, target);
-    case EngineModel::kEngset:
-      return engine::EngsetMaxLoad(Sources(c), servers, target);
-    case EngineModel::kExtendedErlangB:
-      return engine::ExtendedErlangBMaxLoad(servers, Retry(c), target);
-    case EngineModel::kErlangC:
-      break;
-  }
-  return engine::ErlangCMaxLoad(servers, DelayT(c), target);
+double ModelMaxLoad(engine::Model model, const Case& c, double servers) {
+  return engine::ModelMaxLoad(model, ValuesOf(model, c), servers, c.At(TargetParam(model)));
 }
 
 std::vector<ResultColumn> ReadableResults(std::initializer_list<std::string_view> names) {
@@ -124,45 +80,46 @@ std::vector<ResultColumn> ReadableResults(std::initializer_list<std::string_view
   return results;
 }
 
-std::vector<ResultColumn> ModelResults(EngineModel model) {
+std::vector<ResultColumn> ModelResults(engine::Model model) {
   switch (model) {
-    case EngineModel::kErlangB:
-    case EngineModel::kPoisson:
+    case engine::Model::kErlangB:
+    case engine::Model::kPoisson:
       return ReadableResults({"carried_load", "blocking"});
-    case EngineModel::kEngset:
+    case engine::Model::kEngset:
       return ReadableResults({"carried_load", "time_congestion", "call_congestion"});
-    case EngineModel::kExtendedErlangB:
+    case engine::Model::kExtendedErlangB:
       return ReadableResults({"total_offered", "carried_load", "blocking", "lost_share"});
-    case EngineModel::kErlangC:
+    case engine::Model::kErlangC:
       break;
   }
   return ReadableResults(
       {"carried_load", "p_wait", "p_delay_beyond", "all_calls_delay", "delayed_calls_delay"});
 }
 
-void AddModelFields(EngineModel model, const Case& c, double servers, double load, Fields& fields) {
+void AddModelFields(engine::Model model, const Case& c, double servers, double load,
+                    Fields& fields) {
   auto add = [&](std::string_view name, double value) {
     fields.push_back(EngineField(name, value));
   };
   switch (model) {
-    case EngineModel::kErlangB:
+    case engine::Model::kErlangB:
       add("carried_load", engine::ErlangBCarriedLoad(servers, load));
       add("blocking", engine::ErlangB(servers, load));
       return;
-    case EngineModel::kPoisson: {
+    case engine::Model::kPoisson: {
       const double blocking = engine::PoissonBlocking(servers, load);
       add("carried_load", load * (1 - blocking));
       add("blocking", blocking);
       return;
     }
-    case EngineModel::kEngset: {
+    case engine::Model::kEngset: {
       const engine::EngsetResult r = engine::Engset(Sources(c), servers, load);
       add("carried_load", r.carriedLoad);
       add("time_congestion", r.timeCongestion);
       add("call_congestion", r.callCongestion);
       return;
     }
-    case EngineModel::kExtendedErlangB: {
+    case engine::Model::kExtendedErlangB: {
       const engine::ExtendedErlangBResult r = engine::ExtendedErlangB(servers, load, Retry(c));
       add("total_offered", r.totalOffered);
       add("carried_load", r.carriedLoad);
@@ -170,7 +127,7 @@ void AddModelFields(EngineModel model, const Case& c, double servers, double loa
       add("lost_share", r.lostShare);
       return;
     }
-    case EngineModel::kErlangC:
+    case engine::Model::kErlangC:
       break;
   }
   // All busy once the queue grows without end.

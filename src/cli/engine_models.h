@@ -18,13 +18,10 @@
 #include <vector>
 
 #include "cli/command_table.h"
+#include "engine/model_dispatch.h"
 #include "engine/sizing.h"
 
 namespace zx {
-
-enum class EngineModel { kErlangB, kPoisson, kEngset, kExtendedErlangB, kErlangC };
-
-std::string_view ModelName(EngineModel model);
 
 namespace param {
 
@@ -45,11 +42,11 @@ inline constexpr Param kEngsetAnyCircuits{"circuits", &kWholeNotNegative, "the n
 
 // The model's own params beside the load, the circuits and the grade of
 // service (sources, retry_percent, t), in the order a command lists them.
-std::vector<const Param*> ModelParams(EngineModel model);
+std::vector<const Param*> ModelParams(engine::Model model);
 
 // What the model's sizings and reverse calculations meet: the grade of
 // service, or for Erlang C the target for P(delay > t).
-const Param& TargetParam(EngineModel model);
+const Param& TargetParam(engine::Model model);
 
 // The load of a case in Erlangs: --erlangs, --ccs / 36 or the calls formula.
 // Throws std::invalid_argument when the calls formula overflows.
@@ -57,20 +54,21 @@ double EngineLoad(const Case& c);
 
 // The probability the model's grade of service applies to, on servers offered
 // load: the blocking, Engset's call congestion, P(delay > t) for Erlang C.
-double ModelProbability(EngineModel model, const Case& c, double servers, double load);
+double ModelProbability(engine::Model model, const Case& c, double servers, double load);
 
 // The circuits needed for the case's target at the load, real ones when the
 // case is fractional (never for Engset).
-engine::Sizing ModelServersNeeded(EngineModel model, const Case& c, double load);
+engine::Sizing ModelServersNeeded(engine::Model model, const Case& c, double load);
 
 // The largest load the servers carry at the case's target.
-double ModelMaxLoad(EngineModel model, const Case& c, double servers);
+double ModelMaxLoad(engine::Model model, const Case& c, double servers);
 
 // Results of the engine, shown in six digits in the text form.
 std::vector<ResultColumn> ReadableResults(std::initializer_list<std::string_view> names);
 
 // The results the model shows for a load on servers, and their values.
-std::vector<ResultColumn> ModelResults(EngineModel model);
-void AddModelFields(EngineModel model, const Case& c, double servers, double load, Fields& fields);
+std::vector<ResultColumn> ModelResults(engine::Model model);
+void AddModelFields(engine::Model model, const Case& c, double servers, double load,
+                    Fields& fields);
 
 }  // namespace zx

@@ -32,19 +32,19 @@ std::string WindowCheck(const ParamSet& given, bool dashes) {
                 : "give gos (the table down to it) or circuits (its rows), or both";
 }
 
-const Param& WindowOf(EngineModel model) {
-  return model == EngineModel::kEngset ? kEngsetWindow : kWindow;
+const Param& WindowOf(engine::Model model) {
+  return model == engine::Model::kEngset ? kEngsetWindow : kWindow;
 }
 
-const Param& PrintedCircuitsOf(EngineModel model) {
-  return model == EngineModel::kEngset ? param::kEngsetCircuits : param::kRealCircuits;
+const Param& PrintedCircuitsOf(engine::Model model) {
+  return model == engine::Model::kEngset ? param::kEngsetCircuits : param::kRealCircuits;
 }
 
 // --- the circuit table
 
-std::vector<ResultColumn> TableResults(EngineModel model) {
+std::vector<ResultColumn> TableResults(engine::Model model) {
   std::vector<ResultColumn> results = ReadableResults({"load", "circuits"});
-  if (model == EngineModel::kErlangB) {
+  if (model == engine::Model::kErlangB) {
     for (const ResultColumn& r : ReadableResults({"offered_to_circuit", "carried_by_circuit"})) {
       results.push_back(r);
     }
@@ -65,11 +65,11 @@ struct ErlangBStep {
 // One row; true when it ends the table: the first row whose probability
 // meets the grade of service (for Erlang B, as on the screens, the first
 // below it).
-template <EngineModel M>
+template <engine::Model M>
 bool TableRow(const Case& c, double load, double servers, ErlangBStep& step, ResultWriter& out) {
   Fields fields = {EngineField("load", load), EngineField("circuits", servers)};
   double probability = 0;
-  if constexpr (M == EngineModel::kErlangB) {
+  if constexpr (M == engine::Model::kErlangB) {
     double before = 1;
     if (step.servers == servers - 1) {
       before = step.blocking;
@@ -94,10 +94,10 @@ bool TableRow(const Case& c, double load, double servers, ErlangBStep& step, Res
   out.Row(fields, "");
   if (!c.Has(param::kGos)) return false;
   const double gos = c.At(param::kGos);
-  return M == EngineModel::kErlangB ? probability < gos : probability <= gos;
+  return M == engine::Model::kErlangB ? probability < gos : probability <= gos;
 }
 
-template <EngineModel M>
+template <engine::Model M>
 void Table(const Case& c, ResultWriter& out) {
   const double load = EngineLoad(c);
   ErlangBStep step{0, 1};
@@ -110,25 +110,25 @@ void Table(const Case& c, ResultWriter& out) {
   }
   // From the first circuit (Poisson: from none, as on the screens) down to the
   // grade of service.
-  for (double servers = M == EngineModel::kPoisson ? 0 : 1;; servers += 1) {
+  for (double servers = M == engine::Model::kPoisson ? 0 : 1;; servers += 1) {
     if (TableRow<M>(c, load, servers, step, out)) return;
   }
 }
 
 // --- the printed Erlang table
 
-template <EngineModel M>
+template <engine::Model M>
 void PrintedTable(const Case& c, ResultWriter& out) {
   out.Row({EngineField("load", ModelMaxLoad(M, c, c.At(PrintedCircuitsOf(M))))}, "");
 }
 
-template <EngineModel M>
+template <engine::Model M>
 void AddTables(std::vector<Command>& commands) {
   const std::vector<const Param*> own = ModelParams(M);
   const Param& window = WindowOf(M);
   const Param& circuits = PrintedCircuitsOf(M);
   commands.push_back({.verb = "table",
-                      .model = ModelName(M),
+                      .model = engine::ModelName(M),
                       .params = ParamsOf(LoadParams(), own, param::kGos, window),
                       .results = TableResults(M),
                       .answer = Table<M>,
@@ -136,7 +136,7 @@ void AddTables(std::vector<Command>& commands) {
                       .optional = {&param::kGos, &window},
                       .check = WindowCheck});
   commands.push_back({.verb = "table",
-                      .model = ModelName(M),
+                      .model = engine::ModelName(M),
                       .params = ParamsOf(own, circuits, param::kGos),
                       .results = ReadableResults({"load"}),
                       .answer = PrintedTable<M>,
@@ -174,10 +174,10 @@ void Delay(const Case& c, ResultWriter& out) {
 const std::vector<Command>& EngineTableCommands() {
   static const std::vector<Command> kCommands = [] {
     std::vector<Command> commands;
-    AddTables<EngineModel::kErlangB>(commands);
-    AddTables<EngineModel::kPoisson>(commands);
-    AddTables<EngineModel::kEngset>(commands);
-    AddTables<EngineModel::kExtendedErlangB>(commands);
+    AddTables<engine::Model::kErlangB>(commands);
+    AddTables<engine::Model::kPoisson>(commands);
+    AddTables<engine::Model::kEngset>(commands);
+    AddTables<engine::Model::kExtendedErlangB>(commands);
     commands.push_back({.verb = "delay",
                         .params = ParamsOf(LoadParams(), kThresholds),
                         .results = ReadableResults({"load", "circuits", "p_wait", "all_calls_delay",

@@ -16,6 +16,7 @@
 #include "cli/escaped_text.h"
 #include "cli/number_list.h"
 #include "cli/parameter.h"
+#include "cli/staff_inputs.h"
 #include "console/output_file.h"
 #include "plot/figure.h"
 
@@ -133,35 +134,28 @@ std::pair<double, double> RangeOf(const TextOption& given, const std::string& na
   return {*from, *to};
 }
 
-// --sl PERCENT/SECONDS, a list of them.
+// --sl PERCENT/SECONDS, a list of them, read as the staff command reads it
+// (a side may be a range); at most 4, a chart drawing at most 4 cases.
 std::vector<staffing::ServiceLevelTarget> ServiceLevelsOf(const TextOption& given) {
   std::vector<staffing::ServiceLevelTarget> targets;
   if (!given.Given()) {
     return targets;
   }
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t comma = std::min(given.text.find(',', start), given.text.size());
-    const std::string item = given.text.substr(start, comma - start);
-    const std::size_t slash = item.find('/');
-    const std::optional<double> percent =
-        slash == std::string::npos ? std::nullopt : ParseNumber(item.substr(0, slash));
-    const std::optional<double> seconds =
-        slash == std::string::npos ? std::nullopt : ParseNumber(item.substr(slash + 1));
-    if (!percent || !seconds) {
-      throw UsageError(Joined(
-          {"--sl: ", Quoted(item), " is no service level: give PERCENT/SECONDS, as in 80/20"}));
-    }
-    targets.push_back({*percent, *seconds});
+  ServiceLevelList list;
+  try {
+    list = ServiceLevelList::Parse(given.text);
+  } catch (const std::invalid_argument& bad) {
+    throw UsageError(Joined({"--sl: ", bad.what()}));
+  }
+  ServiceLevelList::Position at;
+  do {
+    targets.push_back(list.At(at));
     if (targets.size() > plot::kMaxCurves / 2) {
       throw UsageError(
           "--sl gives more than 4 targets: a service-level chart draws at most 4 cases");
     }
-    if (comma == given.text.size()) {
-      return targets;
-    }
-    start = comma + 1;
-  }
+  } while (list.Next(at));
+  return targets;
 }
 
 // The values of a listed param, each passing its rule as on the other
@@ -212,7 +206,7 @@ struct ModelGiven {
 
   // The model and its options; an option of another model is refused.
   charts::ModelOptions Options() const {
-    const charts::ChartModel chosen = *charts::ChartModelNamed(model);
+    const engine::Model chosen = *engine::ModelNamed(model);
     const auto check = [&](const TextOption& option, const Param& param, bool takes) {
       const std::string name = OptionName(param);
       if (option.Given() && !takes) {
@@ -222,11 +216,11 @@ struct ModelGiven {
         throw UsageError(Joined({model, " needs ", name, " LIST"}));
       }
     };
-    check(gos, param::kGos, chosen != charts::ChartModel::kErlangC);
-    check(target, param::kTarget, chosen == charts::ChartModel::kErlangC);
-    check(sources, param::kSources, chosen == charts::ChartModel::kEngset);
-    check(retryPercent, param::kRetryPercent, chosen == charts::ChartModel::kExtendedErlangB);
-    check(t, param::kDelayT, chosen == charts::ChartModel::kErlangC);
+    check(gos, param::kGos, chosen != engine::Model::kErlangC);
+    check(target, param::kTarget, chosen == engine::Model::kErlangC);
+    check(sources, param::kSources, chosen == engine::Model::kEngset);
+    check(retryPercent, param::kRetryPercent, chosen == engine::Model::kExtendedErlangB);
+    check(t, param::kDelayT, chosen == engine::Model::kErlangC);
     return {chosen, ValuesOf(sources, param::kSources),
             ValuesOf(retryPercent, param::kRetryPercent), ValuesOf(t, param::kDelayT)};
   }
@@ -352,10 +346,9 @@ class PlotRunner : public VerbRunner {
       std::tie(request.from, request.to) = RangeOf(load, OptionName(loadParam), "0:50");
       request.from /= perErlang;
       request.to /= perErlang;
-      request.circuits =
-          ValuesOf(blockingCircuits, request.model.model == charts::ChartModel::kEngset
-                                         ? param::kEngsetCircuits
-                                         : param::kRealCircuits);
+      request.circuits = ValuesOf(blockingCircuits, request.model.model == engine::Model::kEngset
+                                                        ? param::kEngsetCircuits
+                                                        : param::kRealCircuits);
     } else {
       throw UsageError(
           "one of --circuits and --erlangs is the range FROM:TO along the chart (--circuits 1:60 "

@@ -354,6 +354,15 @@ class GridTextWriter : public ResultWriter {
 
 }  // namespace
 
+std::vector<std::string> OutputFormatNames() { return {"text", "csv", "json", "json-array"}; }
+
+OutputFormat FormatNamed(std::string_view name) {
+  if (name == "csv") return OutputFormat::kCsv;
+  if (name == "json") return OutputFormat::kJson;
+  if (name == "json-array") return OutputFormat::kJsonArray;
+  return OutputFormat::kText;
+}
+
 std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, TextForm textForm,
                                                const std::vector<Column>& columns,
                                                OutputSink& out) {

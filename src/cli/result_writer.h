@@ -67,6 +67,11 @@ struct Column {
 
 enum class OutputFormat { kText, kCsv, kJson, kJsonArray };
 
+// The names --format takes: text, csv, json (JSON Lines) and json-array.
+std::vector<std::string> OutputFormatNames();
+// The format of its name; the text form for another name.
+OutputFormat FormatNamed(std::string_view name);
+
 // How the text form shows a command's answers.
 enum class TextForm {
   kColumns,  // one aligned row per answer

@@ -5,10 +5,6 @@
 // day.
 
 #include <CLI/CLI.hpp>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <new>
 
@@ -16,6 +12,7 @@
 #include "cli/command_table.h"
 #include "cli/csv_reader.h"
 #include "cli/escaped_text.h"
+#include "cli/input_file.h"
 #include "cli/staff_inputs.h"
 #include "cli/staff_rows.h"
 #include "staffing/day_total.h"
@@ -26,9 +23,6 @@ namespace zx {
 namespace {
 
 using Id = StaffInputId;
-
-// The text of one option may be at most this long, as for every command.
-constexpr std::size_t kLongestOption = std::size_t{64} * 1024;
 
 // The widths of the columns an input file gives, in the text form: a label
 // such as "08:00" and the numbers of a large centre.
@@ -155,40 +149,6 @@ std::string AddGiven(StaffSweep& sweep, const StaffInput& input, const Rule* rul
   return problem;
 }
 
-// An input file, or standard input, open for reading, its header read.
-struct InputFile {
-  std::string where;  // "--input PATH", escaped, for messages
-  std::ifstream stream;
-  std::unique_ptr<CsvReader> reader;
-  std::vector<std::string> header;
-};
-
-void OpenInput(InputFile& file, const std::string& path, std::istream& in) {
-  file.where = "--input " + EscapedText(path);
-  if (path == "-") {
-    file.reader = std::make_unique<CsvReader>(*in.rdbuf());
-  } else {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-      throw UsageError(file.where + ": is a directory, not a csv file");
-    }
-    file.stream.open(path, std::ios::binary);
-    if (!file.stream) {
-      throw UsageError("--input: cannot read " + EscapedText(path) + ": " + std::strerror(errno));
-    }
-    file.reader = std::make_unique<CsvReader>(*file.stream.rdbuf());
-  }
-  CsvRow row;
-  try {
-    if (!file.reader->Next(row)) throw std::invalid_argument("there is no header row");
-  } catch (const std::ios_base::failure& failed) {
-    throw UsageError(file.where + ": cannot be read: " + failed.code().message());
-  } catch (const std::invalid_argument& bad) {
-    throw UsageError(Joined({file.where, ": ", bad.what()}));
-  }
-  file.header = std::move(row.cells);
-}
-
 // The input of each column of a header; nothing for a result's column,
 // passed over. Throws UsageError for a column that names no input, names one
 // twice or one an option gives too, and for a column asa where it would be
@@ -250,7 +210,7 @@ class StaffRunner : public VerbRunner {
                  "real agent counts: continuous Erlang C (not with --patience)");
     sub.add_option("--format", format,
                    "text (percent and seconds), csv, json (JSON Lines) or json-array")
-        ->check(CLI::IsMember({"text", "csv", "json", "json-array"}))
+        ->check(CLI::IsMember(OutputFormatNames()))
         ->type_name("FORMAT");
     inputOption = sub.add_option("--input", inputPath,
                                  "a csv file of intervals, one case per row; - reads "
@@ -303,13 +263,6 @@ class StaffRunner : public VerbRunner {
   }
 
  private:
-  static OutputFormat FormatNamed(std::string_view name) {
-    if (name == "csv") return OutputFormat::kCsv;
-    if (name == "json") return OutputFormat::kJson;
-    if (name == "json-array") return OutputFormat::kJsonArray;
-    return OutputFormat::kText;
-  }
-
   // The rule of a number; null for a target "80/20", which checks itself.
   const Rule* RuleOf(const StaffInput& input) const {
     return fractional && input.id == Id::kAgents ? &kNotNegative : input.rule;
@@ -328,10 +281,7 @@ class StaffRunner : public VerbRunner {
       if (input.option.empty() || !OptionGiven(input.id)) continue;
       const std::string& text = texts[Index(input.id)];
       const std::string name(input.option);
-      if (text.size() > kLongestOption) {
-        throw UsageError(Joined({name, ": longer than ", std::to_string(kLongestOption),
-                                 " characters; give the cases in --input instead"}));
-      }
+      CheckOptionLength(name, text);
       const std::string problem = AddGiven(sweep, input, RuleOf(input), text, false);
       if (!problem.empty()) throw UsageError(Joined({name, ": ", problem}));
     }
@@ -409,16 +359,9 @@ class StaffRunner : public VerbRunner {
     bool allAnswered = true;
     CsvRow row;
     for (;;) {
-      try {
-        if (!file.reader->Next(row)) return allAnswered;
-      } catch (const std::ios_base::failure& failed) {
-        writer.BeginCase({});
-        writer.Error(file.where + ": cannot be read: " + failed.code().message());
-        ++failures;
-        return false;
-      } catch (const std::invalid_argument& bad) {
-        writer.BeginCase({});
-        writer.Error(bad.what());
+      const RowRead read = ReadRow(file, row, writer);
+      if (read == RowRead::kEnd) return allAnswered;
+      if (read == RowRead::kFailed) {
         ++failures;
         return false;
       }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "cli/command_table.h"
 #include "cli/escaped_text.h"
 #include "cli/number_list.h"
 
@@ -24,34 +25,30 @@ std::string Fixed(double value, int decimals) {
 
 // The widths of the results in the text form, for the values of a large
 // centre ("1234.56" Erlangs, "999.9 s").
-struct ResultName {
-  std::string_view name;
-  std::size_t width;
-};
-constexpr ResultName kLoad{"load", 7};
-constexpr ResultName kAgents{"agents", 6};
-constexpr ResultName kScheduled{"scheduled", 6};
-constexpr ResultName kServiceLevel{"service_level", 7};
-constexpr ResultName kAsa{"asa", 7};
-constexpr ResultName kOccupancy{"occupancy", 7};
-constexpr ResultName kPWait{"p_wait", 7};
-constexpr ResultName kAbandon{"abandon", 7};
-constexpr ResultName kAbandonedCalls{"abandoned_calls", 7};
-constexpr ResultName kMeanWait{"mean_wait", 7};
-constexpr ResultName kMeetsTargets{"meets_targets", 5};
-constexpr ResultName kStable{"stable", 5};
+constexpr ResultColumn kLoad{"load", 7};
+constexpr ResultColumn kAgents{"agents", 6};
+constexpr ResultColumn kScheduled{"scheduled", 6};
+constexpr ResultColumn kServiceLevel{"service_level", 7};
+constexpr ResultColumn kAsa{"asa", 7};
+constexpr ResultColumn kOccupancy{"occupancy", 7};
+constexpr ResultColumn kPWait{"p_wait", 7};
+constexpr ResultColumn kAbandon{"abandon", 7};
+constexpr ResultColumn kAbandonedCalls{"abandoned_calls", 7};
+constexpr ResultColumn kMeanWait{"mean_wait", 7};
+constexpr ResultColumn kMeetsTargets{"meets_targets", 5};
+constexpr ResultColumn kStable{"stable", 5};
 
 constexpr std::string_view kUnstableText = "false: agents <= load, the queue grows without end";
 
-Field Share(const ResultName& result, double share) {
+Field Share(const ResultColumn& result, double share) {
   return {result.name, share, PercentText(share)};
 }
 
-Field Seconds(const ResultName& result, double seconds) {
+Field Seconds(const ResultColumn& result, double seconds) {
   return {result.name, seconds, SecondsText(seconds)};
 }
 
-Field Truth(const ResultName& result, bool truth, std::string shown) {
+Field Truth(const ResultColumn& result, bool truth, std::string shown) {
   return {result.name, truth ? 1.0 : 0.0, std::move(shown), -1, FieldKind::kTruth};
 }
 
@@ -71,7 +68,7 @@ std::vector<Column> StaffColumns(const StaffLayout& layout) {
           {std::string(input.column), layout.widths[static_cast<std::size_t>(input.id)]});
     }
   }
-  auto add = [&](const ResultName& result) {
+  auto add = [&](const ResultColumn& result) {
     columns.push_back({std::string(result.name), result.width});
   };
   add(kLoad);

@@ -1,6 +1,5 @@
 #include "engine/erlang_b.h"
 
-#include <boost/math/tools/roots.hpp>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -75,16 +74,7 @@ Sizing ErlangBServersNeeded(double load, double gos, ServerCount count) {
   RequireProbability(gos);
   const Sizing whole = SmallestErlangBServers(load, gos);
   if (count == ServerCount::kWhole || whole.probability == gos) return whole;
-  // B falls with x, and log B is close to linear over one server.
-  const double logGos = std::log(gos);
-  auto excess = [&](double x) { return LogOfProbability(Blocking(x, load)) - logGos; };
-  std::uintmax_t iterations = 64;
-  const auto bracket = boost::math::tools::toms748_solve(
-      excess, whole.servers - 1, whole.servers, excess(whole.servers - 1),
-      LogOfProbability(whole.probability) - logGos, boost::math::tools::eps_tolerance<double>(),
-      iterations);
-  const double servers = 0.5 * (bracket.first + bracket.second);
-  return {servers, Blocking(servers, load)};
+  return RealServersNeeded([&](double x) { return Blocking(x, load); }, whole, gos);
 }
 
 double ErlangBMaxLoad(double servers, double gos) {

@@ -1,7 +1,6 @@
 #include "engine/erlang_c.h"
 
 #include <algorithm>
-#include <boost/math/tools/roots.hpp>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -103,11 +102,8 @@ Sizing ErlangCServersNeeded(double load, double t, double target, ServerCount co
     return LogOfProbability(Delay(x, load)) - (x - load) * t - logTarget;
   };
   const double lower = std::max(load, whole.servers - 1);
-  std::uintmax_t iterations = 64;
-  const auto bracket = boost::math::tools::toms748_solve(
-      excess, lower, whole.servers, excess(lower), excess(whole.servers),
-      boost::math::tools::eps_tolerance<double>(), iterations);
-  const double servers = 0.5 * (bracket.first + bracket.second);
+  const double servers =
+      SolveServers(excess, lower, whole.servers, excess(lower), excess(whole.servers));
   return {servers, DelayBeyond(servers, load, t)};
 }
 

@@ -3,10 +3,15 @@
 // The root finders' helpers (internal): the reverse calculations' search for
 // the load A at which a model's probability reaches a grade of service, by
 // Newton's method in u = log A kept inside the bracket of the loads seen so
-// far; and the logarithm the real-count sizings solve in.
+// far; the logarithm the real-count sizings solve in, and their search
+// between two server counts.
 
+#include <boost/math/tools/roots.hpp>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+
+#include "engine/sizing.h"
 
 namespace zx::engine {
 
@@ -62,6 +67,32 @@ double SolveLoad(Excess excess, double start, double upperLoad) {
     lastStep = change < kLastStep;
   }
   return std::exp(u);
+}
+
+// The real server count in [lower, upper] where excess(x) crosses 0, given
+// its values at both ends (of opposite signs): the real-count sizings' root
+// between the last count that fails and the first whole one that meets.
+template <typename Excess>
+double SolveServers(Excess excess, double lower, double upper, double atLower, double atUpper) {
+  std::uintmax_t iterations = 64;
+  const auto bracket =
+      boost::math::tools::toms748_solve(excess, lower, upper, atLower, atUpper,
+                                        boost::math::tools::eps_tolerance<double>(), iterations);
+  return 0.5 * (bracket.first + bracket.second);
+}
+
+// The real count x in [whole - 1, whole] at which probability(x) equals gos,
+// for a probability that falls with x and whose log is close to linear over
+// one server (Erlang B's blocking, Poisson's); whole is the smallest whole
+// count meeting gos, and fails it one server lower.
+template <typename Probability>
+Sizing RealServersNeeded(Probability probability, const Sizing& whole, double gos) {
+  const double logGos = std::log(gos);
+  auto excess = [&](double x) { return LogOfProbability(probability(x)) - logGos; };
+  const double servers =
+      SolveServers(excess, whole.servers - 1, whole.servers, excess(whole.servers - 1),
+                   LogOfProbability(whole.probability) - logGos);
+  return {servers, probability(servers)};
 }
 
 }  // namespace zx::engine

@@ -1,6 +1,5 @@
 #include "engine/poisson.h"
 
-#include <boost/math/tools/roots.hpp>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -72,15 +71,7 @@ Sizing PoissonServersNeeded(double load, double gos, ServerCount count) {
   RequireProbability(gos);
   const Sizing whole = SmallestPoissonServers(load, gos);
   if (count == ServerCount::kWhole || whole.probability == gos) return whole;
-  const double logGos = std::log(gos);
-  auto excess = [&](double x) { return LogOfProbability(Blocking(x, load)) - logGos; };
-  std::uintmax_t iterations = 64;
-  const auto bracket = boost::math::tools::toms748_solve(
-      excess, whole.servers - 1, whole.servers, excess(whole.servers - 1),
-      LogOfProbability(whole.probability) - logGos, boost::math::tools::eps_tolerance<double>(),
-      iterations);
-  const double servers = 0.5 * (bracket.first + bracket.second);
-  return {servers, Blocking(servers, load)};
+  return RealServersNeeded([&](double x) { return Blocking(x, load); }, whole, gos);
 }
 
 double PoissonMaxLoad(double servers, double gos) {

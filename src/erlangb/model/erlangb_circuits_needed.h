@@ -7,9 +7,6 @@
 
 namespace zx {
 
-// The command line's name for the result.
-using ErlangBForwardResult = ForwardResult;
-
 // Walks up from 1 circuit until the blocking is at most gos; a blocking equal
 // to the grade of service meets it. Requires load > 0 and 0 < gos < 1
 // (std::invalid_argument otherwise); throws ArithmeticFault when the walk

@@ -7,9 +7,6 @@
 
 namespace zx {
 
-// The command line's name for the result.
-using PoissonForwardResult = ForwardResult;
-
 // Walks up from 0 circuits until the blocking is at most gos; a blocking equal
 // to the grade of service meets it. Requires load > 0 and 0 < gos < 1
 // (std::invalid_argument otherwise). Throws GradeOfServiceBelowResolution
