@@ -44,6 +44,23 @@ class ImpatientSink : public zx::OutputSink {
   int records = 0;
 };
 
+// Whether the arguments give plot an output file other than "-": --output
+// in any form, or a short option run ("-o", "-oFILE", "-ho FILE") holding o.
+bool NamesAFile(const std::vector<std::string>& args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool next = i + 1 < args.size() && args[i + 1] == "-";
+    if (arg.rfind("--output", 0) == 0) {
+      if (arg == "--output=-" || (arg == "--output" && next)) continue;
+      return true;
+    }
+    if (arg.size() < 2 || arg[0] != '-' || arg[1] == '-') continue;
+    if (arg.find('o') == std::string::npos || arg == "-o-" || (arg == "-o" && next)) continue;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -63,6 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i + 1 < args.size(); ++i) {
     if (args[i] == "--input" && args[i + 1] != "-") return 0;
   }
+  // plot -o writes files; the arguments may name only standard output.
+  if (NamesAFile(args)) return 0;
   ImpatientSink out;
   std::ostringstream err;
   std::istringstream in("erlangs,gos\n5,0.01\n");
