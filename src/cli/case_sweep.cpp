@@ -66,16 +66,6 @@ bool IsResultName(const Command& command, std::string_view name) {
                      [&](const ResultColumn& result) { return SameName(result.name, name); });
 }
 
-// The number of a cell that is not a list of t values.
-double CellNumber(std::string_view text) {
-  const std::optional<double> x = ParseNumber(text);
-  if (x) return *x;
-  if (text.find_first_of(",:") != std::string_view::npos) {
-    throw std::invalid_argument("one number per row, not " + Quoted(text));
-  }
-  throw std::invalid_argument(Quoted(text) + " is not a number");
-}
-
 std::string RefusedText(double x, const std::string& why) {
   return RoundTripText(x) + " is refused: " + why;
 }
@@ -152,6 +142,15 @@ bool SweepCases::Next(Case& c) {
     put(i - 1);
   }
   return false;
+}
+
+double CellNumber(std::string_view text) {
+  const std::optional<double> x = ParseNumber(text);
+  if (x) return *x;
+  if (text.find_first_of(",:") != std::string_view::npos) {
+    throw std::invalid_argument("one number per row, not " + Quoted(text));
+  }
+  throw std::invalid_argument(Quoted(text) + " is not a number");
 }
 
 std::string AddGiven(CaseSweep& sweep, const Command& command, const Param& param,

@@ -55,6 +55,10 @@ class SweepCases {
   bool started = false;
 };
 
+// The one number of an input file's cell. Throws std::invalid_argument
+// ("'x' is not a number", "one number per row, not '1,2'").
+double CellNumber(std::string_view text);
+
 // Reads the numbers given for a param, an option's text or a cell of an
 // input file (one number, or for a list param a list), into the sweep. Returns
 // why they are refused ("'x' is not a number", "1 is refused: must be greater

@@ -131,13 +131,7 @@ std::string AddGiven(StaffSweep& sweep, const StaffInput& input, const Rule* rul
       problem = levels->Problem();
       dimension.levels = std::move(levels);
     } else if (cell) {
-      const std::optional<double> x = ParseNumber(text);
-      if (!x) {
-        throw std::invalid_argument(text.find_first_of(",:") != std::string_view::npos
-                                        ? "one number per row, not " + Quoted(text)
-                                        : Quoted(text) + " is not a number");
-      }
-      dimension.numbers = std::make_shared<const NumberList>(NumberList::Of(*x));
+      dimension.numbers = std::make_shared<const NumberList>(NumberList::Of(CellNumber(text)));
     } else {
       dimension.numbers = std::make_shared<const NumberList>(NumberList::Parse(text));
     }
