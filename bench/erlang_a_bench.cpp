@@ -63,7 +63,7 @@ BENCHMARK_CAPTURE(BM_Sizing, erlang_c_2000, 2000.0, std::nullopt, false)
 BENCHMARK_CAPTURE(BM_Sizing, erlang_c_40_fractional, 40.0, std::nullopt, true)
     ->Unit(benchmark::kMicrosecond);
 
-// A day of half-hours rising to 470 calls and falling again, with its total.
+// A day of half-hours rising to 460 calls and falling again, with its total.
 void BM_Day(benchmark::State& state, std::optional<double> patience) {
   for (auto _ : state) {
     zx::staffing::DayTotal total;
