@@ -13,10 +13,6 @@ namespace {
 
 // Ticks closer than this look crowded even when their labels fit.
 constexpr double kMinTickSpacing = 50;
-// An axis spans at least this share of its values' size, so that its ticks
-// stay distinct doubles.
-constexpr double kNarrowest = 1e-12;
-constexpr double kNarrowestSpan = 1e-290;  // whose steps are still normal doubles
 // Minor (unlabelled) ticks inside a decade need this much room per decade.
 constexpr double kMinorTickDecade = 40;
 
@@ -253,9 +249,9 @@ AxisScale::AxisScale(ScaleKind scaleKind, double low, double high)
   }
   const bool narrow =
       kind == ScaleKind::kLinear
-          ? to - from <
-                std::max(kNarrowest * std::max(std::fabs(from), std::fabs(to)), kNarrowestSpan)
-          : std::log10(to) - std::log10(from) < kNarrowest;
+          ? to - from < std::max(kNarrowestAxisShare * std::max(std::fabs(from), std::fabs(to)),
+                                 kNarrowestAxisSpan)
+          : std::log10(to) - std::log10(from) < kNarrowestAxisShare;
   if (narrow) {
     throw std::invalid_argument("an axis range is too narrow to draw");
   }

@@ -14,6 +14,12 @@
 
 namespace zx::plot {
 
+// An axis spans at least this share of its values' size, so that its ticks
+// stay distinct doubles, and at least kNarrowestAxisSpan, whose steps are
+// still normal doubles. A chart's range is refused by the same measure.
+inline constexpr double kNarrowestAxisShare = 1e-12;
+inline constexpr double kNarrowestAxisSpan = 1e-290;
+
 enum class ScaleKind { kLinear, kLog };
 
 // The part of the number line an axis shows; a log scale needs 0 < from.

@@ -13,11 +13,6 @@ namespace zx::plot {
 
 namespace {
 
-// A real range spans at least this share of its values' size (as an axis
-// must).
-constexpr double kNarrowestShare = 1e-12;
-constexpr double kNarrowestSpan = 1e-290;
-
 std::string Number(double value) {
   std::array<char, 32> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
@@ -39,8 +34,8 @@ void CheckChartRange(double from, double to, bool wholeNumbers, std::string_view
   }
   if (!wholeNumbers) {
     if (!std::isfinite(to - from) ||
-        to - from <
-            std::max(kNarrowestShare * std::max(std::fabs(from), std::fabs(to)), kNarrowestSpan)) {
+        to - from < std::max(kNarrowestAxisShare * std::max(std::fabs(from), std::fabs(to)),
+                             kNarrowestAxisSpan)) {
       throw std::invalid_argument(range + " is too " +
                                   (std::isfinite(to - from) ? "narrow" : "wide") + " to draw");
     }

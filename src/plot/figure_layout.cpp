@@ -167,7 +167,8 @@ void CheckFigure(const Figure& figure) {
     throw std::invalid_argument("a chart needs at least one curve");
   }
   if (figure.curves.size() > kMaxCurves) {
-    throw std::invalid_argument("a chart shows at most 8 curves; this one would have " +
+    throw std::invalid_argument("a chart shows at most " + std::to_string(kMaxCurves) +
+                                " curves; this one would have " +
                                 std::to_string(figure.curves.size()));
   }
   (void)layout::ScaleOf(figure.x);
@@ -177,7 +178,8 @@ void CheckFigure(const Figure& figure) {
   }
   for (const FigureCurve& curve : figure.curves) {
     if (curve.points.size() > kMaxCurvePoints) {
-      throw std::invalid_argument("a curve is drawn from at most 2000 points");
+      throw std::invalid_argument("a curve is drawn from at most " +
+                                  std::to_string(kMaxCurvePoints) + " points");
     }
     if (curve.side == Side::kRight && !figure.y2) {
       throw std::invalid_argument("a curve on the right needs a right axis");
