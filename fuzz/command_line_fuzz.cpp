@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/program_arguments.h"
+#include "cli/framework/program_arguments.h"
 #include "console/output_sink.h"
 #include "fuzz_failure.h"
 

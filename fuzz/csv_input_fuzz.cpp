@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/csv_reader.h"
-#include "cli/escaped_text.h"
+#include "cli/io/csv_reader.h"
+#include "cli/io/escaped_text.h"
 #include "fuzz_failure.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "all_screens.h"
-#include "cli/program_arguments.h"
+#include "cli/framework/program_arguments.h"
 #include "console/output_sink.h"
 #include "console/printer_setting.h"
 #include "console/terminal/terminal_console.h"

@@ -1,0 +1,402 @@
+#include "cli/io/result_writer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <utility>
+
+#include "cli/io/escaped_text.h"
+#include "cli/io/number_list.h"
+
+namespace zx {
+
+namespace {
+
+// The cells of one output row in the order of the writer's columns: each
+// field's text is put under the column of its name.
+class ColumnIndex {
+ public:
+  explicit ColumnIndex(const std::vector<Column>& columns) {
+    names.reserve(columns.size());
+    for (const Column& column : columns) names.push_back(column.name);
+  }
+
+  const std::vector<std::string>& Names() const { return names; }
+
+  // One cell per column, empty where no field has its name; text(field) is
+  // what goes into the cell. A field of a name not among the columns is a
+  // fault of the command and throws std::logic_error.
+  template <typename TextOf>
+  std::vector<std::string> Cells(const Fields& inputs, const Fields& results, TextOf text) const {
+    std::vector<std::string> cells(names.size());
+    for (const Fields* fields : {&inputs, &results}) {
+      for (const Field& field : *fields) cells[Find(field.name)] = text(field);
+    }
+    return cells;
+  }
+
+ private:
+  std::size_t Find(std::string_view name) const {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (names[i] == name) return i;
+    }
+    throw std::logic_error("no output column " + std::string(name));
+  }
+
+  std::vector<std::string> names;
+};
+
+// --- text
+
+constexpr std::string_view kGap = "  ";
+
+std::string ShownText(const Field& field) { return field.shown; }
+
+// One row per answer under a header of the column names, each cell
+// right-aligned in its column's width. A failed case shows its entered
+// values and then the message on its row. The widths are known before the
+// first row, so every row is written as it is answered.
+class ColumnTextWriter : public ResultWriter {
+ public:
+  ColumnTextWriter(const std::vector<Column>& columns, OutputSink& sink)
+      : index(columns), out(sink) {
+    for (const Column& column : columns)
+      widths.push_back(std::max(column.width, column.name.size()));
+    WriteLine(index.Names(), {});
+  }
+
+  void BeginCase(const Fields& caseInputs) override { inputs = caseInputs; }
+  void Heading(const std::vector<std::string>& /*lines*/) override {}
+  void Row(const Fields& results, std::string_view /*line*/) override {
+    WriteLine(index.Cells(inputs, results, ShownText), {});
+  }
+  void Error(std::string_view message) override {
+    WriteLine(index.Cells(inputs, {}, ShownText), "error: " + EscapedText(message));
+  }
+  void Finish() override {}
+
+ private:
+  // A failed row ends after its last entered value, with the message.
+  void WriteLine(const std::vector<std::string>& cells, const std::string& error) {
+    std::string line;
+    std::string pending;  // the gaps and padding of empty cells, kept until a cell follows
+    std::size_t last = cells.size();
+    if (!error.empty()) {
+      last = 0;
+      for (std::size_t c = 0; c < cells.size(); ++c) {
+        if (!cells[c].empty()) last = c + 1;
+      }
+    }
+    for (std::size_t c = 0; c < last; ++c) {
+      if (c > 0) pending += kGap;
+      if (cells[c].size() < widths[c]) pending.append(widths[c] - cells[c].size(), ' ');
+      if (cells[c].empty()) continue;
+      line += pending + cells[c];
+      pending.clear();
+    }
+    if (!error.empty()) line += (line.empty() ? "" : std::string(kGap)) + error;
+    out.Write(line + '\n');
+    out.EndOfRecord();
+  }
+
+  ColumnIndex index;
+  std::vector<std::size_t> widths;
+  OutputSink& out;
+  Fields inputs;
+};
+
+// Each case as its table is printed: the echo and the headings, then one
+// line per row exactly as the screen and the printout place it, and a
+// message line if the case fails; an empty line between cases.
+class TableTextWriter : public ResultWriter {
+ public:
+  explicit TableTextWriter(OutputSink& sink) : out(sink) {}
+
+  void BeginCase(const Fields& /*inputs*/) override {
+    if (!first) out.Write("\n");
+    first = false;
+  }
+  void Heading(const std::vector<std::string>& lines) override {
+    for (const std::string& line : lines) out.Write(line + '\n');
+    out.EndOfRecord();
+  }
+  // A row without a line (a further t of the same printed row) prints nothing.
+  void Row(const Fields& /*results*/, std::string_view line) override {
+    if (line.empty()) return;
+    out.Write(std::string(line) + '\n');
+    out.EndOfRecord();
+  }
+  void Error(std::string_view message) override {
+    out.Write("error: " + EscapedText(message) + '\n');
+    out.EndOfRecord();
+  }
+  void Finish() override {}
+
+ private:
+  OutputSink& out;
+  bool first = true;
+};
+
+// --- csv
+
+// A cell as csv writes it: quoted, with its quotes doubled, when it holds a
+// comma, a quote or a line end.
+std::string CsvCell(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+std::string NumberCell(const Field& field) {
+  if (field.kind == FieldKind::kText) return CsvCell(EscapedText(field.shown));
+  return std::isfinite(field.number) ? MachineText(field) : "";
+}
+
+class CsvWriter : public ResultWriter {
+ public:
+  CsvWriter(const std::vector<Column>& columns, OutputSink& sink) : index(columns), out(sink) {
+    std::string header;
+    for (const std::string& name : index.Names()) header += CsvCell(name) + ',';
+    out.Write(header + "error\n");
+    out.EndOfRecord();
+  }
+
+  void BeginCase(const Fields& caseInputs) override { inputs = caseInputs; }
+  void Heading(const std::vector<std::string>& /*lines*/) override {}
+  void Row(const Fields& results, std::string_view /*line*/) override { Write(results, ""); }
+  void Error(std::string_view message) override { Write({}, EscapedText(message)); }
+  void Finish() override {}
+
+ private:
+  void Write(const Fields& results, std::string_view error) {
+    std::string line;
+    for (const std::string& cell : index.Cells(inputs, results, NumberCell)) line += cell + ',';
+    line += CsvCell(error);
+    line += '\n';
+    out.Write(line);
+    out.EndOfRecord();
+  }
+
+  ColumnIndex index;
+  OutputSink& out;
+  Fields inputs;
+};
+
+// --- json
+
+// One object: the fields as members in their order, numbers as their machine
+// text (null when not finite), the error message as a JSON string.
+std::string JsonObject(const Fields& inputs, const Fields& results, std::string_view error) {
+  std::string object = "{";
+  for (const Fields* fields : {&inputs, &results}) {
+    for (const Field& field : *fields) {
+      if (object.size() > 1) object += ',';
+      object += '"';
+      object += field.name;  // snake_case: nothing to escape
+      object += "\":";
+      if (field.kind == FieldKind::kText) {
+        object += nlohmann::json(EscapedText(field.shown))
+                      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      } else {
+        object += std::isfinite(field.number) ? MachineText(field) : "null";
+      }
+    }
+  }
+  if (!error.empty()) {
+    if (object.size() > 1) object += ',';
+    // The escaped message is valid UTF-8; replace is the safe choice anyway.
+    object += "\"error\":" + nlohmann::json(std::string(error))
+                                 .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
+  return object + '}';
+}
+
+// JSON Lines, or with array one JSON array of the same objects.
+class JsonWriter : public ResultWriter {
+ public:
+  JsonWriter(OutputSink& sink, bool asArray) : out(sink), array(asArray) {}
+
+  void BeginCase(const Fields& caseInputs) override { inputs = caseInputs; }
+  void Heading(const std::vector<std::string>& /*lines*/) override {}
+  void Row(const Fields& results, std::string_view /*line*/) override {
+    Write(JsonObject(inputs, results, ""));
+  }
+  void Error(std::string_view message) override {
+    Write(JsonObject(inputs, {}, EscapedText(message)));
+  }
+  void Finish() override {
+    if (array) out.Write(written ? "\n]\n" : "[]\n");
+  }
+
+ private:
+  void Write(const std::string& object) {
+    if (array) {
+      out.Write(written ? ",\n" : "[\n");
+      out.Write(object);
+    } else {
+      out.Write(object + '\n');
+    }
+    written = true;
+    out.EndOfRecord();
+  }
+
+  OutputSink& out;
+  bool array;
+  bool written = false;
+  Fields inputs;
+};
+
+// --- grid
+
+// The printed Erlang table: the last entered value of the cases (the grade
+// of service) across, the others (the circuits, and the sources or retries
+// before them) down, the first result of each case (its load) in the cells.
+// A row is written once the row's inputs change; a new header comes before a
+// row whose values across differ from the header's.
+class GridTextWriter : public ResultWriter {
+ public:
+  GridTextWriter(const std::vector<Column>& columns, OutputSink& sink) : out(sink) {
+    for (const Column& column : columns) widths.emplace_back(column.name, column.width);
+  }
+
+  void BeginCase(const Fields& caseInputs) override {
+    Fields key(caseInputs.begin(), caseInputs.empty() ? caseInputs.end() : caseInputs.end() - 1);
+    if (!SameRow(key) || cells.size() >= kMostAcross) WriteRow();
+    rowInputs = std::move(key);
+    across = caseInputs.empty() ? Field{} : caseInputs.back();
+  }
+  void Heading(const std::vector<std::string>& /*lines*/) override {}
+  void Row(const Fields& results, std::string_view /*line*/) override {
+    if (!results.empty()) cells.push_back({across.shown, results.front().shown});
+  }
+  void Error(std::string_view message) override {
+    cells.push_back({across.shown, "error"});
+    errors.push_back(
+        Joined({"error: ", across.name, " ", across.shown, ": ", EscapedText(message)}));
+  }
+  void Finish() override { WriteRow(); }
+
+ private:
+  // At most so many cells a line; a longer row goes on on the next line.
+  static constexpr std::size_t kMostAcross = 16;
+  static constexpr std::size_t kCellWidth = 10;
+
+  struct Cell {
+    std::string label;
+    std::string text;
+  };
+
+  bool SameRow(const Fields& key) const {
+    if (key.size() != rowInputs.size() || cells.empty()) return false;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+      if (key[i].name != rowInputs[i].name || key[i].shown != rowInputs[i].shown) return false;
+    }
+    return true;
+  }
+
+  std::size_t WidthOf(std::string_view name) const {
+    for (const auto& [column, width] : widths) {
+      if (column == name) return std::max(width, column.size());
+    }
+    return name.size();
+  }
+
+  static void Put(std::string& line, std::string_view text, std::size_t width) {
+    if (!line.empty()) line += kGap;
+    if (text.size() < width) line.append(width - text.size(), ' ');
+    line += text;
+  }
+
+  void WriteRow() {
+    if (cells.empty() && errors.empty()) return;
+    std::vector<std::string> labels;
+    for (const Cell& cell : cells) labels.push_back(cell.label);
+    if (labels != headerLabels || rowInputs.size() != headerNames.size()) {
+      std::string names;
+      std::string title;
+      headerNames.clear();
+      for (const Field& field : rowInputs) {
+        headerNames.emplace_back(field.name);
+        Put(names, field.name, WidthOf(field.name));
+        Put(title, "", WidthOf(field.name));
+      }
+      for (const std::string& label : labels) Put(names, label, std::max(kCellWidth, label.size()));
+      title += (title.empty() ? "" : std::string(kGap)) + "load (E) for " +
+               std::string(across.name) + " across";
+      out.Write(title + '\n' + names + '\n');
+      headerLabels = labels;
+    }
+    std::string line;
+    for (const Field& field : rowInputs) Put(line, field.shown, WidthOf(field.name));
+    for (const Cell& cell : cells) Put(line, cell.text, std::max(kCellWidth, cell.label.size()));
+    out.Write(line + '\n');
+    for (const std::string& error : errors) out.Write(error + '\n');
+    out.EndOfRecord();
+    cells.clear();
+    errors.clear();
+  }
+
+  OutputSink& out;
+  std::vector<std::pair<std::string, std::size_t>> widths;
+  std::vector<std::string> headerNames;
+  std::vector<std::string> headerLabels;
+  Fields rowInputs;
+  Field across;
+  std::vector<Cell> cells;
+  std::vector<std::string> errors;
+};
+
+}  // namespace
+
+std::vector<std::string> OutputFormatNames() { return {"text", "csv", "json", "json-array"}; }
+
+OutputFormat FormatNamed(std::string_view name) {
+  if (name == "csv") return OutputFormat::kCsv;
+  if (name == "json") return OutputFormat::kJson;
+  if (name == "json-array") return OutputFormat::kJsonArray;
+  return OutputFormat::kText;
+}
+
+std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, TextForm textForm,
+                                               const std::vector<Column>& columns,
+                                               OutputSink& out) {
+  switch (format) {
+    case OutputFormat::kCsv:
+      return std::make_unique<CsvWriter>(columns, out);
+    case OutputFormat::kJson:
+      return std::make_unique<JsonWriter>(out, false);
+    case OutputFormat::kJsonArray:
+      return std::make_unique<JsonWriter>(out, true);
+    case OutputFormat::kText:
+      break;
+  }
+  switch (textForm) {
+    case TextForm::kTable:
+      return std::make_unique<TableTextWriter>(out);
+    case TextForm::kGrid:
+      return std::make_unique<GridTextWriter>(columns, out);
+    case TextForm::kColumns:
+      break;
+  }
+  return std::make_unique<ColumnTextWriter>(columns, out);
+}
+
+std::string MachineText(const Field& field) {
+  if (field.kind == FieldKind::kTruth) return field.number != 0 ? "true" : "false";
+  double x = field.number;
+  if (field.decimals >= 0 && std::isfinite(x)) {
+    const double scale = std::pow(10.0, field.decimals);
+    const double units = std::round(x * scale);
+    // Beyond 2^53 units the grid is finer than the doubles.
+    if (std::fabs(units) < 9007199254740992.0) x = units / scale;
+  }
+  return RoundTripText(x);
+}
+
+}  // namespace zx

@@ -1,0 +1,427 @@
+// The staff command: the agents a contact centre needs for its targets, or
+// what given agents achieve, interval by interval (staffing/staffing.h). A
+// verb of its own: its options, the cases of every list, an input file of
+// intervals (a day's forecast, or standard input) and the total line of the
+// day.
+
+#include <CLI/CLI.hpp>
+#include <memory>
+#include <new>
+
+#include "cli/framework/case_sweep.h"
+#include "cli/framework/command_table.h"
+#include "cli/io/csv_reader.h"
+#include "cli/io/escaped_text.h"
+#include "cli/io/input_file.h"
+#include "cli/staff/staff_inputs.h"
+#include "cli/staff/staff_rows.h"
+#include "staffing/day_total.h"
+#include "staffing/staffing.h"
+
+namespace zx {
+
+namespace {
+
+using Id = StaffInputId;
+
+// The widths of the columns an input file gives, in the text form: a label
+// such as "08:00" and the numbers of a large centre.
+constexpr std::size_t kFileColumnWidth = 5;
+
+// The names of the results, passed over in an input file so that an output
+// reads back; asa only beside load (see FileColumns).
+constexpr std::array<std::string_view, 12> kResultNames = {
+    "load",    "scheduled",       "service_level", "asa",           "occupancy", "p_wait",
+    "abandon", "abandoned_calls", "mean_wait",     "meets_targets", "stable",    "error"};
+
+std::size_t Index(Id id) { return static_cast<std::size_t>(id); }
+
+// The values of one input in a sweep: a list of numbers or of targets.
+struct Dimension {
+  Id id = Id::kCalls;
+  std::shared_ptr<const NumberList> numbers;
+  std::shared_ptr<const ServiceLevelList> levels;
+};
+
+// The lists of one command line or of one row of an input file, in the
+// inputs' order; every combination is one case, the last list turning
+// fastest.
+struct StaffSweep {
+  std::vector<Dimension> dimensions;
+  std::optional<std::string> label;
+  // Why a row of an input file cannot be answered; empty when it can.
+  std::string problem;
+
+  bool Has(Id id) const {
+    return std::any_of(dimensions.begin(), dimensions.end(),
+                       [&](const Dimension& d) { return d.id == id; });
+  }
+  // Whether the sweep is one case.
+  bool Single() const {
+    return std::all_of(dimensions.begin(), dimensions.end(), [](const Dimension& d) {
+      return d.levels ? d.levels->Single()
+                      : d.numbers->ItemCount() == 1 && d.numbers->LastIndex(0) == 0;
+    });
+  }
+};
+
+void AddDimension(StaffSweep& sweep, Dimension dimension) {
+  const auto at = std::find_if(sweep.dimensions.begin(), sweep.dimensions.end(),
+                               [&](const Dimension& d) { return d.id > dimension.id; });
+  sweep.dimensions.insert(at, std::move(dimension));
+}
+
+// The combinations of a sweep, first to last, made in place.
+class StaffCases {
+ public:
+  explicit StaffCases(const StaffSweep& cases)
+      : sweep(cases), numberAt(cases.dimensions.size()), levelAt(cases.dimensions.size()) {}
+
+  bool Next(StaffCase& c) {
+    const std::vector<Dimension>& dimensions = sweep.dimensions;
+    if (!started) {
+      started = true;
+      c.label = sweep.label;
+      for (std::size_t i = 0; i < dimensions.size(); ++i) Put(i, c);
+      return true;
+    }
+    for (std::size_t i = dimensions.size(); i > 0; --i) {
+      const Dimension& d = dimensions[i - 1];
+      if (d.levels ? d.levels->Next(levelAt[i - 1]) : d.numbers->Next(numberAt[i - 1])) {
+        Put(i - 1, c);
+        return true;
+      }
+      numberAt[i - 1] = {};
+      levelAt[i - 1] = {};
+      Put(i - 1, c);
+    }
+    return false;
+  }
+
+ private:
+  void Put(std::size_t i, StaffCase& c) const {
+    const Dimension& d = sweep.dimensions[i];
+    if (d.levels) {
+      c.serviceLevel = d.levels->At(levelAt[i]);
+    } else {
+      c.numbers[Index(d.id)] = d.numbers->At(numberAt[i]);
+    }
+  }
+
+  const StaffSweep& sweep;
+  std::vector<NumberList::Position> numberAt;
+  std::vector<ServiceLevelList::Position> levelAt;
+  bool started = false;
+};
+
+// Reads the text of an option, or one cell of an input file, into the
+// sweep. Returns why it is refused, or the empty text; a refused number is
+// added all the same, to be shown with the message. rule: a number's; null for
+// the targets of a service level, which check themselves.
+std::string AddGiven(StaffSweep& sweep, const StaffInput& input, const Rule* rule,
+                     std::string_view text, bool cell) {
+  Dimension dimension{input.id, nullptr, nullptr};
+  std::string problem;
+  try {
+    if (input.kind == StaffInputKind::kServiceLevel) {
+      auto levels = std::make_shared<const ServiceLevelList>(ServiceLevelList::Parse(text));
+      if (cell && !levels->Single()) {
+        throw std::invalid_argument("one service level per row, not " + Quoted(text));
+      }
+      problem = levels->Problem();
+      dimension.levels = std::move(levels);
+    } else if (cell) {
+      dimension.numbers = std::make_shared<const NumberList>(NumberList::Of(CellNumber(text)));
+    } else {
+      dimension.numbers = std::make_shared<const NumberList>(NumberList::Parse(text));
+    }
+  } catch (const std::invalid_argument& bad) {
+    return bad.what();
+  }
+  if (dimension.numbers) problem = ListProblem(*rule, *dimension.numbers);
+  AddDimension(sweep, std::move(dimension));
+  return problem;
+}
+
+// The input of each column of a header; nothing for a result's column,
+// passed over. Throws UsageError for a column that names no input, names one
+// twice or one an option gives too, and for a column asa where it would be
+// taken for a target: asa is the ASA a row achieves, passed over in an
+// output read back (which has load beside it), and the target's column is
+// max_asa.
+std::vector<std::optional<Id>> FileColumns(const InputFile& file,
+                                           const std::array<bool, kStaffInputCount>& options) {
+  const bool output = std::any_of(file.header.begin(), file.header.end(),
+                                  [](const std::string& name) { return SameName(name, "load"); });
+  std::vector<std::optional<Id>> columns;
+  std::array<bool, kStaffInputCount> seen{};
+  for (const std::string& name : file.header) {
+    const std::optional<Id> id = StaffInputNamed(name);
+    if (!id) {
+      if (SameName(name, "asa") && !output) {
+        throw UsageError(
+            Joined({file.where, ": the column ", Quoted(name),
+                    " would be the ASA achieved; the ASA target's column is max_asa"}));
+      }
+      if (std::none_of(kResultNames.begin(), kResultNames.end(),
+                       [&](std::string_view result) { return SameName(name, result); })) {
+        throw UsageError(Joined(
+            {file.where, ": the column ", Quoted(name),
+             " is no input of staff (start, calls, erlangs, interval, aht, sl, max_asa, "
+             "max_occupancy_percent, max_abandon_percent, shrinkage_percent, patience, agents)"}));
+      }
+      columns.emplace_back();
+      continue;
+    }
+    if (seen[Index(*id)]) {
+      throw UsageError(Joined({file.where, ": the column ", Quoted(name), " comes twice"}));
+    }
+    if (options[Index(*id)]) {
+      throw UsageError(
+          Joined({file.where, ": ", Quoted(name), " is a column and an option: give it once"}));
+    }
+    seen[Index(*id)] = true;
+    columns.push_back(id);
+  }
+  return columns;
+}
+
+class StaffRunner : public VerbRunner {
+ public:
+  void AddTo(CLI::App& sub) override {
+    for (const StaffInput& input : StaffInputs()) {
+      if (input.option.empty()) continue;
+      std::string names(input.option);
+      if (input.id == Id::kMaxAsa) names += ",--max-asa";
+      std::string help(input.help);
+      if (input.kind == StaffInputKind::kServiceLevel) help += " (PERCENT > 0, < 100; SECONDS > 0)";
+      if (input.rule != nullptr) help += " " + std::string(input.rule->range);
+      options[Index(input.id)] =
+          sub.add_option(names, texts[Index(input.id)], help)->type_name("LIST");
+    }
+    if (const Verb* verb = FindVerb("staff")) sub.footer(verb->footer);
+    sub.add_flag("--fractional", fractional,
+                 "real agent counts: continuous Erlang C (not with --patience)");
+    sub.add_option("--format", format,
+                   "text (percent and seconds), csv, json (JSON Lines) or json-array")
+        ->check(CLI::IsMember(OutputFormatNames()))
+        ->type_name("FORMAT");
+    inputOption = sub.add_option("--input", inputPath,
+                                 "a csv file of intervals, one case per row; - reads "
+                                 "standard input")
+                      ->type_name("FILE");
+  }
+
+  int Run(OutputSink& out, std::istream& in) override {
+    StaffSweep sweep = OptionSweep();
+    const bool fromFile = inputOption->count() > 0;
+    InputFile file;
+    std::vector<std::optional<Id>> columns;
+    std::array<bool, kStaffInputCount> fromOptions{};
+    for (const Dimension& d : sweep.dimensions) fromOptions[Index(d.id)] = true;
+    if (fromFile) {
+      OpenInput(file, inputPath, in);
+      columns = FileColumns(file, fromOptions);
+    }
+    layout = {};
+    for (const Dimension& d : sweep.dimensions) {
+      layout.given[Index(d.id)] = true;
+      layout.widths[Index(d.id)] = d.levels ? d.levels->EchoWidth() : EchoWidth(*d.numbers);
+    }
+    for (const std::optional<Id>& id : columns) {
+      if (!id) continue;
+      layout.given[Index(*id)] = true;
+      layout.widths[Index(*id)] = kFileColumnWidth;
+    }
+    CheckGiven(fromFile);
+    layout.evaluate = layout.Has(Id::kAgents);
+    layout.abandonment = layout.Has(Id::kPatience);
+    layout.erlangC = !fromOptions[Index(Id::kPatience)];
+
+    const std::unique_ptr<ResultWriter> writer =
+        MakeResultWriter(FormatNamed(format), TextForm::kColumns, StaffColumns(layout), out);
+    // A day's total: each row of the file one interval.
+    const bool total = fromFile && format == "text" && sweep.Single();
+    bool allAnswered = true;
+    if (fromFile) {
+      allAnswered = AnswerRows(file, columns, sweep, *writer);
+    } else {
+      allAnswered = AnswerSweep(sweep, *writer);
+    }
+    writer->Finish();
+    if (total) {
+      out.Write(StaffTotalLine(day, answered, failures) + "\n");
+      out.EndOfRecord();
+    }
+    return allAnswered ? 0 : 1;
+  }
+
+ private:
+  // The rule of a number; null for a target "80/20", which checks itself.
+  const Rule* RuleOf(const StaffInput& input) const {
+    return fractional && input.id == Id::kAgents ? &kNotNegative : input.rule;
+  }
+
+  bool OptionGiven(Id id) const { return options[Index(id)]->count() > 0; }
+
+  // The sweep of the options; throws UsageError for one that is refused.
+  StaffSweep OptionSweep() const {
+    if (fractional && OptionGiven(Id::kPatience)) {
+      throw UsageError(
+          "--fractional: callers who hang up (--patience) take whole agents; give one of them");
+    }
+    StaffSweep sweep;
+    for (const StaffInput& input : StaffInputs()) {
+      if (input.option.empty() || !OptionGiven(input.id)) continue;
+      const std::string& text = texts[Index(input.id)];
+      const std::string name(input.option);
+      CheckOptionLength(name, text);
+      const std::string problem = AddGiven(sweep, input, RuleOf(input), text, false);
+      if (!problem.empty()) throw UsageError(Joined({name, ": ", problem}));
+    }
+    return sweep;
+  }
+
+  // Throws UsageError where no case can be answered: no traffic or two forms
+  // of it from the options, no handling time, no target to size for, a
+  // maximum abandonment without a patience, fractional agents with a
+  // patience column.
+  void CheckGiven(bool fromFile) const {
+    const std::string_view where = fromFile ? " (an option or a column)" : "";
+    if (!layout.Has(Id::kCalls) && !layout.Has(Id::kErlangs)) {
+      throw UsageError(Joined({"give the traffic: --calls N or --erlangs A", where}));
+    }
+    if (OptionGiven(Id::kCalls) && OptionGiven(Id::kErlangs)) {
+      throw UsageError("give the traffic as --calls or as --erlangs, not both");
+    }
+    if (!layout.Has(Id::kAht)) {
+      throw UsageError(Joined({"--aht is needed: the average handling time in seconds", where}));
+    }
+    if (!layout.Has(Id::kAgents) && !layout.Has(Id::kSl) && !layout.Has(Id::kMaxAsa) &&
+        !layout.Has(Id::kMaxOccupancyPercent) && !layout.Has(Id::kMaxAbandonPercent)) {
+      throw UsageError(
+          Joined({"give a target to size for: --sl PERCENT/SECONDS, --asa, "
+                  "--max-occupancy-percent or --max-abandon-percent; or --agents to evaluate",
+                  where}));
+    }
+    if (layout.Has(Id::kMaxAbandonPercent) && !layout.Has(Id::kPatience)) {
+      throw UsageError(
+          "--max-abandon-percent needs --patience: without it nobody hangs up (Erlang C)");
+    }
+    if (fractional && layout.Has(Id::kPatience)) {
+      throw UsageError(
+          "--fractional: callers who hang up (patience) take whole agents; give one of them");
+    }
+  }
+
+  // The sweep of one row of an input file: the options' with the row's cells.
+  StaffSweep RowSweep(const std::vector<std::optional<Id>>& columns, const CsvRow& row,
+                      const StaffSweep& fromOptions) const {
+    StaffSweep sweep = fromOptions;
+    const std::string line = "line " + std::to_string(row.line) + ": ";
+    auto fail = [&](const std::string& problem) {
+      if (sweep.problem.empty()) sweep.problem = line + problem;
+    };
+    for (std::size_t i = 0; i < columns.size() && i < row.cells.size(); ++i) {
+      const std::string& text = row.cells[i];
+      if (!columns[i] || text.empty()) continue;
+      const StaffInput& input = InputOf(*columns[i]);
+      if (input.kind == StaffInputKind::kLabel) {
+        sweep.label = text;
+        continue;
+      }
+      const std::string problem = AddGiven(sweep, input, RuleOf(input), text, true);
+      if (!problem.empty()) fail(Joined({input.column, ": ", problem}));
+    }
+    if (row.cells.size() > columns.size()) fail("more cells than the header has columns");
+    const bool calls = sweep.Has(Id::kCalls);
+    const bool erlangs = sweep.Has(Id::kErlangs);
+    if (!calls && !erlangs) fail("calls or erlangs is needed");
+    if (calls && erlangs) fail("give calls or erlangs, not both");
+    for (const Id needed : {Id::kAht, Id::kAgents}) {
+      if (layout.Has(needed) && !sweep.Has(needed)) {
+        fail(Joined({InputOf(needed).column, " is needed"}));
+      }
+    }
+    return sweep;
+  }
+
+  // Answers every row of the file; false when one failed. A row that cannot
+  // be read is answered by its error, and ends the reading.
+  bool AnswerRows(InputFile& file, const std::vector<std::optional<Id>>& columns,
+                  const StaffSweep& fromOptions, ResultWriter& writer) {
+    bool allAnswered = true;
+    CsvRow row;
+    for (;;) {
+      const RowRead read = ReadRow(file, row, writer);
+      if (read == RowRead::kEnd) return allAnswered;
+      if (read == RowRead::kFailed) {
+        ++failures;
+        return false;
+      }
+      allAnswered = AnswerSweep(RowSweep(columns, row, fromOptions), writer) && allAnswered;
+    }
+  }
+
+  // Answers every case of the sweep, each failure on its own row; false when
+  // one failed.
+  bool AnswerSweep(const StaffSweep& sweep, ResultWriter& writer) {
+    StaffCases cases(sweep);
+    StaffCase c;
+    bool allAnswered = true;
+    while (cases.Next(c)) {
+      writer.BeginCase(StaffInputFields(c));
+      if (!sweep.problem.empty()) {
+        writer.Error(sweep.problem);
+        ++failures;
+        return false;
+      }
+      std::string error;
+      const std::optional<staffing::StaffingRow> row = Answer(c, error);
+      if (!row) {
+        writer.Error(error);
+        ++failures;
+        allAnswered = false;
+        continue;
+      }
+      writer.Row(StaffResultFields(*row, layout), "");
+      day.Add(*row);
+      ++answered;
+    }
+    return allAnswered;
+  }
+
+  // The row of a case, or nothing with the reason in error.
+  std::optional<staffing::StaffingRow> Answer(const StaffCase& c, std::string& error) const {
+    try {
+      const staffing::StaffingRequest request = RequestOf(c, fractional);
+      if (const std::optional<double> agents = c.Number(Id::kAgents)) {
+        return staffing::EvaluateAgents(request, *agents);
+      }
+      return staffing::AgentsNeeded(request);
+    } catch (const std::bad_alloc&) {
+      throw;
+    } catch (const std::exception& refused) {  // the calculation writes nothing
+      error = refused.what();
+    }
+    return std::nullopt;
+  }
+
+  std::array<std::string, kStaffInputCount> texts{};
+  std::array<CLI::Option*, kStaffInputCount> options{};
+  bool fractional = false;
+  std::string format = "text";
+  std::string inputPath;
+  CLI::Option* inputOption = nullptr;
+
+  StaffLayout layout;
+  staffing::DayTotal day;
+  int answered = 0;
+  int failures = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<VerbRunner> MakeStaffRunner() { return std::make_unique<StaffRunner>(); }
+
+}  // namespace zx

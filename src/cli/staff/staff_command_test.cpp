@@ -1,0 +1,626 @@
+// The staff command run in-process: its rows in every form, the check values
+// of the models and random Erlang C rows against a 50-digit reference, a
+// day's forecast with its total line, and every input it refuses.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/framework/cli_test_run.h"
+#include "cli/io/csv_reader.h"
+#include "cli/io/number_list.h"
+#include "engine/test_reference.h"
+
+namespace zx {
+namespace {
+
+using testing::CliRun;
+using testing::RunCli;
+using Row = std::map<std::string, std::string>;
+using Real = engine::reference::Real;
+
+std::vector<std::string> Staff(std::vector<std::string> args) {
+  args.insert(args.begin(), "staff");
+  return args;
+}
+
+struct CsvTable {
+  std::vector<std::string> header;
+  std::vector<Row> rows;
+};
+
+CsvTable ParseCsv(const std::string& text) {
+  std::stringbuf buffer(text);
+  CsvReader reader(buffer);
+  CsvTable table;
+  CsvRow row;
+  if (!reader.Next(row)) return table;
+  table.header = row.cells;
+  while (reader.Next(row)) {
+    EXPECT_EQ(row.cells.size(), table.header.size()) << "line " << row.line;
+    Row named;
+    for (std::size_t i = 0; i < row.cells.size() && i < table.header.size(); ++i) {
+      named[table.header[i]] = row.cells[i];
+    }
+    table.rows.push_back(named);
+  }
+  return table;
+}
+
+double NumberOf(const Row& row, const std::string& name) {
+  const auto at = row.find(name);
+  if (at == row.end()) {
+    ADD_FAILURE() << "no column " << name;
+    return NAN;
+  }
+  const std::optional<double> x = ParseNumber(at->second);
+  if (!x) ADD_FAILURE() << name << " is not a number: '" << at->second << "'";
+  return x.value_or(NAN);
+}
+
+void ExpectRelative(double got, double expected, double tolerance, const std::string& what) {
+  EXPECT_LE(std::fabs(got - expected), tolerance * std::fabs(expected))
+      << what << ": " << got << " expected " << expected;
+}
+
+TEST(StaffCommand, WorkedExampleOfAPlanner) {
+  const CliRun run = RunCli(Staff({"--calls", "300", "--aht", "240", "--sl", "80/20"}));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "calls  aht     sl     load  agents  scheduled  service_level      asa  occupancy   "
+            "p_wait\n"
+            "  300  240  80/20       40      46         46         83.9 %   10.6 s     87.0 %   "
+            "26.6 %\n");
+}
+
+// The check values of the models' definitions, computed in 60 digits,
+// through the command's csv.
+TEST(StaffCommand, CheckValuesOfTheModels) {
+  struct Case {
+    std::vector<std::string> args;
+    std::map<std::string, double> values;
+  } cases[] = {
+      {{"--calls", "300", "--aht", "240", "--sl", "80/20"},
+       {{"load", 40},
+        {"agents", 46},
+        {"scheduled", 46},
+        {"p_wait", 0.265790675801855},
+        {"service_level", 0.838789806060434},
+        {"asa", 10.6316270320742},
+        {"occupancy", 40.0 / 46}}},
+      // 46 is the smallest count meeting 80/20: 45 misses it.
+      {{"--calls", "300", "--aht", "240", "--sl", "80/20", "--agents", "45,46"},
+       {{"meets_targets", 0}}},
+      {{"--calls", "300", "--aht", "240", "--sl", "80/20", "--agents", "46", "--patience", "120"},
+       {{"p_wait", 0.164752300891083},
+        {"abandon", 0.0206422824351459},
+        {"abandoned_calls", 300 * 0.0206422824351459},
+        {"mean_wait", 2.47707389221751},
+        {"service_level", 0.937940976370497},
+        {"asa", 2.25242176722188},
+        {"occupancy", 40 * (1 - 0.0206422824351459) / 46}}},
+      // The same load given in Erlangs; 30 % shrinkage schedules ceil(46 / 0.7).
+      {{"--erlangs", "40", "--aht", "240", "--sl", "80/20", "--shrinkage-percent", "30"},
+       {{"agents", 46}, {"scheduled", 66}, {"service_level", 0.838789806060434}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    std::vector<std::string> args = Staff(c.args);
+    args.insert(args.end(), {"--format", "csv"});
+    const CliRun run = RunCli(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const CsvTable table = ParseCsv(run.out);
+    ASSERT_FALSE(table.rows.empty());
+    const Row& row = table.rows.front();
+    for (const auto& [name, value] : c.values) {
+      if (name == "meets_targets") {
+        EXPECT_EQ(row.at(name), "false");
+        EXPECT_EQ(table.rows.back().at(name), "true");
+        continue;
+      }
+      ExpectRelative(NumberOf(row, name), value, 1e-12, name);
+    }
+    EXPECT_EQ(row.at("error"), "");
+  }
+}
+
+// Erlang C in 50 digits from the exact Erlang B series: C, the service level
+// 1 - C e^-(N - A) T / AHT and the ASA C AHT / (N - A).
+struct ErlangCReference {
+  Real pWait;
+  Real serviceLevel;
+  Real asa;
+};
+
+ErlangCReference ReferenceErlangC(double load, double agents, double aht, double seconds) {
+  const Real b = engine::reference::ErlangBSeries(agents, load);
+  const Real a = load;
+  const Real n = agents;
+  const Real c = n * b / (n - a * (1 - b));
+  return {c, 1 - c * exp(-(n - a) * Real(seconds) / Real(aht)), c * Real(aht) / (n - a)};
+}
+
+TEST(StaffCommand, RandomErlangCRowsAgreeWithTheReference) {
+  std::mt19937_64 random(16);
+  for (int i = 0; i < 150; ++i) {
+    // Loads of whole eighths, so that the text given is the double used.
+    const double load =
+        static_cast<double>(std::uniform_int_distribution<int>(1, 8000)(random)) / 8;
+    const double agents =
+        std::floor(load) + 1 +
+        std::uniform_int_distribution<int>(0, 3 + static_cast<int>(2 * std::sqrt(load)))(random);
+    const int aht = std::uniform_int_distribution<int>(30, 900)(random);
+    const int seconds = std::uniform_int_distribution<int>(1, 120)(random);
+    const std::string sl = "80/" + std::to_string(seconds);
+    SCOPED_TRACE(RoundTripText(load) + " E on " + RoundTripText(agents) + ", aht " +
+                 std::to_string(aht) + ", " + sl);
+    const CliRun run =
+        RunCli(Staff({"--erlangs", RoundTripText(load), "--aht", std::to_string(aht), "--sl", sl,
+                      "--agents", RoundTripText(agents), "--format", "csv"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Row row = ParseCsv(run.out).rows.at(0);
+    const ErlangCReference expected = ReferenceErlangC(load, agents, aht, seconds);
+    ExpectRelative(NumberOf(row, "p_wait"), static_cast<double>(expected.pWait), 1e-12, "p_wait");
+    ExpectRelative(NumberOf(row, "service_level"), static_cast<double>(expected.serviceLevel),
+                   1e-12, "service_level");
+    ExpectRelative(NumberOf(row, "asa"), static_cast<double>(expected.asa), 1e-12, "asa");
+    EXPECT_EQ(NumberOf(row, "occupancy"), load / agents);
+  }
+}
+
+TEST(StaffCommand, SizingIsTheSmallestCountTheReferenceAccepts) {
+  std::mt19937_64 random(1616);
+  for (int i = 0; i < 60; ++i) {
+    const double load =
+        static_cast<double>(std::uniform_int_distribution<int>(1, 4000)(random)) / 8;
+    const int aht = std::uniform_int_distribution<int>(60, 600)(random);
+    const int seconds = std::uniform_int_distribution<int>(5, 60)(random);
+    const int percent = std::uniform_int_distribution<int>(50, 99)(random);
+    const std::string sl = std::to_string(percent) + "/" + std::to_string(seconds);
+    SCOPED_TRACE(RoundTripText(load) + " E, aht " + std::to_string(aht) + ", " + sl);
+    const CliRun run = RunCli(Staff({"--erlangs", RoundTripText(load), "--aht", std::to_string(aht),
+                                     "--sl", sl, "--format", "csv"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const double agents = NumberOf(ParseCsv(run.out).rows.at(0), "agents");
+    const Real target = Real(percent) / 100;
+    const Real at = ReferenceErlangC(load, agents, aht, seconds).serviceLevel;
+    EXPECT_GE(at, target * (1 - Real(1e-12)));
+    if (agents - 1 > load) {
+      const Real below = ReferenceErlangC(load, agents - 1, aht, seconds).serviceLevel;
+      EXPECT_LT(below, target * (1 + Real(1e-12)));
+    }
+  }
+}
+
+TEST(StaffCommand, FractionalAgentsMeetTheTargetExactly) {
+  const CliRun run =
+      RunCli(Staff({"--calls", "300", "--aht", "240", "--sl", "80/20", "--shrinkage-percent", "30",
+                    "--fractional", "--format", "csv"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Row row = ParseCsv(run.out).rows.at(0);
+  const double agents = NumberOf(row, "agents");
+  EXPECT_GT(agents, 45);
+  EXPECT_LT(agents, 46);
+  ExpectRelative(NumberOf(row, "service_level"), 0.8, 1e-12, "service_level");
+  ExpectRelative(NumberOf(row, "scheduled"), agents / 0.7, 1e-15, "scheduled");
+  // A real count evaluated.
+  const CliRun evaluated =
+      RunCli(Staff({"--calls", "300", "--aht", "240", "--sl", "80/20", "--agents",
+                    RoundTripText(agents), "--fractional", "--format", "csv"}));
+  ASSERT_EQ(evaluated.status, 0) << evaluated.err;
+  const Row again = ParseCsv(evaluated.out).rows.at(0);
+  EXPECT_EQ(again.at("meets_targets"), "true");
+  ExpectRelative(NumberOf(again, "service_level"), 0.8, 1e-12, "service_level");
+}
+
+TEST(StaffCommand, ErlangAApproachesErlangCAsCallersGrowPatient) {
+  const CliRun run = RunCli(Staff({"--calls", "300", "--aht", "240", "--sl", "80/20", "--agents",
+                                   "46", "--patience", "1e9", "--format", "csv"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Row row = ParseCsv(run.out).rows.at(0);
+  ExpectRelative(NumberOf(row, "service_level"), 0.838789806060434, 1e-6, "service_level");
+  ExpectRelative(NumberOf(row, "asa"), 10.6316270320742, 1e-6, "asa");
+  ExpectRelative(NumberOf(row, "p_wait"), 0.265790675801855, 1e-6, "p_wait");
+}
+
+TEST(StaffCommand, CsvHeaderAndRowsOfASweep) {
+  const CliRun run = RunCli(Staff({"--calls", "200,300", "--aht", "240", "--sl", "80/20,90/30",
+                                   "--shrinkage-percent", "0:30:30", "--format", "csv"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const CsvTable table = ParseCsv(run.out);
+  EXPECT_EQ(table.header, (std::vector<std::string>{"calls", "aht", "sl", "shrinkage_percent",
+                                                    "load", "agents", "scheduled", "service_level",
+                                                    "asa", "occupancy", "p_wait", "error"}));
+  // Every combination, the last list turning fastest.
+  struct Expected {
+    std::string calls, sl, shrinkage;
+  } expected[] = {{"200", "80/20", "0"},  {"200", "80/20", "30"}, {"200", "90/30", "0"},
+                  {"200", "90/30", "30"}, {"300", "80/20", "0"},  {"300", "80/20", "30"},
+                  {"300", "90/30", "0"},  {"300", "90/30", "30"}};
+  ASSERT_EQ(table.rows.size(), std::size(expected));
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    const Row& row = table.rows[i];
+    EXPECT_EQ(row.at("calls"), expected[i].calls);
+    EXPECT_EQ(row.at("sl"), expected[i].sl);
+    EXPECT_EQ(row.at("shrinkage_percent"), expected[i].shrinkage);
+    const double agents = NumberOf(row, "agents");
+    EXPECT_EQ(NumberOf(row, "scheduled"),
+              std::ceil(agents * 100 / (100 - NumberOf(row, "shrinkage_percent"))));
+  }
+}
+
+// An output read back: each row's agents are evaluated and meet the targets,
+// with the same numbers.
+TEST(StaffCommand, CsvOutputReadsBackAsItsCases) {
+  const CliRun sized = RunCli(Staff({"--calls", "120,300", "--aht", "240", "--sl", "80/20",
+                                     "--patience", "90", "--format", "csv"}));
+  ASSERT_EQ(sized.status, 0) << sized.err;
+  const CliRun again = RunCli(Staff({"--input", "-", "--format", "csv"}), sized.out);
+  ASSERT_EQ(again.status, 0) << again.err;
+  const CsvTable first = ParseCsv(sized.out);
+  const CsvTable second = ParseCsv(again.out);
+  ASSERT_EQ(second.rows.size(), first.rows.size());
+  for (std::size_t i = 0; i < first.rows.size(); ++i) {
+    EXPECT_EQ(second.rows[i].at("meets_targets"), "true");
+    for (const char* name : {"agents", "service_level", "asa", "abandon", "mean_wait"}) {
+      EXPECT_EQ(second.rows[i].at(name), first.rows[i].at(name)) << name;
+    }
+  }
+}
+
+TEST(StaffCommand, JsonLinesParseWithTypedMembers) {
+  const CliRun run = RunCli(Staff({"--calls", "300", "--aht", "240", "--sl", "80/20", "--agents",
+                                   "40,46", "--format", "json"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = run.Lines();
+  ASSERT_EQ(lines.size(), 2U);
+  // In the order written.
+  const nlohmann::ordered_json unstable = nlohmann::ordered_json::parse(lines[0]);
+  const nlohmann::ordered_json stable = nlohmann::ordered_json::parse(lines[1]);
+  EXPECT_EQ(unstable["sl"], "80/20");
+  EXPECT_EQ(unstable["agents"], 40);
+  // No numbers for a queue that grows without end.
+  EXPECT_FALSE(unstable.contains("service_level"));
+  EXPECT_FALSE(unstable.contains("asa"));
+  EXPECT_EQ(unstable["stable"], false);
+  EXPECT_EQ(unstable["meets_targets"], false);
+  EXPECT_EQ(stable["stable"], true);
+  EXPECT_EQ(stable["meets_targets"], true);
+  EXPECT_TRUE(stable["service_level"].is_number_float());
+  std::vector<std::string> keys;
+  for (const auto& item : stable.items()) keys.push_back(item.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"calls", "aht", "sl", "agents", "load", "scheduled",
+                                            "service_level", "asa", "occupancy", "p_wait",
+                                            "meets_targets", "stable"}));
+  // The same objects as one document.
+  std::vector<std::string> args = Staff({"--calls", "300", "--aht", "240", "--sl", "80/20",
+                                         "--agents", "40,46", "--format", "json-array"});
+  const CliRun array = RunCli(args);
+  ASSERT_EQ(array.status, 0) << array.err;
+  const nlohmann::ordered_json document = nlohmann::ordered_json::parse(array.out);
+  ASSERT_TRUE(document.is_array());
+  ASSERT_EQ(document.size(), 2U);
+  EXPECT_EQ(document[0], unstable);
+  EXPECT_EQ(document[1], stable);
+}
+
+TEST(StaffCommand, UnstableRowsSaySoInText) {
+  const CliRun run =
+      RunCli(Staff({"--erlangs", "40", "--aht", "240", "--asa", "15", "--agents", "40:42:1"}));
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = run.Lines();
+  ASSERT_EQ(lines.size(), 4U);
+  EXPECT_NE(lines[1].find("false: agents <= load, the queue grows without end"), std::string::npos);
+  EXPECT_EQ(lines[1].find('%'), std::string::npos);
+  EXPECT_NE(lines[3].find("80.5 s"), std::string::npos);
+  EXPECT_EQ(lines[3].substr(lines[3].size() - 4), "true");
+}
+
+std::string SourceFile(const std::string& relative) {
+  const char* root = std::getenv("ZX_SOURCE_DIR");
+  return std::string(root != nullptr ? root : ".") + "/" + relative;
+}
+
+std::string Tenths(double x) {
+  std::array<char, 64> text{};
+  std::snprintf(text.data(), text.size(), "%.1f", x);
+  return text.data();
+}
+
+// The example forecast: 48 half-hours, every one answered, then the day's
+// total from the same rows.
+TEST(StaffCommand, DayForecastEndsWithItsTotal) {
+  const std::string forecast = SourceFile("examples/forecast.csv");
+  const std::vector<std::string> common = {
+      "--input", forecast, "--sl", "80/20", "--shrinkage-percent", "30", "--patience", "180"};
+  std::vector<std::string> csvArgs = Staff(common);
+  csvArgs.insert(csvArgs.end(), {"--format", "csv"});
+  const CliRun csv = RunCli(csvArgs);
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const CsvTable table = ParseCsv(csv.out);
+  ASSERT_EQ(table.rows.size(), 48U);
+  double calls = 0;
+  double agentHours = 0;
+  double withinTarget = 0;
+  double answered = 0;
+  double answeredWait = 0;
+  double abandoned = 0;
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    const Row& row = table.rows[i];
+    const std::string hour = std::to_string(100 + i / 2).substr(1);
+    EXPECT_EQ(row.at("start"), hour + (i % 2 == 0 ? ":00" : ":30"));
+    const double c = NumberOf(row, "calls");
+    calls += c;
+    agentHours += NumberOf(row, "scheduled") * 30 / 60;
+    withinTarget += c * NumberOf(row, "service_level");
+    const double lost = NumberOf(row, "abandoned_calls");
+    abandoned += lost;
+    answered += c - lost;
+    answeredWait += (c - lost) * NumberOf(row, "asa");
+    EXPECT_GE(NumberOf(row, "service_level"), 0.8);
+  }
+  const CliRun text = RunCli(Staff(common));
+  ASSERT_EQ(text.status, 0) << text.err;
+  const std::vector<std::string> lines = text.Lines();
+  ASSERT_EQ(lines.size(), 50U);
+  EXPECT_EQ(lines.back(),
+            "total of 48 intervals: " + std::to_string(static_cast<int>(calls)) + " calls, " +
+                Tenths(agentHours) + " agent-hours scheduled, service level " +
+                Tenths(100 * withinTarget / calls) + " %, ASA " + Tenths(answeredWait / answered) +
+                " s, " + Tenths(abandoned) + " abandoned calls");
+  EXPECT_EQ(calls, 7143);
+}
+
+TEST(StaffCommand, ForecastRowsCarryTheirOwnTargetsAndLabels) {
+  const std::string forecast =
+      "Start,Calls,AHT,SL,Max-Occupancy-Percent,interval\n"
+      "\"Mon, 09:00\",300,240,80/20,,30\n"
+      "Mon 10:00,600,240,80/20,85,60\n"
+      ",0,240,90/10,,30\n"
+      "\"bell\x07\",40,200,,80,15\n";
+  const CliRun run = RunCli(Staff({"--input", "-", "--format", "csv"}), forecast);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const CsvTable table = ParseCsv(run.out);
+  ASSERT_EQ(table.rows.size(), 4U);
+  EXPECT_EQ(table.rows[0].at("start"), "Mon, 09:00");
+  EXPECT_EQ(NumberOf(table.rows[0], "agents"), 46);
+  // 600 calls an hour are the same 40 Erlangs; the occupancy target binds.
+  EXPECT_EQ(NumberOf(table.rows[1], "load"), 40);
+  EXPECT_EQ(NumberOf(table.rows[1], "agents"), 48);
+  // No calls, no agents; an empty label stays empty.
+  EXPECT_EQ(table.rows[2].at("start"), "");
+  EXPECT_EQ(NumberOf(table.rows[2], "agents"), 0);
+  EXPECT_EQ(NumberOf(table.rows[2], "service_level"), 1);
+  // Control characters of a label are shown escaped.
+  EXPECT_EQ(table.rows[3].at("start"), "bell\\x07");
+  EXPECT_EQ(table.rows[3].at("service_level"), "");
+  EXPECT_LE(NumberOf(table.rows[3], "occupancy"), 0.8);
+
+  const CliRun text = RunCli(Staff({"--input", "-"}), forecast);
+  ASSERT_EQ(text.status, 0) << text.err;
+  // Not every interval has a service-level target.
+  EXPECT_EQ(text.Lines().back().find("total of 4 intervals: 940 calls, "), 0U);
+  EXPECT_NE(text.Lines().back().find("service level not known"), std::string::npos);
+}
+
+TEST(StaffCommand, TotalLineOnlyWhereEachRowIsOneInterval) {
+  const std::string forecast = "start,calls,aht\n09:00,300,240\n09:30,320,240\n";
+  struct Case {
+    std::vector<std::string> args;
+    bool total;
+  } cases[] = {
+      {{"--input", "-", "--sl", "80/20"}, true},
+      {{"--input", "-", "--sl", "80/20,90/20"}, false},
+      {{"--input", "-", "--sl", "80/20", "--format", "csv"}, false},
+      {{"--input", "-", "--sl", "80/20", "--format", "json"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    const CliRun run = RunCli(Staff(c.args), forecast);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find("total of") != std::string::npos, c.total);
+  }
+}
+
+// What no case can be answered from is a usage error (2), with the option
+// named; what one row or case cannot be answered from is an error on its row
+// (1), and the other rows are answered.
+TEST(StaffCommand, RefusedInputs) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;  // standard input, for --input -
+    int status;
+    std::string message;
+  } cases[] = {
+      {{"--calls", "300", "--aht", "240", "--sl", "80"},
+       "",
+       2,
+       "--sl: '80' is no service level: give PERCENT/SECONDS, as in 80/20"},
+      {{"--calls", "300", "--aht", "240", "--sl", "80/0"},
+       "",
+       2,
+       "--sl: the seconds of '80/0': 0 is refused: must be greater than 0"},
+      {{"--calls", "300", "--aht", "240", "--sl", "100.5/20"},
+       "",
+       2,
+       "--sl: the percent of '100.5/20': 100.5 is refused: must be greater than 0 and less than "
+       "100"},
+      {{"--calls", "300", "--aht", "240", "--sl", "80/20", "--patience", "0"},
+       "",
+       2,
+       "--patience: 0 is refused: must be greater than 0"},
+      {{"--calls", "300", "--aht", "240", "--sl", "80/20", "--shrinkage-percent", "0:100:50"},
+       "",
+       2,
+       "--shrinkage-percent: 100 is refused: must be at least 0 and less than 100"},
+      {{"--calls", "300", "--aht", "0", "--sl", "80/20"},
+       "",
+       2,
+       "--aht: 0 is refused: must be greater than 0"},
+      {{"--calls", "-1", "--aht", "240", "--sl", "80/20"},
+       "",
+       2,
+       "--calls: -1 is refused: must be at least 0"},
+      {{"--calls", "300", "--aht", "240", "--max-occupancy-percent", "0"},
+       "",
+       2,
+       "--max-occupancy-percent: 0 is refused: must be greater than 0 and at most 100"},
+      {{"--calls", "300", "--aht", "240", "--sl", "80/20", "--agents", "45.5"},
+       "",
+       2,
+       "--agents: 45.5 is refused: must be a whole number of agents, at least 0"},
+      {{"--calls", "300", "--aht", "240", "--sl", "80/20", "--fractional", "--patience", "60"},
+       "",
+       2,
+       "--fractional: callers who hang up (--patience) take whole agents"},
+      {{"--calls", "300", "--aht", "240", "--max-abandon-percent", "5"},
+       "",
+       2,
+       "--max-abandon-percent needs --patience"},
+      {{"--calls", "300", "--erlangs", "40", "--aht", "240", "--sl", "80/20"},
+       "",
+       2,
+       "give the traffic as --calls or as --erlangs, not both"},
+      {{"--aht", "240", "--sl", "80/20"}, "", 2, "give the traffic: --calls N or --erlangs A"},
+      {{"--calls", "300", "--sl", "80/20"}, "", 2, "--aht is needed"},
+      {{"--calls", "300", "--aht", "240"}, "", 2, "give a target to size for"},
+      {{"--calls", "300", "--aht", "240", "--sl", "80/20", "--format", "xml"},
+       "",
+       2,
+       "--format: xml not in {text,csv,json,json-array}"},
+      // Input files: the header is checked before any row.
+      {{"--input", "-", "--sl", "80/20"},
+       "start,calls,aht,queue\n09:00,300,240,sales\n",
+       2,
+       "--input -: the column 'queue' is no input of staff"},
+      {{"--input", "-"},
+       "start,calls,aht,asa\n09:00,300,240,15\n",
+       2,
+       "--input -: the column 'asa' would be the ASA achieved; the ASA target's column is "
+       "max_asa"},
+      {{"--input", "-", "--aht", "240", "--sl", "80/20"},
+       "calls,aht\n300,240\n",
+       2,
+       "--input -: 'aht' is a column and an option: give it once"},
+      {{"--input", "-", "--sl", "80/20"}, "calls,Calls\n300,300\n", 2, "'Calls' comes twice"},
+      {{"--input", "-", "--sl", "80/20"}, "start,calls\n09:00,300\n", 2, "--aht is needed"},
+      {{"--input", "-", "--fractional"},
+       "calls,aht,sl,patience\n300,240,80/20,\n",
+       2,
+       "--fractional: callers who hang up (patience) take whole agents"},
+      {{"--input", "-"}, "", 2, "--input -: there is no header row"},
+      {{"--input", "/nonexistent/forecast.csv", "--sl", "80/20"},
+       "",
+       2,
+       "--input: cannot read /nonexistent/forecast.csv: No such file or directory"},
+      // Rows: each refused on its own row, naming its line.
+      {{"--input", "-", "--sl", "80/20"},
+       "start,calls,aht\n09:00,300,240\n09:30,300\n10:00,300,240\n",
+       1,
+       "line 3: aht is needed"},
+      {{"--input", "-", "--aht", "240"},
+       "calls,sl\n300,80/20\n300,80\n",
+       1,
+       "line 3: sl: '80' is no service level: give PERCENT/SECONDS, as in 80/20"},
+      {{"--input", "-", "--aht", "240"},
+       "calls,sl\n300,80/0\n",
+       1,
+       "line 2: sl: the seconds of '80/0': 0 is refused: must be greater than 0"},
+      {{"--input", "-", "--aht", "240"},
+       "calls,sl\n300,\"80/20,90/30\"\n",
+       1,
+       "line 2: sl: one service level per row, not '80/20,90/30'"},
+      {{"--input", "-", "--aht", "240", "--sl", "80/20"},
+       "calls,patience\n300,0\n",
+       1,
+       "line 2: patience: 0 is refused: must be greater than 0"},
+      {{"--input", "-", "--aht", "240", "--sl", "80/20"},
+       "calls,erlangs\n300,40\n",
+       1,
+       "line 2: give calls or erlangs, not both"},
+      {{"--input", "-", "--sl", "80/20"},
+       "calls,erlangs,aht\n,,240\n",
+       1,
+       "line 2: calls or erlangs is needed"},
+      {{"--input", "-", "--aht", "240", "--sl", "80/20"},
+       "calls\n300,5\n",
+       1,
+       "line 2: more cells than the header has columns"},
+      {{"--input", "-", "--aht", "240", "--sl", "80/20"},
+       "calls\nmany\n",
+       1,
+       "line 2: calls: 'many' is not a number"},
+      {{"--input", "-", "--aht", "240"},
+       "calls,sl,agents\n300,80/20,46\n300,80/20,\n",
+       1,
+       "line 3: agents is needed"},
+      // Combinations a row cannot have.
+      {{"--input", "-", "--aht", "240", "--sl", "80/20"},
+       "calls,patience,max_abandon_percent\n300,,5\n",
+       1,
+       "a maximum abandonment needs the callers' patience"},
+      {{"--input", "-", "--aht", "240"},
+       "calls,sl,max_asa\n300,,\n",
+       1,
+       "give at least one target"},
+      {{"--calls", "300", "--aht", "240", "--sl", "80/20", "--patience", "60", "--agents", "0,46"},
+       "",
+       1,
+       "callers who hang up need at least one agent"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const CliRun run = RunCli(Staff(c.args), c.input);
+    EXPECT_EQ(run.status, c.status) << run.out << run.err;
+    if (c.status == 2) {
+      EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+      EXPECT_EQ(run.out, "");
+    } else {
+      EXPECT_NE(run.out.find("error: " + c.message), std::string::npos) << run.out;
+      EXPECT_EQ(run.err, "");
+    }
+  }
+}
+
+// The other rows of a file with a refused row are answered, and its error
+// is on its own row in csv.
+TEST(StaffCommand, RefusedRowBesideAnsweredOnes) {
+  const CliRun run = RunCli(Staff({"--input", "-", "--sl", "80/20", "--format", "csv"}),
+                            "start,calls,aht\n09:00,300,240\n09:30,300,0\n10:00,300,240\n");
+  EXPECT_EQ(run.status, 1);
+  const CsvTable table = ParseCsv(run.out);
+  ASSERT_EQ(table.rows.size(), 3U);
+  EXPECT_EQ(table.rows[0].at("error"), "");
+  EXPECT_EQ(table.rows[1].at("start"), "09:30");
+  EXPECT_EQ(table.rows[1].at("agents"), "");
+  EXPECT_EQ(table.rows[1].at("error"), "line 3: aht: 0 is refused: must be greater than 0");
+  EXPECT_EQ(table.rows[2].at("agents"), "46");
+  const CliRun text = RunCli(Staff({"--input", "-", "--sl", "80/20"}),
+                             "start,calls,aht\n09:00,300,240\n09:30,300,0\n10:00,300,240\n");
+  EXPECT_EQ(text.Lines().back().find("total of 2 intervals (1 interval failed, not counted): "
+                                     "600 calls, 46.0 agent-hours scheduled"),
+            0U);
+}
+
+TEST(StaffCommand, HelpGivesTheDefinitions) {
+  const CliRun run = RunCli({"staff", "--help"});
+  EXPECT_EQ(run.status, 0);
+  for (const char* text :
+       {"--sl", "--max-asa", "--patience", "--fractional", "--input", "1 - C e^(-(N - A) T / aht)",
+        "asa = C aht / (N - A)", "M/M/N+M", "ceil(agents / (1 - shrinkage))"}) {
+    EXPECT_NE(run.out.find(text), std::string::npos) << text;
+  }
+  const CliRun summary = RunCli({"--help"});
+  EXPECT_NE(summary.out.find("  staff --calls N --aht S --sl P/S"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zx

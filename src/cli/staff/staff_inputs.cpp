@@ -1,0 +1,165 @@
+#include "cli/staff/staff_inputs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "cli/framework/case_sweep.h"
+#include "cli/io/escaped_text.h"
+
+namespace zx {
+
+namespace {
+
+using Id = StaffInputId;
+using Kind = StaffInputKind;
+
+constexpr std::array<StaffInput, kStaffInputCount> kInputs = {{
+    {Id::kStart, "start", "", Kind::kLabel, nullptr, "the interval's label, carried through"},
+    {Id::kCalls, "calls", "--calls", Kind::kNumber, &kNotNegative,
+     "the calls offered in one interval"},
+    {Id::kErlangs, "erlangs", "--erlangs", Kind::kNumber, &kLoadErlangs,
+     "the offered load in Erlangs, instead of --calls"},
+    {Id::kInterval, "interval", "--interval", Kind::kNumber, &kPositive,
+     "the interval's length in minutes, 30 unless given"},
+    {Id::kAht, "aht", "--aht", Kind::kNumber, &kPositive, "the average handling time in seconds"},
+    {Id::kSl, "sl", "--sl", Kind::kServiceLevel, nullptr,
+     "target PERCENT/SECONDS: 80/20 is 80 % of the calls answered within 20 s"},
+    {Id::kMaxAsa, "max_asa", "--asa", Kind::kNumber, &kPositive,
+     "target: the average speed of answer, seconds at most"},
+    {Id::kMaxOccupancyPercent, "max_occupancy_percent", "--max-occupancy-percent", Kind::kNumber,
+     &kPercentage, "target: the occupancy, percent at most"},
+    {Id::kMaxAbandonPercent, "max_abandon_percent", "--max-abandon-percent", Kind::kNumber,
+     &kPercentage, "target with --patience: callers who hang up, percent at most"},
+    {Id::kShrinkagePercent, "shrinkage_percent", "--shrinkage-percent", Kind::kNumber, &kShrinkage,
+     "the share of paid time off the phones, 0 unless given"},
+    {Id::kPatience, "patience", "--patience", Kind::kNumber, &kPositive,
+     "the callers' mean patience in seconds: Erlang A (else Erlang C)"},
+    {Id::kAgents, "agents", "--agents", Kind::kNumber, &kWholeAgents,
+     "evaluate these agent counts instead of sizing"},
+}};
+
+bool SingleNumber(const NumberList& list) {
+  return list.ItemCount() == 1 && list.LastIndex(0) == 0;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+const std::array<StaffInput, kStaffInputCount>& StaffInputs() { return kInputs; }
+
+std::optional<StaffInputId> StaffInputNamed(std::string_view header) {
+  for (const StaffInput& input : kInputs) {
+    if (SameName(input.column, header)) return input.id;
+  }
+  return std::nullopt;
+}
+
+std::string LoadErlangsRefusal(double value) {
+  return value >= 0 && value < 1e15 ? "" : "must be at least 0 and below 1e15";
+}
+
+std::string ShrinkageRefusal(double value) {
+  return value >= 0 && value < 100 ? "" : "must be at least 0 and less than 100";
+}
+
+std::string ServiceLevelPercentRefusal(double value) {
+  return value > 0 && value < 100 ? "" : "must be greater than 0 and less than 100";
+}
+
+std::string WholeAgentsRefusal(double value) {
+  return value >= 0 && std::floor(value) == value
+             ? ""
+             : "must be a whole number of agents, at least 0 (real counts need --fractional)";
+}
+
+ServiceLevelList ServiceLevelList::Parse(std::string_view text) {
+  ServiceLevelList list;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', from);
+    const std::string_view item = Trimmed(text.substr(from, comma - from));
+    const std::size_t slash = item.find('/');
+    if (slash == std::string_view::npos || item.find('/', slash + 1) != std::string_view::npos) {
+      throw std::invalid_argument(Quoted(item) +
+                                  " is no service level: give PERCENT/SECONDS, as in 80/20");
+    }
+    list.items.push_back({std::string(item), NumberList::Parse(Trimmed(item.substr(0, slash))),
+                          NumberList::Parse(Trimmed(item.substr(slash + 1)))});
+    if (comma == std::string_view::npos) break;
+    from = comma + 1;
+  }
+  return list;
+}
+
+staffing::ServiceLevelTarget ServiceLevelList::At(const Position& at) const {
+  const Item& item = items[at.item];
+  return {item.percent.At(at.percent), item.seconds.At(at.seconds)};
+}
+
+bool ServiceLevelList::Next(Position& at) const {
+  const Item& item = items[at.item];
+  if (item.seconds.Next(at.seconds)) return true;
+  if (item.percent.Next(at.percent)) {
+    at.seconds = {};
+    return true;
+  }
+  if (at.item + 1 >= items.size()) return false;
+  at = {at.item + 1, {}, {}};
+  return true;
+}
+
+bool ServiceLevelList::Single() const {
+  return items.size() == 1 && SingleNumber(items[0].percent) && SingleNumber(items[0].seconds);
+}
+
+std::string ServiceLevelList::Problem() const {
+  for (const Item& item : items) {
+    std::string problem = ListProblem(kServiceLevelPercent, item.percent);
+    if (!problem.empty()) return Joined({"the percent of ", Quoted(item.text), ": ", problem});
+    problem = ListProblem(kPositive, item.seconds);
+    if (!problem.empty()) return Joined({"the seconds of ", Quoted(item.text), ": ", problem});
+  }
+  return {};
+}
+
+std::size_t ServiceLevelList::EchoWidth() const {
+  std::size_t width = 0;
+  for (const Item& item : items) {
+    width = std::max(width, zx::EchoWidth(item.percent) + 1 + zx::EchoWidth(item.seconds));
+  }
+  return width;
+}
+
+std::size_t EchoWidth(const NumberList& list) {
+  std::size_t width = 0;
+  for (const double x : list.WidestValues()) width = std::max(width, RoundTripText(x).size());
+  return width;
+}
+
+std::string ServiceLevelText(const staffing::ServiceLevelTarget& target) {
+  return Joined({RoundTripText(target.percent), "/", RoundTripText(target.seconds)});
+}
+
+staffing::StaffingRequest RequestOf(const StaffCase& c, bool fractional) {
+  staffing::StaffingRequest request;
+  request.calls = c.Number(Id::kCalls);
+  request.erlangs = c.Number(Id::kErlangs);
+  request.intervalMinutes = c.Number(Id::kInterval).value_or(request.intervalMinutes);
+  request.ahtSeconds = c.Number(Id::kAht).value_or(0);
+  request.serviceLevel = c.serviceLevel;
+  request.asaSeconds = c.Number(Id::kMaxAsa);
+  request.maxOccupancyPercent = c.Number(Id::kMaxOccupancyPercent);
+  request.maxAbandonPercent = c.Number(Id::kMaxAbandonPercent);
+  request.shrinkagePercent = c.Number(Id::kShrinkagePercent).value_or(0);
+  request.patienceSeconds = c.Number(Id::kPatience);
+  request.fractional = fractional;
+  return request;
+}
+
+}  // namespace zx

@@ -1,0 +1,130 @@
+#pragma once
+
+// The inputs of the staff command, each an option (--max-occupancy-percent)
+// and a column of an input file (max_occupancy_percent), in the order the
+// rows echo them: the interval's label, its traffic, its targets, the
+// shrinkage, the callers' patience and the agents to evaluate. Every number
+// may be a list or a range (number_list.h); a service-level target is
+// PERCENT/SECONDS, and a list of them gives one case per target.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/framework/parameter.h"
+#include "cli/io/number_list.h"
+#include "staffing/staffing_request.h"
+
+namespace zx {
+
+enum class StaffInputId {
+  kStart,  // the interval's label, a column only, carried through as it is
+  kCalls,
+  kErlangs,
+  kInterval,
+  kAht,
+  kSl,
+  kMaxAsa,
+  kMaxOccupancyPercent,
+  kMaxAbandonPercent,
+  kShrinkagePercent,
+  kPatience,
+  kAgents,
+  kCount
+};
+
+inline constexpr std::size_t kStaffInputCount = static_cast<std::size_t>(StaffInputId::kCount);
+
+enum class StaffInputKind { kLabel, kNumber, kServiceLevel };
+
+struct StaffInput {
+  StaffInputId id;
+  std::string_view column;  // snake_case: the rows' echo and the input file's column
+  std::string_view option;  // "--max-occupancy-percent"; empty for the label
+  StaffInputKind kind;
+  const Rule* rule;  // a number's; null otherwise
+  std::string_view help;
+};
+
+// Every input, in the order of the rows' echo.
+const std::array<StaffInput, kStaffInputCount>& StaffInputs();
+
+inline const StaffInput& InputOf(StaffInputId id) {
+  return StaffInputs()[static_cast<std::size_t>(id)];
+}
+
+// The input a header names, matched without regard to case and with '-' and
+// '_' alike ("Max-Occupancy-Percent"); nothing for another name.
+std::optional<StaffInputId> StaffInputNamed(std::string_view header);
+
+// The rules of the numbers beyond the shared ones (parameter.h).
+std::string LoadErlangsRefusal(double value);
+std::string ShrinkageRefusal(double value);
+std::string ServiceLevelPercentRefusal(double value);
+std::string WholeAgentsRefusal(double value);
+inline constexpr Rule kLoadErlangs{LoadErlangsRefusal, "(>= 0, < 1e15)"};
+inline constexpr Rule kShrinkage{ShrinkageRefusal, "(>= 0, < 100)"};
+inline constexpr Rule kServiceLevelPercent{ServiceLevelPercentRefusal, "(> 0, < 100)"};
+inline constexpr Rule kWholeAgents{WholeAgentsRefusal, "(a whole number >= 0)"};
+
+// Service-level targets as given: "80/20" (80 % within 20 s), a list
+// "80/20,90/30", and either side of an item a range: "70:90:5/20" is five
+// targets at 20 s, "80/10:30:10" three at 80 %. Never expanded; an item's
+// seconds turn faster than its percents.
+class ServiceLevelList {
+ public:
+  // Throws std::invalid_argument saying what is wrong: an item without its
+  // seconds ("'80' is no service level: give PERCENT/SECONDS, as in 80/20"),
+  // a side that is no number or range.
+  static ServiceLevelList Parse(std::string_view text);
+
+  struct Position {
+    std::size_t item = 0;
+    NumberList::Position percent;
+    NumberList::Position seconds;
+  };
+
+  staffing::ServiceLevelTarget At(const Position& at) const;
+  // Moves to the next target; false, and at stays, at the end of the list.
+  bool Next(Position& at) const;
+  // Whether the list holds one target only.
+  bool Single() const;
+  // Why a target is refused ("the seconds of '80/0': 0 is refused: must be
+  // greater than 0"), found without expanding the list; or the empty text.
+  std::string Problem() const;
+  // The widest text a target of the list is echoed in.
+  std::size_t EchoWidth() const;
+
+ private:
+  struct Item {
+    std::string text;  // as given, for messages
+    NumberList percent;
+    NumberList seconds;
+  };
+  std::vector<Item> items;
+};
+
+// The widest text a number of the list is echoed in.
+std::size_t EchoWidth(const NumberList& list);
+
+// "80/20": a target as the rows echo it and an input file gives it.
+std::string ServiceLevelText(const staffing::ServiceLevelTarget& target);
+
+// The values of one case.
+struct StaffCase {
+  std::optional<std::string> label;
+  std::array<std::optional<double>, kStaffInputCount> numbers{};  // by input; of numbers only
+  std::optional<staffing::ServiceLevelTarget> serviceLevel;
+
+  std::optional<double> Number(StaffInputId id) const {
+    return numbers[static_cast<std::size_t>(id)];
+  }
+};
+
+// The staffing request of a case; its interval 30 minutes unless given.
+staffing::StaffingRequest RequestOf(const StaffCase& c, bool fractional);
+
+}  // namespace zx
