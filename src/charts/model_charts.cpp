@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
 #include "charts/curve_options.h"
@@ -18,7 +19,6 @@ namespace {
 
 // Significant digits of a value in a legend or title.
 constexpr int kLegendDigits = 6;
-constexpr double kPercent = 100;
 // Engset's cost grows with its servers (a few ns each, and a largest load
 // takes about twenty evaluations): over large groups its curves take fewer
 // samples, so that a chart of a million sources takes about a second at
@@ -26,6 +26,12 @@ constexpr double kPercent = 100;
 constexpr double kEngsetServersPerCurve = 2e7;
 constexpr double kEvaluationsPerLargestLoad = 20;
 constexpr std::size_t kFewestEvaluations = 60;
+
+std::string OptionOf(const engine::ModelParameter& parameter) {
+  std::string option = "--" + std::string(parameter.name);
+  std::replace(option.begin(), option.end(), '_', '-');
+  return option;
+}
 
 std::string Shortest(double value) {
   std::array<char, 32> buffer{};
@@ -40,36 +46,32 @@ void Refuse(const std::string& option, double value, const std::string& why) {
 void CheckLoads(const std::vector<double>& loads, const std::string& option) {
   for (const double load : loads) {
     if (!(load > 0 && load <= engine::kMaxLoad)) {
-      Refuse(option, load, "the load must be above 0 and at most 1e9 Erlangs");
+      Refuse(option, load,
+             "the load must be above 0 and at most " + engine::BoundText(engine::kMaxLoad) +
+                 " Erlangs");
     }
   }
 }
 
-void CheckGos(const std::vector<double>& gos, engine::Model model) {
+void CheckGos(const std::vector<double>& gos, const engine::EngineModel& model) {
   for (const double g : gos) {
     if (!(g >= engine::kSmallestProbability && g < 1)) {
       Refuse(GosOption(model), g,
-             std::string(model == engine::Model::kErlangC ? "a target" : "a grade of service") +
+             std::string(model.targetName == "gos" ? "a grade of service" : "a target") +
                  " must lie between 0 and 1 (at least 1e-300)");
     }
   }
 }
 
+// Each own value passes its parameter's rule, as on the other commands.
 void CheckModelOptions(const ModelOptions& options) {
-  for (const double s : options.sources) {
-    if (!(s >= 1 && s <= engine::kMaxSources && std::floor(s) == s)) {
-      Refuse("--sources", s, "the sources are a whole number from 1 to 1000000");
-    }
-  }
-  for (const double p : options.retryPercent) {
-    if (!(p >= 0 && p < kPercent)) {
-      Refuse("--retry-percent", p,
-             "the share of blocked calls that retry is at least 0 and below 100");
-    }
-  }
-  for (const double t : options.t) {
-    if (!(t >= 0 && std::isfinite(t))) {
-      Refuse("--t", t, "t is a finite number of holding times, at least 0");
+  for (std::size_t i = 0; i < options.own.size(); ++i) {
+    const engine::ModelParameter& parameter = options.model->parameters[i];
+    for (const double value : options.own[i]) {
+      const std::string why = parameter.refusal(value);
+      if (!why.empty()) {
+        Refuse(OptionOf(parameter), value, why);
+      }
     }
   }
 }
@@ -78,7 +80,7 @@ void CheckModelOptions(const ModelOptions& options) {
 void CheckRange(double from, double to, bool circuits, const std::string& option) {
   const std::string range = option + " " + Shortest(from) + ":" + Shortest(to);
   if (std::isfinite(to) && to > engine::kMaxLoad) {
-    throw std::invalid_argument(range + " reaches beyond 1e9");
+    throw std::invalid_argument(range + " reaches beyond " + engine::BoundText(engine::kMaxLoad));
   }
   plot::CheckChartRange(from, to, circuits, option);
   if (from < 0) {
@@ -95,52 +97,35 @@ std::string CircuitsLegend(double circuits) {
 // The model's own options, each as a list that may make the curves.
 std::vector<CurveOption> ModelCurveOptions(const ModelOptions& options) {
   std::vector<CurveOption> listed;
-  switch (options.model) {
-    case engine::Model::kEngset:
-      listed.push_back(
-          {"--sources", "sources", options.sources.size(),
-           [&](std::size_t i) { return options.sources[i]; },
-           [&](std::size_t i) { return plot::CountLabel(options.sources[i]) + " sources"; }});
-      break;
-    case engine::Model::kExtendedErlangB:
-      listed.push_back({"--retry-percent", "retry_percent", options.retryPercent.size(),
-                        [&](std::size_t i) { return options.retryPercent[i]; },
-                        [&](std::size_t i) {
-                          return plot::RoundedLabel(options.retryPercent[i], kLegendDigits) +
-                                 " % retry";
-                        }});
-      break;
-    case engine::Model::kErlangC:
-      listed.push_back({"--t", "t", options.t.size(), [&](std::size_t i) { return options.t[i]; },
-                        [&](std::size_t i) {
-                          return "t = " + plot::RoundedLabel(options.t[i], kLegendDigits);
-                        }});
-      break;
-    default:
-      break;
+  for (std::size_t i = 0; i < options.own.size(); ++i) {
+    const engine::ModelParameter& parameter = options.model->parameters[i];
+    const std::vector<double>& values = options.own[i];
+    listed.push_back({OptionOf(parameter), std::string(parameter.name), values.size(),
+                      [&values](std::size_t k) { return values[k]; },
+                      [&values, &parameter](std::size_t k) {
+                        return std::string(parameter.legendPrefix) +
+                               plot::RoundedLabel(values[k], kLegendDigits) +
+                               std::string(parameter.legendSuffix);
+                      }});
   }
   return listed;
 }
 
 // The model of the curve-th curve.
 ModelCase CaseOf(const ModelOptions& options, std::size_t curve) {
-  ModelCase c{options.model, 0, 0, 0};
-  if (!options.sources.empty()) {
-    c.sources = options.sources[options.sources.size() == 1 ? 0 : curve];
-  }
-  if (!options.retryPercent.empty()) {
-    c.retryPercent = options.retryPercent[options.retryPercent.size() == 1 ? 0 : curve];
-  }
-  if (!options.t.empty()) {
-    c.t = options.t[options.t.size() == 1 ? 0 : curve];
+  ModelCase c{options.model, {}};
+  for (std::size_t i = 0; i < options.own.size(); ++i) {
+    if (!options.own[i].empty()) {
+      c.given.at(i) = options.own[i][options.own[i].size() == 1 ? 0 : curve];
+    }
   }
   return c;
 }
 
 // The model with the options all curves share: "Engset, 50 sources, 10 E".
-std::string SharedTitle(engine::Model model, const std::vector<CurveOption>& options,
+std::string SharedTitle(const engine::EngineModel& model, const std::vector<CurveOption>& options,
                         std::size_t maker) {
-  std::string title(ModelTitle(model));
+  std::string title(model.title);
   for (std::size_t i = 0; i < options.size(); ++i) {
     if (i != maker) {
       title += ", " + options[i].legend(0);
@@ -149,23 +134,30 @@ std::string SharedTitle(engine::Model model, const std::vector<CurveOption>& opt
   return title;
 }
 
-void CheckEngsetLoads(const ModelOptions& options, double largestLoad, const std::string& what) {
-  if (options.model != engine::Model::kEngset) {
-    return;
-  }
-  for (const double s : options.sources) {
-    if (largestLoad >= s) {
-      throw std::invalid_argument(what + ": " + Shortest(largestLoad) + " E is not below the " +
-                                  Shortest(s) + " sources: Engset's load lies below its sources");
+// Where a row's loads stop (Engset's sources), no load of a chart may reach.
+void CheckLoadCeiling(const ModelOptions& options, double largestLoad, const std::string& what) {
+  std::size_t cases = 1;
+  for (const std::vector<double>& values : options.own) cases = std::max(cases, values.size());
+  for (std::size_t curve = 0; curve < cases; ++curve) {
+    const ModelCase c = CaseOf(options, curve);
+    const double ceiling = options.model->loadCeiling(
+        engine::ValuesGiven(*options.model, std::span<const double>(c.given)));
+    if (largestLoad >= ceiling) {
+      throw std::invalid_argument(
+          what + ": " + Shortest(largestLoad) + " E is not below the " + Shortest(ceiling) +
+          " sources: " + std::string(options.model->title) + "'s load lies below its sources");
     }
   }
 }
 
+// A row with a servers ceiling (Engset) costs in proportion to its servers.
 std::size_t EvaluationsFor(const ModelCase& c, double largestServers, double costEach) {
-  if (c.model != engine::Model::kEngset) {
+  const double ceiling =
+      c.model->serversCeiling(engine::ValuesGiven(*c.model, std::span<const double>(c.given)));
+  if (!std::isfinite(ceiling)) {
     return plot::kDefaultEvaluations;
   }
-  const double servers = std::max(std::min(largestServers, c.sources), 1.0);
+  const double servers = std::max(std::min(largestServers, ceiling), 1.0);
   const double affordable = kEngsetServersPerCurve / (servers * costEach);
   return static_cast<std::size_t>(std::clamp(affordable, static_cast<double>(kFewestEvaluations),
                                              static_cast<double>(plot::kDefaultEvaluations)));
@@ -173,29 +165,25 @@ std::size_t EvaluationsFor(const ModelCase& c, double largestServers, double cos
 
 // The figure in the model's words: its probability's column, and for
 // Erlang C targets in place of grades of service.
-void NameAsTheModel(plot::Figure& figure, engine::Model model) {
+void NameAsTheModel(plot::Figure& figure, const engine::EngineModel& model) {
   for (plot::FigureCurve& curve : figure.curves) {
-    curve.yColumn = ProbabilityColumn(model);
+    curve.yColumn = model.probabilityColumn;
   }
-  figure.markColumn = GosColumn(model);
-  if (model == engine::Model::kErlangC) {
+  figure.markColumn = model.targetName;
+  if (model.targetName != "gos") {
     for (plot::FigureLine& line : figure.lines) {
-      line.label = "target " + plot::TickLabel(line.y);
+      line.label = std::string(model.targetName) + " " + plot::TickLabel(line.y);
     }
   }
 }
 
 }  // namespace
 
-std::string GosOption(engine::Model model) {
-  return model == engine::Model::kErlangC ? "--target" : "--gos";
-}
-
 plot::BlockingChart BuildBlockingChart(const BlockingRequest& request) {
   const ModelOptions& model = request.model;
   const bool byCircuits = request.against == plot::BlockingAgainst::kCircuits;
   CheckModelOptions(model);
-  CheckGos(request.gos, model.model);
+  CheckGos(request.gos, *model.model);
 
   std::vector<CurveOption> options = ModelCurveOptions(model);
   const std::size_t usual = options.size();
@@ -203,7 +191,7 @@ plot::BlockingChart BuildBlockingChart(const BlockingRequest& request) {
     CheckRange(request.from, request.to, true, "--circuits");
     CheckLoads(request.loads, request.loadOption);
     if (!request.loads.empty()) {
-      CheckEngsetLoads(model, *std::max_element(request.loads.begin(), request.loads.end()),
+      CheckLoadCeiling(model, *std::max_element(request.loads.begin(), request.loads.end()),
                        request.loadOption);
     }
     options.push_back({request.loadOption, "load", request.loads.size(),
@@ -212,15 +200,16 @@ plot::BlockingChart BuildBlockingChart(const BlockingRequest& request) {
   } else {
     CheckRange(request.from, request.to, false, "--erlangs");
     for (const double n : request.circuits) {
-      const bool whole = model.model != engine::Model::kEngset || std::floor(n) == n;
+      const bool whole = !model.model->wholeServers || std::floor(n) == n;
       if (!(n > 0 && n <= engine::kMaxLoad && whole)) {
+        const std::string bound = engine::BoundText(engine::kMaxLoad);
         Refuse("--circuits", n,
-               model.model == engine::Model::kEngset
-                   ? "Engset's circuits are a whole number from 1 to 1e9"
-                   : "the circuits must be above 0 and at most 1e9");
+               model.model->wholeServers ? std::string(model.model->title) +
+                                               "'s circuits are a whole number from 1 to " + bound
+                                         : "the circuits must be above 0 and at most " + bound);
       }
     }
-    CheckEngsetLoads(model, request.to, "--erlangs");
+    CheckLoadCeiling(model, request.to, "--erlangs");
     options.push_back({"--circuits", "circuits", request.circuits.size(),
                        [&](std::size_t i) { return request.circuits[i]; },
                        [&](std::size_t i) { return CircuitsLegend(request.circuits[i]); }});
@@ -229,10 +218,10 @@ plot::BlockingChart BuildBlockingChart(const BlockingRequest& request) {
   const std::size_t curves = options[maker].count;
 
   plot::BlockingChart chart;
-  chart.model = SharedTitle(model.model, options, maker);
+  chart.model = SharedTitle(*model.model, options, maker);
   chart.against = request.against;
   chart.keyColumn = options[maker].column;
-  chart.yLabel = ProbabilityLabel(model.model);
+  chart.yLabel = model.model->probabilityLabel;
   chart.from = request.from;
   chart.to = request.to;
   chart.gos = request.gos;
@@ -273,18 +262,19 @@ plot::CapacityChart BuildCapacityChart(const CapacityRequest& request) {
   const ModelOptions& model = request.model;
   CheckModelOptions(model);
   CheckRange(request.from, request.to, true, "--circuits");
-  CheckGos(request.gos, model.model);
+  CheckGos(request.gos, *model.model);
   std::vector<CurveOption> options = ModelCurveOptions(model);
-  const std::string gosName = model.model == engine::Model::kErlangC ? "target " : "GoS ";
+  const std::string gosName =
+      model.model->targetName == "gos" ? "GoS " : std::string(model.model->targetName) + " ";
   options.insert(options.begin(),
-                 {GosOption(model.model), std::string(GosColumn(model.model)), request.gos.size(),
+                 {GosOption(*model.model), std::string(model.model->targetName), request.gos.size(),
                   [&](std::size_t i) { return request.gos[i]; },
                   [&](std::size_t i) { return gosName + plot::TickLabel(request.gos[i]); }});
   const std::size_t maker = CurveMaker(options, 0);
   const std::size_t curves = options[maker].count;
 
   plot::CapacityChart chart;
-  chart.model = SharedTitle(model.model, options, maker);
+  chart.model = SharedTitle(*model.model, options, maker);
   chart.keyColumn = options[maker].column;
   chart.from = request.from;
   chart.to = request.to;
@@ -313,7 +303,7 @@ plot::CapacityChart BuildCapacityChart(const CapacityRequest& request) {
 
 plot::Figure ModelBlockingFigure(const BlockingRequest& request) {
   plot::Figure figure = plot::BlockingFigure(BuildBlockingChart(request));
-  NameAsTheModel(figure, request.model.model);
+  NameAsTheModel(figure, *request.model.model);
   return figure;
 }
 

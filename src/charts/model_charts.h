@@ -22,14 +22,12 @@
 
 namespace zx::charts {
 
-// The model and the values of its own option: sources for Engset, retry
-// percentages for Extended Erlang B, thresholds t for Erlang C; empty for
-// the others.
+// The model and the values of each of its own parameters, in the row's
+// order: sources for Engset, retry percentages for Extended Erlang B,
+// thresholds t for Erlang C; none for the others.
 struct ModelOptions {
-  engine::Model model = engine::Model::kErlangB;
-  std::vector<double> sources;
-  std::vector<double> retryPercent;
-  std::vector<double> t;
+  const engine::EngineModel* model = &engine::EngineModels().front();
+  std::vector<std::vector<double>> own;
 };
 
 struct BlockingRequest {
@@ -50,10 +48,6 @@ struct CapacityRequest {
   std::vector<double> gos;  // Erlang C: the targets
   bool perCircuit = false;
 };
-
-// The option that gives a model's grades of service: "--gos", or "--target"
-// for Erlang C.
-std::string GosOption(engine::Model model);
 
 plot::BlockingChart BuildBlockingChart(const BlockingRequest& request);
 plot::CapacityChart BuildCapacityChart(const CapacityRequest& request);

@@ -20,24 +20,20 @@ namespace {
 namespace ref = engine::reference;
 using ref::Real;
 
+const engine::EngineModel* Row(std::string_view name) { return engine::FindEngineModel(name); }
+
 // The model's probability in 50 digits, built without the engine.
 Real Exact(const ModelCase& m, double servers, double load) {
-  switch (m.model) {
-    case engine::Model::kErlangB:
-      return ref::ErlangB(servers, load);
-    case engine::Model::kPoisson:
-      return ref::Poisson(servers, load);
-    case engine::Model::kEngset:
-      return ref::Engset(m.sources, servers, load).callCongestion;
-    case engine::Model::kExtendedErlangB: {
-      const double total =
-          static_cast<double>(ref::ExtendedTotalOffered(servers, load, m.retryPercent / 100));
-      return ref::ErlangB(servers, total);
-    }
-    case engine::Model::kErlangC:
-      return ref::ErlangCDelayBeyond(servers, load, m.t);
+  const std::string_view name = m.model->name;
+  if (name == "erlang-b") return ref::ErlangB(servers, load);
+  if (name == "poisson") return ref::Poisson(servers, load);
+  if (name == "engset") return ref::Engset(m.given[0], servers, load).callCongestion;
+  if (name == "extended-erlang-b") {
+    const double total =
+        static_cast<double>(ref::ExtendedTotalOffered(servers, load, m.given[0] / 100));
+    return ref::ErlangB(servers, total);
   }
-  return 0;
+  return ref::ErlangCDelayBeyond(servers, load, m.given[0]);
 }
 
 struct ModelRow {
@@ -48,13 +44,11 @@ struct ModelRow {
 
 const std::vector<ModelRow>& Models() {
   static const std::vector<ModelRow> kRows = {
-      {"erlang-b", {engine::Model::kErlangB, {}, {}, {}}, {engine::Model::kErlangB, 0, 0, 0}},
-      {"poisson", {engine::Model::kPoisson, {}, {}, {}}, {engine::Model::kPoisson, 0, 0, 0}},
-      {"engset", {engine::Model::kEngset, {60}, {}, {}}, {engine::Model::kEngset, 60, 0, 0}},
-      {"extended-erlang-b",
-       {engine::Model::kExtendedErlangB, {}, {50}, {}},
-       {engine::Model::kExtendedErlangB, 0, 50, 0}},
-      {"erlang-c", {engine::Model::kErlangC, {}, {}, {0.2}}, {engine::Model::kErlangC, 0, 0, 0.2}},
+      {"erlang-b", {Row("erlang-b"), {}}, {Row("erlang-b"), {}}},
+      {"poisson", {Row("poisson"), {}}, {Row("poisson"), {}}},
+      {"engset", {Row("engset"), {{60}}}, {Row("engset"), {60}}},
+      {"extended-erlang-b", {Row("extended-erlang-b"), {{50}}}, {Row("extended-erlang-b"), {50}}},
+      {"erlang-c", {Row("erlang-c"), {{0.2}}}, {Row("erlang-c"), {0.2}}},
   };
   return kRows;
 }
@@ -134,7 +128,7 @@ TEST(ModelChartsTest, CapacityCurvesCarryTheLargestLoadWithinTheGos) {
       request.perCircuit = perCircuit;
       const plot::CapacityChart chart = BuildCapacityChart(request);
       ASSERT_EQ(chart.curves.size(), 2U);
-      EXPECT_EQ(chart.keyColumn, row.model.model == engine::Model::kErlangC ? "target" : "gos");
+      EXPECT_EQ(chart.keyColumn, row.model.model->name == "erlang-c" ? "target" : "gos");
       for (std::size_t i = 0; i < 2; ++i) {
         const double gos = request.gos[i];
         ASSERT_EQ(chart.curves[i].points.size(), 50U);
@@ -150,7 +144,7 @@ TEST(ModelChartsTest, CapacityCurvesCarryTheLargestLoadWithinTheGos) {
 
 TEST(ModelChartsTest, EngsetCarriesNoLargestLoadFromItsSourcesOn) {
   CapacityRequest request;
-  request.model = {engine::Model::kEngset, {20}, {}, {}};
+  request.model = {Row("engset"), {{20}}};
   request.from = 1;
   request.to = 30;
   request.gos = {0.01};
@@ -202,22 +196,22 @@ TEST(ModelChartsTest, TheOptionListingSeveralValuesMakesTheCurves) {
       {"one load", request({}, {10}), "load", {"10 E"}, "Erlang B"},
       {"loads", request({}, {10, 23.5}), "load", {"10 E", "23.5 E"}, "Erlang B"},
       {"sources",
-       request({engine::Model::kEngset, {20, 50}, {}, {}}, {10}),
+       request({Row("engset"), {{20, 50}}}, {10}),
        "sources",
        {"20 sources", "50 sources"},
        "Engset, 10 E"},
       {"loads of one source count",
-       request({engine::Model::kEngset, {50}, {}, {}}, {10, 20}),
+       request({Row("engset"), {{50}}}, {10, 20}),
        "load",
        {"10 E", "20 E"},
        "Engset, 50 sources"},
       {"retries",
-       request({engine::Model::kExtendedErlangB, {}, {0, 30}, {}}, {10}),
+       request({Row("extended-erlang-b"), {{0, 30}}}, {10}),
        "retry_percent",
        {"0 % retry", "30 % retry"},
        "Extended Erlang B, 10 E"},
       {"thresholds",
-       request({engine::Model::kErlangC, {}, {}, {0, 0.5}}, {10}),
+       request({Row("erlang-c"), {{0, 0.5}}}, {10}),
        "t",
        {"t = 0", "t = 0.5"},
        "Erlang C, 10 E"},
@@ -236,7 +230,7 @@ TEST(ModelChartsTest, TheOptionListingSeveralValuesMakesTheCurves) {
 
 TEST(ModelChartsTest, ErlangCMarksTargetsOfTheDelayBeyondT) {
   BlockingRequest request;
-  request.model = {engine::Model::kErlangC, {}, {}, {0.1}};
+  request.model = {Row("erlang-c"), {{0.1}}};
   request.from = 1;
   request.to = 40;
   request.loads = {20};
@@ -264,22 +258,22 @@ TEST(ModelChartsTest, WhatCannotBeDrawnIsRefusedNamingTheOption) {
     return r;
   };
   BlockingRequest twoLists = request(1, 50, {10, 20});
-  twoLists.model = {engine::Model::kEngset, {30, 40}, {}, {}};
+  twoLists.model = {Row("engset"), {{30, 40}}};
   BlockingRequest engsetLoad = request(1, 50, {10, 40});
-  engsetLoad.model = {engine::Model::kEngset, {30}, {}, {}};
+  engsetLoad.model = {Row("engset"), {{30}}};
   BlockingRequest badGos = request(1, 50, {10});
   badGos.gos = {1};
   BlockingRequest badTarget = request(1, 50, {10});
-  badTarget.model = {engine::Model::kErlangC, {}, {}, {0.1}};
+  badTarget.model = {Row("erlang-c"), {{0.1}}};
   badTarget.gos = {0};
   BlockingRequest fractionalSources = request(1, 50, {10});
-  fractionalSources.model = {engine::Model::kEngset, {20.5}, {}, {}};
+  fractionalSources.model = {Row("engset"), {{20.5}}};
   BlockingRequest allRetry = request(1, 50, {10});
-  allRetry.model = {engine::Model::kExtendedErlangB, {}, {100}, {}};
+  allRetry.model = {Row("extended-erlang-b"), {{100}}};
   BlockingRequest engsetRange = request(0, 45, {});
   engsetRange.against = plot::BlockingAgainst::kLoad;
   engsetRange.circuits = {10};
-  engsetRange.model = {engine::Model::kEngset, {40}, {}, {}};
+  engsetRange.model = {Row("engset"), {{40}}};
   BlockingRequest noCircuits = request(0, 45, {});
   noCircuits.against = plot::BlockingAgainst::kLoad;
   const Case cases[] = {

@@ -1,19 +1,61 @@
 #include "engine/arguments.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
 namespace zx::engine {
 
+namespace {
+
+constexpr double kPercent = 100;
+
+// The sentence of a server count's range: "the number of servers must be
+// above 0 and at most 1e9".
+std::string ServersBetween(const char* lowest) {
+  return std::string("the number of servers must be ") + lowest + " and at most " +
+         BoundText(kMaxLoad);
+}
+
+}  // namespace
+
+std::string BoundText(double bound) {
+  const double exponent = std::round(std::log10(bound));
+  if (bound > 0 && exponent >= 1 && std::pow(10.0, exponent) == bound) {
+    return "1e" + std::to_string(static_cast<int>(exponent));
+  }
+  std::array<char, 32> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), bound);
+  return {buffer.data(), result.ptr};
+}
+
+std::string SourcesRefusal(double sources) {
+  if (sources >= 1 && sources <= kMaxSources && std::floor(sources) == sources) return {};
+  return "must be a whole number of sources, from 1 to " + BoundText(kMaxSources);
+}
+
+std::string RetryPercentRefusal(double percent) {
+  if (percent >= 0 && percent < kPercent) return {};
+  return "must be at least 0 and less than 100";
+}
+
+std::string ThresholdRefusal(double t) {
+  if (t >= 0 && std::isfinite(t)) return {};
+  return "must be a finite number of holding times, at least 0";
+}
+
 void RequireLoad(double load) {
   if (!(load >= 0 && load <= kMaxLoad))
-    throw std::invalid_argument("the offered load must be at least 0 and at most 1e9 Erlangs");
+    throw std::invalid_argument("the offered load must be at least 0 and at most " +
+                                BoundText(kMaxLoad) + " Erlangs");
 }
 
 void RequirePositiveLoad(double load) {
   if (!(load > 0 && load <= kMaxLoad))
-    throw std::invalid_argument("the offered load must be above 0 and at most 1e9 Erlangs");
+    throw std::invalid_argument("the offered load must be above 0 and at most " +
+                                BoundText(kMaxLoad) + " Erlangs");
 }
 
 void RequireServers(double servers) {
@@ -22,13 +64,12 @@ void RequireServers(double servers) {
 }
 
 void RequirePositiveServers(double servers) {
-  if (!(servers > 0 && servers <= kMaxLoad))
-    throw std::invalid_argument("the number of servers must be above 0 and at most 1e9");
+  if (!(servers > 0 && servers <= kMaxLoad)) throw std::invalid_argument(ServersBetween("above 0"));
 }
 
 void RequireBoundedServers(double servers) {
   if (!(servers >= 0 && servers <= kMaxLoad))
-    throw std::invalid_argument("the number of servers must be at least 0 and at most 1e9");
+    throw std::invalid_argument(ServersBetween("at least 0"));
 }
 
 void RequireProbability(double gos, const char* what) {
@@ -38,7 +79,7 @@ void RequireProbability(double gos, const char* what) {
 }
 
 void RequireThreshold(double t) {
-  if (!(t >= 0 && std::isfinite(t)))
+  if (!ThresholdRefusal(t).empty())
     throw std::invalid_argument(
         "the delay threshold must be a finite number of holding times, at least 0");
 }
@@ -50,8 +91,9 @@ void RequireRetry(double retry) {
 }
 
 void RequireSources(double sources) {
-  if (!(sources >= 1 && sources <= kMaxSources && std::floor(sources) == sources))
-    throw std::invalid_argument("the number of sources must be a whole number from 1 to 1e6");
+  if (!SourcesRefusal(sources).empty())
+    throw std::invalid_argument("the number of sources must be a whole number from 1 to " +
+                                BoundText(kMaxSources));
 }
 
 void RequireWholeServers(double servers) {

@@ -4,12 +4,14 @@
 // std::invalid_argument with a sentence for the user when its value is out of
 // range, and NaN never passes.
 
+#include <string>
+
 namespace zx::engine {
 
-// The largest load, and the largest server count of an inverse or of Extended
-// Erlang B, that the engine takes: a thousand times the largest trunk groups
-// there are. The evaluations near x = A cost of the order of sqrt(A) (2 ms at
-// 1e9 Erlangs at worst), and from about 1e11 Erlangs on Boost's series give up.
+// The engine's one bound: the largest load, and the largest count of
+// circuits, agents, lines and sources, that every model and command takes: a
+// thousand times the largest trunk groups there are. The evaluations near x = A cost of the order
+// of sqrt(A) (2 ms at 1e9 Erlangs at worst), and from about 1e11 Erlangs on Boost's series give up.
 inline constexpr double kMaxLoad = 1e9;
 // The smallest grade of service or target: the sizings step with terms that
 // must stay normal doubles.
@@ -17,6 +19,17 @@ inline constexpr double kSmallestProbability = 1e-300;
 // The most sources Engset takes: its cost grows with the servers, and with a
 // million sources it is Erlang B to within about 1e-6.
 inline constexpr double kMaxSources = 1e6;
+
+// A bound as messages and help write it: a power of ten as "1e9", another
+// number in its shortest text.
+std::string BoundText(double bound);
+
+// Why a model's own value is refused, or the empty text: a whole number of
+// sources from 1 to kMaxSources; a retry percentage from 0 to below 100; a
+// delay threshold t, finite and at least 0.
+std::string SourcesRefusal(double sources);
+std::string RetryPercentRefusal(double percent);
+std::string ThresholdRefusal(double t);
 
 // 0 <= load <= kMaxLoad Erlangs.
 void RequireLoad(double load);

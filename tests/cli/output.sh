@@ -110,11 +110,12 @@ row reader-gone-delay 1 "" \
 row reader-gone-reverse 1 "" \
   'env --ignore-signal=PIPE "$Z" reverse erlang-b --gos 0.01 --circuits 1:1000000000:1 | head -n 1 >out; exit ${PIPESTATUS[0]}'
 
-# Ranges whose counts do not fit 63 bits stream as any other (and the
-# sanitizers find no overflow in counting them).
+# Sweeps whose counts do not fit 64 bits, of ranges as long as the engine's
+# bound allows, stream as any other (and the sanitizers find no overflow in
+# counting them).
 row count-beyond-63-bits 141 "" \
-  'env --default-signal=PIPE "$Z" size erlang-b --erlangs=1:9223372036854775807:1 --gos 0.01 --format csv --classic | head -n 3 >out; exit ${PIPESTATUS[0]}' \
-  '[ "$(sed -n 3p out)" = "2,0.01,2,7,1.9931182795698925,0.003440860215053764," ]'
+  'env --default-signal=PIPE "$Z" size erlang-b --erlangs=1:1000000000:1 --gos 0.000000000000000001:0.5:0.000000000000000001 --format csv --classic | head -n 3 >out; exit ${PIPESTATUS[0]}' \
+  '[ "$(sed -n 3p out)" = "1,2e-18,1,20,1,1.5121013503012103e-19," ]'
 row count-beyond-63-bits-refused 2 "--erlangs: 0 is refused: must be greater than 0" \
   '"$Z" size erlang-b --erlangs=0:9223372036854775807:1 --gos 0.01'
 

@@ -266,6 +266,11 @@ std::vector<Column> OutputColumns(const Command& command, const CaseSweep& optio
     }
   }
   for (const ResultColumn& result : command.results) {
+    if (result.onlyWith != nullptr && !fileColumns.Has(*result.onlyWith) &&
+        std::none_of(options.lists.begin(), options.lists.end(),
+                     [&](const auto& given) { return given.first == result.onlyWith; })) {
+      continue;
+    }
     columns.push_back({std::string(result.name), result.width});
   }
   return columns;

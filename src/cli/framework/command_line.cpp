@@ -9,6 +9,7 @@
 #include "cli/io/csv_reader.h"
 #include "cli/io/escaped_text.h"
 #include "cli/io/input_file.h"
+#include "cli/models/engine_models.h"
 
 namespace zx {
 
@@ -19,10 +20,8 @@ constexpr std::string_view kProgram = "zephrolantimax";
 constexpr std::string_view kSummaryHead =
     "Commands (the analyses for scripts and spreadsheets; COMMAND --help for each):\n";
 constexpr std::string_view kSummaryFoot =
-    "MODEL is erlang-b, poisson, engset (--sources LIST), extended-erlang-b\n"
-    "(--retry-percent LIST), or for size, reverse and plot erlang-c (--t LIST\n"
-    "--target LIST in place of --gos). LOAD is --erlangs A, --ccs X, or --calls N\n"
-    "--days D --busy-percent P with --holding-minutes M or --holding-seconds S.\n"
+    "\nLOAD is --erlangs A, --ccs X, or --calls N --days D --busy-percent P with\n"
+    "--holding-minutes M or --holding-seconds S.\n"
     "Every command but plot takes --format text|csv|json|json-array and --input\n"
     "FILE.csv (- for standard input); size, table, delay and reverse take --classic\n"
     "for the screens' own arithmetic and limits; plot writes SVG or csv (-o FILE).\n";
@@ -271,6 +270,19 @@ void UsageMessage(std::ostream& err, std::string_view verb, std::string_view mes
       << verb << " --help' for its options.\n";
 }
 
+// An option written --name= with nothing after it gives no value (the parser
+// would take the next argument as its value): the option as given, or empty.
+std::string EmptyOption(int argc, const char* const* argv) {
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--") break;
+    if (arg.size() > 3 && arg.rfind("--", 0) == 0 && arg.find('=') == arg.size() - 1) {
+      return std::string(arg);
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 bool IsCommandName(std::string_view word) { return FindVerb(word) != nullptr; }
@@ -278,7 +290,7 @@ bool IsCommandName(std::string_view word) { return FindVerb(word) != nullptr; }
 std::string CommandSummary() {
   std::string summary(kSummaryHead);
   for (const Verb& verb : Verbs()) summary += verb.summary;
-  return summary + std::string(kSummaryFoot);
+  return Joined({summary, ModelLines(), kSummaryFoot});
 }
 
 int RunCommandLine(int argc, const char* const* argv, OutputSink& out, std::ostream& err,
@@ -294,6 +306,12 @@ int RunCommandLine(int argc, const char* const* argv, OutputSink& out, std::ostr
     subcommands.push_back(
         app.add_subcommand(std::string(entry.name), std::string(entry.description)));
     runners.back()->AddTo(*subcommands.back());
+  }
+  if (const std::string empty = EmptyOption(argc, argv); !empty.empty()) {
+    UsageMessage(err, verb,
+                 Joined({empty.substr(0, empty.size() - 1), ": ", Quoted(empty),
+                         " gives no value; write a value after the ="}));
+    return 2;
   }
   try {
     app.parse(argc, argv);

@@ -4,6 +4,7 @@
 
 #include "cli/io/escaped_text.h"
 #include "cli/io/number_list.h"
+#include "cli/models/engine_models.h"
 
 namespace zx {
 
@@ -26,15 +27,6 @@ constexpr std::string_view kNumbersFooter =
 constexpr std::string_view kLoadFooter =
     "\n\nThe load is --erlangs A, --ccs X, or --calls N --days D --busy-percent P with\n"
     "--holding-minutes M or --holding-seconds S, each tested as on the entry screens.";
-
-constexpr std::string_view kModelsFooter =
-    "\n\nModels: erlang-b (lost calls cleared, real circuit counts too), poisson (lost\n"
-    "calls held), engset (lost calls cleared from --sources finite sources; the load\n"
-    "is their total offered traffic, and a grade of service applies to the call\n"
-    "congestion), extended-erlang-b (--retry-percent of the blocked calls try again;\n"
-    "a grade of service applies to the blocking an attempt meets).\n"
-    "carried_load is the mean number of busy circuits; Poisson's is the load less\n"
-    "the load of the calls that find the circuits busy, as on the screens.";
 
 constexpr std::string_view kClassicFooter =
     "\n\n--classic: the screens' own walks and searches, with their limits (loads to\n"
@@ -92,7 +84,8 @@ const std::vector<Verb>& VerbTable() {
             "of circuits at which the probability equals the grade of service. erlang-c:\n"
             "the circuits for P(delay > t) at most --target, with P(delay) (p_wait) and\n"
             "the mean delays in holding times.",
-        .footer = Joined({kNumbersFooter, kLoadFooter, kModelsFooter, kClassicFooter}),
+        .footer = Joined({kNumbersFooter, kLoadFooter, "\n\n",
+                          ModelsFooter(engine::ModelVerb::kSize), kClassicFooter}),
         .families = {EngineCommands, ClassicCommands},
     });
     table.push_back({
@@ -100,8 +93,10 @@ const std::vector<Verb>& VerbTable() {
         .summary = "  blocking MODEL LOAD --circuits LIST        the blocking of loads on "
                    "circuits\n",
         .description = "The probability a load meets on a number of circuits (real counts too,\n"
-                       "but whole ones for engset), with the load the circuits carry.",
-        .footer = Joined({kNumbersFooter, kLoadFooter, kModelsFooter}),
+                       "but whole ones for engset), with the load the circuits carry; erlang-c:\n"
+                       "P(delay) (p_wait) and the mean delays, and with --t P(delay > t).",
+        .footer = Joined(
+            {kNumbersFooter, kLoadFooter, "\n\n", ModelsFooter(engine::ModelVerb::kBlocking)}),
         .families = {EngineCommands},
     });
     table.push_back({
@@ -116,7 +111,8 @@ const std::vector<Verb>& VerbTable() {
             "Without a load: the printed Erlang table, the largest load for each circuit\n"
             "count (--circuits, down) and grade of service (--gos, across); in csv and\n"
             "json one row per circuit count and grade of service, with its load.",
-        .footer = Joined({kNumbersFooter, kLoadFooter, kModelsFooter, kClassicFooter}),
+        .footer = Joined({kNumbersFooter, kLoadFooter, "\n\n",
+                          ModelsFooter(engine::ModelVerb::kTable), kClassicFooter}),
         .families = {EngineTableCommands, ClassicCommands},
     });
     table.push_back({
@@ -141,7 +137,8 @@ const std::vector<Verb>& VerbTable() {
             "engset) carries at a grade of service (--gos) or, for erlang-c, with\n"
             "P(delay > t) not above a target (--t, --target), to full precision; with\n"
             "the load carried and the probabilities at that load.",
-        .footer = Joined({kNumbersFooter, kModelsFooter, kClassicFooter}),
+        .footer = Joined(
+            {kNumbersFooter, "\n\n", ModelsFooter(engine::ModelVerb::kReverse), kClassicFooter}),
         .families = {EngineCommands, ClassicCommands},
     });
     table.push_back({

@@ -31,6 +31,7 @@
 // in engine_models.h for it too.
 
 #include <cstddef>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <span>
@@ -67,6 +68,8 @@ void CheckOptionLength(const std::string& name, const std::string& text);
 struct ResultColumn {
   std::string_view name;
   std::size_t width = 0;
+  // A result of an optional param: a column only when that param is given.
+  const Param* onlyWith = nullptr;
 };
 
 // The width of an engine result shown in six digits ("1.23457e-12").
@@ -82,7 +85,7 @@ struct Command {
   // Answers one case. The inputs have passed their rules and the load is one
   // load. Throws std::invalid_argument or RuntimeFault, with a message for
   // the user, when the case cannot be answered.
-  void (*answer)(const Case& c, ResultWriter& out) = nullptr;
+  std::function<void(const Case& c, ResultWriter& out)> answer = nullptr;
   bool takesLoad = false;
   TextForm text = TextForm::kColumns;
   // The screens' arithmetic and limits: chosen by --classic.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/arguments.h"
 #include "misc/unit_conversion.h"
 #include "shell/entry_field.h"
 #include "traffic/t_values.h"
@@ -44,10 +45,6 @@ std::string PercentageRefusal(double value) {
   return Percentage(Reply(value)) ? "" : "must be greater than 0 and at most 100";
 }
 
-std::string RetryPercentRefusal(double value) {
-  return value >= 0 && value < 100 ? "" : "must be at least 0 and less than 100";
-}
-
 std::string ProbabilityRefusal(double value) {
   return Probability(Reply(value)) ? "" : "must be greater than 0 and less than 1";
 }
@@ -56,12 +53,36 @@ std::string WholeCircuitsRefusal(double value) {
   return WholePositive(Reply(value)) ? "" : "must be a whole number of circuits, at least 1";
 }
 
-std::string WholeSourcesRefusal(double value) {
-  return IsWhole(value) && value >= 1 ? "" : "must be a whole number of sources, at least 1";
+std::string LoadRefusal(double value) {
+  if (value > 0 && value <= engine::kMaxLoad) return {};
+  return "must be greater than 0 and at most " + engine::BoundText(engine::kMaxLoad);
 }
 
-std::string WholeNotNegativeRefusal(double value) {
-  return IsWhole(value) && value >= 0 ? "" : "must be a whole number of circuits, at least 0";
+std::string CcsLoadRefusal(double value) {
+  constexpr double kCcsPerErlang = 36;
+  if (value > 0 && value <= kCcsPerErlang * engine::kMaxLoad) return {};
+  return "must be greater than 0 and at most " + RoundTripText(kCcsPerErlang * engine::kMaxLoad) +
+         " (" + engine::BoundText(engine::kMaxLoad) + " Erlangs)";
+}
+
+std::string CountRefusal(double value) {
+  if (value >= 0 && value <= engine::kMaxLoad) return {};
+  return "must be at least 0 and at most " + engine::BoundText(engine::kMaxLoad);
+}
+
+std::string PositiveCountRefusal(double value) {
+  if (value > 0 && value <= engine::kMaxLoad) return {};
+  return "must be greater than 0 and at most " + engine::BoundText(engine::kMaxLoad);
+}
+
+std::string WholeCountRefusal(double value) {
+  if (IsWhole(value) && value >= 0 && value <= engine::kMaxLoad) return {};
+  return "must be a whole number of circuits from 0 to " + engine::BoundText(engine::kMaxLoad);
+}
+
+std::string WholePositiveCountRefusal(double value) {
+  if (IsWhole(value) && value >= 1 && value <= engine::kMaxLoad) return {};
+  return "must be a whole number of circuits from 1 to " + engine::BoundText(engine::kMaxLoad);
 }
 
 std::string ReverseMultipleRefusal(double value) {

@@ -34,11 +34,16 @@ struct Rule {
 std::string PositiveRefusal(double value);
 std::string NotNegativeRefusal(double value);
 std::string PercentageRefusal(double value);
-std::string RetryPercentRefusal(double value);
 std::string ProbabilityRefusal(double value);
 std::string WholeCircuitsRefusal(double value);
-std::string WholeSourcesRefusal(double value);
-std::string WholeNotNegativeRefusal(double value);
+// The engine's loads and counts: each at most its one bound, engine::kMaxLoad
+// (a load in CCS at most 36 times it).
+std::string LoadRefusal(double value);
+std::string CcsLoadRefusal(double value);
+std::string CountRefusal(double value);
+std::string PositiveCountRefusal(double value);
+std::string WholeCountRefusal(double value);
+std::string WholePositiveCountRefusal(double value);
 std::string ReverseMultipleRefusal(double value);
 std::string ThresholdRefusal(double value);
 std::string MinutesValueRefusal(double value);
@@ -49,11 +54,16 @@ std::string SecondsValueRefusal(double value);
 inline constexpr Rule kPositive{PositiveRefusal, "(> 0)"};
 inline constexpr Rule kNotNegative{NotNegativeRefusal, "(>= 0)"};
 inline constexpr Rule kPercentage{PercentageRefusal, "(> 0, <= 100)"};
-inline constexpr Rule kRetryPercent{RetryPercentRefusal, "(>= 0, < 100)"};
 inline constexpr Rule kProbability{ProbabilityRefusal, "(> 0, < 1)"};
 inline constexpr Rule kWholeCircuits{WholeCircuitsRefusal, "(a whole number, >= 1)"};
-inline constexpr Rule kWholeSources{WholeSourcesRefusal, "(a whole number, >= 1)"};
-inline constexpr Rule kWholeNotNegative{WholeNotNegativeRefusal, "(a whole number, >= 0)"};
+// The bound these share is stated once in each command's help.
+inline constexpr Rule kErlangsLoad{LoadRefusal, "(> 0)"};
+inline constexpr Rule kCcsLoad{CcsLoadRefusal, "(> 0)"};
+inline constexpr Rule kCircuitCount{CountRefusal, "(>= 0)"};
+inline constexpr Rule kPositiveCircuitCount{PositiveCountRefusal, "(> 0)"};
+inline constexpr Rule kWholeCircuitCount{WholeCountRefusal, "(a whole number, >= 0)"};
+inline constexpr Rule kWholePositiveCircuitCount{WholePositiveCountRefusal,
+                                                 "(a whole number, >= 1)"};
 inline constexpr Rule kReverseMultiple{ReverseMultipleRefusal, "(>= 0, < 10)"};
 // The screens' delay table thresholds.
 inline constexpr Rule kThreshold{ThresholdRefusal, "(> 0, < 10)"};
@@ -88,8 +98,8 @@ bool SameName(std::string_view a, std::string_view b);
 namespace param {
 
 // The load, given one of three ways (load_options.h).
-inline constexpr Param kErlangs{"erlangs", &kPositive, "the traffic load in Erlangs"};
-inline constexpr Param kCcs{"ccs", &kPositive, "the traffic load in CCS"};
+inline constexpr Param kErlangs{"erlangs", &kErlangsLoad, "the traffic load in Erlangs"};
+inline constexpr Param kCcs{"ccs", &kCcsLoad, "the traffic load in CCS"};
 inline constexpr Param kCalls{"calls", &kPositive, "the total number of calls per period"};
 inline constexpr Param kDays{"days", &kPositive, "the number of days in the period"};
 inline constexpr Param kBusyPercent{"busy_percent", &kPercentage,

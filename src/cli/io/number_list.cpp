@@ -88,7 +88,11 @@ std::optional<std::int64_t> Units(const Decimal& d, int exponent) {
 
 Decimal ReadItem(std::string_view text) {
   const std::optional<Decimal> d = ReadDecimal(text);
-  if (!d || !ToDouble(*d)) throw std::invalid_argument(Quoted(text) + " is not a number");
+  if (!d) throw std::invalid_argument(Quoted(text) + " is not a number");
+  if (!ToDouble(*d)) {
+    throw std::invalid_argument(Quoted(text) +
+                                " is too large: a number's size is at most about 1.8e308");
+  }
   return *d;
 }
 

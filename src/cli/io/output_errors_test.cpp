@@ -105,11 +105,11 @@ TEST(OutputErrors, EveryFormStreamsAndStopsWhenTheReaderGoes) {
       {{"table", "erlang-b", "--erlangs", "1:1000:1", "--gos", "0.001", "--format", "json"}},
       {{"delay", "--erlangs", "1:700:1", "--t", "0.1,0.2"}},
       {{"convert", "0.01:999.99:0.01", "erlangs"}},
-      // Sweeps no memory could hold, and counts beyond 64 bits.
-      {{"size", "erlang-b", "--erlangs", "0.001:9223372036854775.807:0.001", "--gos",
-        "0.01:0.99:0.01", "--format", "csv"}},
-      {{"reverse", "poisson", "--gos", "0.01", "--circuits",
-        "1:9223372036854775807:1,1:9223372036854775807:1"}},
+      // Sweeps no memory could hold, and counts beyond 64 bits, within the
+      // engine's bound.
+      {{"size", "erlang-b", "--erlangs", "0.000001:1000000000:0.000001", "--gos",
+        "0.0000001:0.9999999:0.0000001", "--format", "csv"}},
+      {{"reverse", "poisson", "--gos", "0.01", "--circuits", "1:1000000000:1,1:1000000000:1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1] + " " + c.args[2]);

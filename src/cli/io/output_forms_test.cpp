@@ -310,11 +310,18 @@ TEST(OutputForms, FailedCaseOnItsOwnRow) {
        {" gos  circuits     load   load_ccs", "0.01        10    4.461    160.596",
         "0.01       728  error: the load 728 circuits carry is beyond the screens' arithmetic; "
         "drop --classic"}},
-      // The engine's limits, and a load beyond Engset's sources.
-      {{"size", "erlang-b", "--erlangs", "5,2e9", "--gos", "0.01", "--format", "csv"},
-       {"erlangs,gos,load,circuits,carried_load,blocking,error",
-        "5,0.01,5,11,4.958563157663285,0.008287368467342985,",
-        "2000000000,0.01,,,,,the offered load must be above 0 and at most 1e9 Erlangs"}},
+      // The engine's bound, met by what the values given come to, and a load
+      // beyond Engset's sources.
+      {{"reverse", "erlang-b", "--gos", "0.5", "--circuits", "10,1e9", "--format", "csv"},
+       {"gos,circuits,load,carried_load,blocking,error",
+        "0.5,10,18.272611240139884,9.136305620069944,0.49999999999999994,",
+        "0.5,1000000000,,,,the largest load --circuits 1000000000 carry at --gos 0.5 is "
+        "1999999998 Erlangs: the engine takes at most 1e9 Erlangs"}},
+      {{"size", "erlang-b", "--calls", "1e12", "--days", "1", "--busy-percent", "100",
+        "--holding-minutes", "60", "--gos", "0.01", "--format", "csv"},
+       {"calls,days,busy_percent,holding_minutes,gos,load,circuits,carried_load,blocking,error",
+        "1000000000000,1,100,60,0.01,,,,,the load of --calls 1000000000000 is 1000000000000 "
+        "Erlangs: the engine takes at most 1e9 Erlangs"}},
       {{"blocking", "engset", "--erlangs", "8,20", "--sources", "20", "--circuits", "12",
         "--format", "csv"},
        {"erlangs,sources,circuits,load,carried_load,time_congestion,call_congestion,error",

@@ -1,6 +1,7 @@
-// The engine's answers one case at a time, for every model at any load:
-// size (the circuits needed), reverse (the largest load the circuits carry)
-// and blocking (the probability for given loads and circuits).
+// The engine's answers one case at a time, for every model of the engine's
+// table at any load: size (the circuits needed), reverse (the largest load
+// the circuits carry) and blocking (the probabilities for given loads and
+// circuits), each for the rows that take it.
 
 #include "cli/framework/load_options.h"
 #include "cli/models/engine_models.h"
@@ -10,69 +11,75 @@ namespace zx {
 namespace {
 
 std::vector<ResultColumn> Results(std::initializer_list<std::string_view> first,
-                                  engine::Model model) {
+                                  const ModelFace& model) {
   std::vector<ResultColumn> results = ReadableResults(first);
-  for (const ResultColumn& result : ModelResults(model)) results.push_back(result);
+  for (const ResultColumn& result : model.Results()) results.push_back(result);
   return results;
 }
 
-// The circuits a reverse or blocking case gives: Engset's are whole.
-const Param& ReverseCircuits(engine::Model model) {
-  return model == engine::Model::kEngset ? param::kEngsetCircuits : param::kRealCircuits;
-}
-const Param& BlockingCircuits(engine::Model model) {
-  return model == engine::Model::kEngset ? param::kEngsetAnyCircuits : param::kAnyCircuits;
-}
-
-template <engine::Model M>
-void Size(const Case& c, ResultWriter& out) {
+void Size(const ModelFace& model, const Case& c, ResultWriter& out) {
   const double load = EngineLoad(c);
-  const engine::Sizing sizing = ModelServersNeeded(M, c, load);
+  const engine::Sizing sizing = model.ServersNeeded(c, load);
   Fields fields = {EngineField("load", load), EngineField("circuits", sizing.servers)};
-  AddModelFields(M, c, sizing.servers, load, fields);
+  model.AddFields(c, sizing.servers, load, fields);
   out.Row(fields, "");
 }
 
-template <engine::Model M>
-void Reverse(const Case& c, ResultWriter& out) {
-  const double servers = c.At(ReverseCircuits(M));
-  const double load = ModelMaxLoad(M, c, servers);
+void Reverse(const ModelFace& model, const Case& c, ResultWriter& out) {
+  const double servers = c.At(model.PositiveCircuits());
+  const double load = model.MaxLoad(c, servers);
   Fields fields = {EngineField("load", load)};
-  AddModelFields(M, c, servers, load, fields);
+  model.AddFields(c, servers, load, fields);
   out.Row(fields, "");
 }
 
-template <engine::Model M>
-void Blocking(const Case& c, ResultWriter& out) {
+void Blocking(const ModelFace& model, const Case& c, ResultWriter& out) {
   const double load = EngineLoad(c);
   Fields fields = {EngineField("load", load)};
-  AddModelFields(M, c, c.At(BlockingCircuits(M)), load, fields);
+  model.AddFields(c, c.At(model.AnyCircuits()), load, fields);
   out.Row(fields, "");
 }
 
-template <engine::Model M>
-void AddCommands(std::vector<Command>& commands) {
-  const std::vector<const Param*> own = ModelParams(M);
-  const std::string_view name = engine::ModelName(M);
-  commands.push_back({.verb = "size",
-                      .model = name,
-                      .params = ParamsOf(LoadParams(), own, TargetParam(M)),
-                      .results = Results({"load", "circuits"}, M),
-                      .answer = Size<M>,
-                      .takesLoad = true,
-                      .fractional = M != engine::Model::kEngset});
-  commands.push_back({.verb = "reverse",
-                      .model = name,
-                      .params = ParamsOf(own, TargetParam(M), ReverseCircuits(M)),
-                      .results = Results({"load"}, M),
-                      .answer = Reverse<M>});
-  if (M == engine::Model::kErlangC) return;
-  commands.push_back({.verb = "blocking",
-                      .model = name,
-                      .params = ParamsOf(LoadParams(), own, BlockingCircuits(M)),
-                      .results = Results({"load"}, M),
-                      .answer = Blocking<M>,
-                      .takesLoad = true});
+// The own params a blocking case may leave out: those only one result needs.
+std::vector<const Param*> OptionalInBlocking(const ModelFace& model) {
+  std::vector<const Param*> optional;
+  for (std::size_t i = 0; i < model.OwnParams().size(); ++i) {
+    if (!model.Row().parameters[i].onlyFor.empty()) optional.push_back(model.OwnParams()[i]);
+  }
+  return optional;
+}
+
+void AddCommands(const ModelFace& model, std::vector<Command>& commands) {
+  const engine::EngineModel& row = model.Row();
+  const std::span<const Param* const> own = model.OwnParams();
+  if (row.Takes(engine::ModelVerb::kSize)) {
+    commands.push_back(
+        {.verb = "size",
+         .model = row.name,
+         .params = ParamsOf(LoadParams(), own, model.Target()),
+         .results = Results({"load", "circuits"}, model),
+         .answer = [&model](const Case& c, ResultWriter& out) { Size(model, c, out); },
+         .takesLoad = true,
+         .fractional = row.fractional});
+  }
+  if (row.Takes(engine::ModelVerb::kReverse)) {
+    commands.push_back(
+        {.verb = "reverse",
+         .model = row.name,
+         .params = ParamsOf(own, model.Target(), model.PositiveCircuits()),
+         .results = Results({"load"}, model),
+         .answer = [&model](const Case& c, ResultWriter& out) { Reverse(model, c, out); }});
+  }
+  if (row.Takes(engine::ModelVerb::kBlocking)) {
+    commands.push_back(
+        {.verb = "blocking",
+         .model = row.name,
+         .params = ParamsOf(LoadParams(), own, model.AnyCircuits()),
+         .results = Results({"load"}, model),
+         .answer = [&model](const Case& c, ResultWriter& out) { Blocking(model, c, out); },
+         .takesLoad = true,
+         .optional = OptionalInBlocking(model)});
+  }
 }
 
 }  // namespace
@@ -80,11 +87,7 @@ void AddCommands(std::vector<Command>& commands) {
 const std::vector<Command>& EngineCommands() {
   static const std::vector<Command> kCommands = [] {
     std::vector<Command> commands;
-    AddCommands<engine::Model::kErlangB>(commands);
-    AddCommands<engine::Model::kPoisson>(commands);
-    AddCommands<engine::Model::kEngset>(commands);
-    AddCommands<engine::Model::kExtendedErlangB>(commands);
-    AddCommands<engine::Model::kErlangC>(commands);
+    for (const std::unique_ptr<ModelFace>& model : ModelFaces()) AddCommands(*model, commands);
     return commands;
   }();
   return kCommands;

@@ -1,77 +1,129 @@
 #include "cli/models/engine_models.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "cli/framework/load_options.h"
-#include "engine/engset.h"
-#include "engine/erlang_b.h"
-#include "engine/erlang_c.h"
-#include "engine/extended_erlang_b.h"
-#include "engine/poisson.h"
+#include "cli/io/escaped_text.h"
+#include "engine/arguments.h"
 #include "fault/run_time_fault.h"
 
 namespace zx {
 
-namespace {
-
-double Sources(const Case& c) { return c.At(param::kSources); }
-double Retry(const Case& c) { return c.At(param::kRetryPercent) / 100; }
-double DelayT(const Case& c) { return c.At(param::kDelayT); }
-
-// A case has the params of its own model only.
-engine::ModelValues ValuesOf(engine::Model model, const Case& c) {
-  engine::ModelValues values;
-  if (model == engine::Model::kEngset) values.sources = Sources(c);
-  if (model == engine::Model::kExtendedErlangB) values.retry = Retry(c);
-  if (model == engine::Model::kErlangC) values.t = DelayT(c);
-  return values;
-}
-
-engine::ServerCount Count(const Case& c) {
-  return c.fractional ? engine::ServerCount::kFractional : engine::ServerCount::kWhole;
-}
-
-}  // namespace
-
-std::vector<const Param*> ModelParams(engine::Model model) {
-  switch (model) {
-    case engine::Model::kEngset:
-      return {&param::kSources};
-    case engine::Model::kExtendedErlangB:
-      return {&param::kRetryPercent};
-    case engine::Model::kErlangC:
-      return {&param::kDelayT};
-    case engine::Model::kErlangB:
-    case engine::Model::kPoisson:
-      break;
+ModelFace::ModelFace(const engine::EngineModel& model) : row(model) {
+  for (const engine::ModelParameter& p : row.parameters) {
+    rules.push_back(std::make_unique<Rule>(Rule{p.refusal, p.range}));
+    params.push_back(std::make_unique<Param>(Param{p.name, rules.back().get(), p.help}));
+    own.push_back(params.back().get());
   }
-  return {};
+  if (row.targetName == param::kGos.name) {
+    target = &param::kGos;
+  } else {
+    params.push_back(std::make_unique<Param>(Param{row.targetName, &kProbability, row.targetHelp}));
+    target = params.back().get();
+  }
 }
 
-const Param& TargetParam(engine::Model model) {
-  return model == engine::Model::kErlangC ? param::kTarget : param::kGos;
+const Param& ModelFace::PositiveCircuits() const {
+  return row.wholeServers ? param::kPositiveWholeCircuits : param::kRealCircuits;
+}
+
+const Param& ModelFace::AnyCircuits() const {
+  return row.wholeServers ? param::kAnyWholeCircuits : param::kAnyCircuits;
+}
+
+engine::ModelValues ModelFace::Values(const Case& c) const {
+  std::vector<double> given;
+  for (const Param* p : own) given.push_back(c.Has(*p) ? c.At(*p) : 0);
+  return engine::ValuesGiven(row, given);
+}
+
+double ModelFace::Probability(const Case& c, double servers, double load) const {
+  return row.probability(Values(c), servers, load);
+}
+
+engine::Sizing ModelFace::ServersNeeded(const Case& c, double load) const {
+  const engine::ServerCount count = c.fractional && row.fractional
+                                        ? engine::ServerCount::kFractional
+                                        : engine::ServerCount::kWhole;
+  return row.serversNeeded(Values(c), load, c.At(*target), count);
+}
+
+double ModelFace::MaxLoad(const Case& c, double servers) const {
+  const double load = row.maxLoad(Values(c), servers, c.At(*target));
+  if (load > engine::kMaxLoad) {
+    throw std::invalid_argument(Joined(
+        {"the largest load --circuits ", RoundTripText(servers), " carry at ", OptionName(*target),
+         " ", RoundTripText(c.At(*target)), " is ", ReadableText(load),
+         " Erlangs: the engine takes at most ", engine::BoundText(engine::kMaxLoad), " Erlangs"}));
+  }
+  return load;
+}
+
+std::vector<ResultColumn> ModelFace::Results() const {
+  std::vector<ResultColumn> results;
+  for (const std::string_view name : row.results) {
+    const Param* needed = nullptr;
+    for (std::size_t i = 0; i < own.size(); ++i) {
+      if (row.parameters[i].onlyFor == name) needed = own[i];
+    }
+    results.push_back({name, kReadableWidth, needed});
+  }
+  return results;
+}
+
+void ModelFace::AddFields(const Case& c, double servers, double load, Fields& fields) const {
+  const engine::ModelResults values = row.resultsAt(Values(c), servers, load);
+  for (std::size_t i = 0; i < row.results.size(); ++i) {
+    bool left = false;
+    for (std::size_t k = 0; k < own.size(); ++k) {
+      if (row.parameters[k].onlyFor == row.results[i] && !c.Has(*own[k])) left = true;
+    }
+    if (left) continue;
+    // A row answered has a number in every cell.
+    if (!std::isfinite(values.at(i))) {
+      throw std::invalid_argument(Joined({ReadableText(load), " Erlangs on ", ReadableText(servers),
+                                          " circuits: ", row.results[i],
+                                          " has no finite value (the queue grows without end)"}));
+    }
+    fields.push_back(EngineField(row.results[i], values.at(i)));
+  }
+}
+
+std::span<const std::unique_ptr<ModelFace>> ModelFaces() {
+  static const std::vector<std::unique_ptr<ModelFace>> kFaces = [] {
+    std::vector<std::unique_ptr<ModelFace>> faces;
+    for (const engine::EngineModel& row : engine::EngineModels()) {
+      faces.push_back(std::make_unique<ModelFace>(row));
+    }
+    return faces;
+  }();
+  return kFaces;
+}
+
+const ModelFace* FindModelFace(std::string_view name) {
+  for (const std::unique_ptr<ModelFace>& face : ModelFaces()) {
+    if (face->Name() == name) return face.get();
+  }
+  return nullptr;
 }
 
 double EngineLoad(const Case& c) {
+  double load = 0;
   try {
-    return LoadValues(c).load;
+    load = LoadValues(c).load;
   } catch (const ArithmeticFault&) {
     throw std::invalid_argument("the load of these calls is beyond the range of numbers");
   }
-}
-
-double ModelProbability(engine::Model model, const Case& c, double servers, double load) {
-  return engine::ModelProbability(model, ValuesOf(model, c), servers, load);
-}
-
-engine::Sizing ModelServersNeeded(engine::Model model, const Case& c, double load) {
-  return engine::ModelServersNeeded(model, ValuesOf(model, c), load, c.At(TargetParam(model)),
-                                    Count(c));
-}
-
-double ModelMaxLoad(engine::Model model, const Case& c, double servers) {
-  return engine::ModelMaxLoad(model, ValuesOf(model, c), servers, c.At(TargetParam(model)));
+  if (load > engine::kMaxLoad) {
+    const Param& given = c.Has(param::kCcs) ? param::kCcs : param::kCalls;
+    throw std::invalid_argument(
+        Joined({"the load of ", OptionName(given), " ", RoundTripText(c.At(given)), " is ",
+                ReadableText(load), " Erlangs: the engine takes at most ",
+                engine::BoundText(engine::kMaxLoad), " Erlangs"}));
+  }
+  return load;
 }
 
 std::vector<ResultColumn> ReadableResults(std::initializer_list<std::string_view> names) {
@@ -80,62 +132,103 @@ std::vector<ResultColumn> ReadableResults(std::initializer_list<std::string_view
   return results;
 }
 
-std::vector<ResultColumn> ModelResults(engine::Model model) {
-  switch (model) {
-    case engine::Model::kErlangB:
-    case engine::Model::kPoisson:
-      return ReadableResults({"carried_load", "blocking"});
-    case engine::Model::kEngset:
-      return ReadableResults({"carried_load", "time_congestion", "call_congestion"});
-    case engine::Model::kExtendedErlangB:
-      return ReadableResults({"total_offered", "carried_load", "blocking", "lost_share"});
-    case engine::Model::kErlangC:
-      break;
-  }
-  return ReadableResults(
-      {"carried_load", "p_wait", "p_delay_beyond", "all_calls_delay", "delayed_calls_delay"});
+std::string BoundSentence() {
+  const std::string bound = engine::BoundText(engine::kMaxLoad);
+  return Joined({"Loads are at most ", bound,
+                 " Erlangs, and counts of circuits and sources at most ", bound,
+                 ": the engine's one bound."});
 }
 
-void AddModelFields(engine::Model model, const Case& c, double servers, double load,
-                    Fields& fields) {
-  auto add = [&](std::string_view name, double value) {
-    fields.push_back(EngineField(name, value));
-  };
-  switch (model) {
-    case engine::Model::kErlangB:
-      add("carried_load", engine::ErlangBCarriedLoad(servers, load));
-      add("blocking", engine::ErlangB(servers, load));
-      return;
-    case engine::Model::kPoisson: {
-      const double blocking = engine::PoissonBlocking(servers, load);
-      add("carried_load", load * (1 - blocking));
-      add("blocking", blocking);
-      return;
-    }
-    case engine::Model::kEngset: {
-      const engine::EngsetResult r = engine::Engset(Sources(c), servers, load);
-      add("carried_load", r.carriedLoad);
-      add("time_congestion", r.timeCongestion);
-      add("call_congestion", r.callCongestion);
-      return;
-    }
-    case engine::Model::kExtendedErlangB: {
-      const engine::ExtendedErlangBResult r = engine::ExtendedErlangB(servers, load, Retry(c));
-      add("total_offered", r.totalOffered);
-      add("carried_load", r.carriedLoad);
-      add("blocking", r.blocking);
-      add("lost_share", r.lostShare);
-      return;
-    }
-    case engine::Model::kErlangC:
-      break;
+}  // namespace zx
+
+namespace zx {
+
+namespace {
+
+constexpr std::pair<engine::ModelVerb, std::string_view> kVerbNames[] = {
+    {engine::ModelVerb::kSize, "size"},       {engine::ModelVerb::kBlocking, "blocking"},
+    {engine::ModelVerb::kReverse, "reverse"}, {engine::ModelVerb::kTable, "table"},
+    {engine::ModelVerb::kPlot, "plot"},
+};
+
+// A row's options beyond the load and the circuits: "--t LIST, --target LIST
+// in place of --gos".
+std::string OwnOptions(const ModelFace& model) {
+  std::string options;
+  for (const Param* p : model.OwnParams()) {
+    options += Joined({options.empty() ? "" : ", ", OptionName(*p), " LIST"});
   }
-  // All busy once the queue grows without end.
-  add("carried_load", std::min(load, servers));
-  add("p_wait", engine::ErlangC(servers, load));
-  add("p_delay_beyond", engine::ErlangCDelayBeyond(servers, load, DelayT(c)));
-  add("all_calls_delay", engine::ErlangCMeanDelay(servers, load));
-  add("delayed_calls_delay", engine::ErlangCMeanDelayOfDelayed(servers, load));
+  if (&model.Target() != &param::kGos) {
+    options += Joined(
+        {options.empty() ? "" : ", ", OptionName(model.Target()), " LIST in place of --gos"});
+  }
+  return options;
+}
+
+// The verbs a row does not take: "not in table".
+std::string MissedVerbs(const engine::EngineModel& row) {
+  std::string missed;
+  for (const auto& [verb, name] : kVerbNames) {
+    if (!row.Takes(verb)) missed += Joined({missed.empty() ? "not in " : " or ", name});
+  }
+  return missed;
+}
+
+}  // namespace
+
+std::string Filled(std::string_view text, std::size_t width) {
+  std::string filled;
+  std::size_t line = 0;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (text[at] == '\n') {
+      filled += '\n';
+      line = 0;
+      ++at;
+      continue;
+    }
+    const std::size_t end = std::min(text.find_first_of(" \n", at), text.size());
+    const std::string_view word = text.substr(at, end - at);
+    if (line > 0 && line + 1 + word.size() > width) {
+      filled += '\n';
+      line = 0;
+    } else if (line > 0) {
+      filled += ' ';
+      ++line;
+    }
+    filled += word;
+    line += word.size();
+    at = end < text.size() && text[end] == ' ' ? end + 1 : end;
+  }
+  return filled;
+}
+
+std::string ModelLines() {
+  std::string sentence = "MODEL is";
+  const std::span<const std::unique_ptr<ModelFace>> faces = ModelFaces();
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    const ModelFace& model = *faces[i];
+    std::string notes = OwnOptions(model);
+    const std::string missed = MissedVerbs(model.Row());
+    if (!missed.empty()) notes += Joined({notes.empty() ? "" : "; ", missed});
+    sentence += Joined({i == 0                  ? " "
+                        : i + 1 == faces.size() ? " or "
+                                                : ", ",
+                        model.Name(), notes.empty() ? "" : " (", notes, notes.empty() ? "" : ")"});
+  }
+  return Filled(sentence + ".");
+}
+
+std::string ModelsFooter(engine::ModelVerb verb) {
+  std::string list = "Models:";
+  bool first = true;
+  for (const std::unique_ptr<ModelFace>& model : ModelFaces()) {
+    if (!model->Row().Takes(verb)) continue;
+    list += Joined({first ? " " : "; ", model->Name(), " (", model->Row().summary, ")"});
+    first = false;
+  }
+  return Filled(Joined(
+      {list, ". carried_load is otherwise the mean number of busy circuits. ", BoundSentence()}));
 }
 
 }  // namespace zx

@@ -18,38 +18,34 @@ constexpr ListForm kWindowForm{0, false, "circuit counts"};
 constexpr ListForm kThresholdsForm{7, true, "t values"};
 
 // The rows of a circuit table: circuit counts, a window FROM:TO or any list.
-constexpr Param kWindow{"circuits", &kNotNegative,
+constexpr Param kWindow{"circuits", &kCircuitCount,
                         "the table's rows: circuit counts, such as a window FROM:TO", &kWindowForm};
-constexpr Param kEngsetWindow{"circuits", &kWholeNotNegative,
-                              "the table's rows: circuit counts, such as a window FROM:TO",
-                              &kWindowForm};
+constexpr Param kWholeWindow{"circuits", &kWholeCircuitCount,
+                             "the table's rows: circuit counts, such as a window FROM:TO",
+                             &kWindowForm};
 constexpr Param kThresholds{"t", &kNotNegative, "up to 7 rising t values, in mean holding times",
                             &kThresholdsForm};
 
 std::string WindowCheck(const ParamSet& given, bool dashes) {
-  if (given.Has(param::kGos) || given.Has(kWindow) || given.Has(kEngsetWindow)) return {};
+  if (given.Has(param::kGos) || given.Has(kWindow) || given.Has(kWholeWindow)) return {};
   return dashes ? "give --gos (the table down to it) or --circuits (its rows), or both"
                 : "give gos (the table down to it) or circuits (its rows), or both";
 }
 
-const Param& WindowOf(engine::Model model) {
-  return model == engine::Model::kEngset ? kEngsetWindow : kWindow;
-}
-
-const Param& PrintedCircuitsOf(engine::Model model) {
-  return model == engine::Model::kEngset ? param::kEngsetCircuits : param::kRealCircuits;
+const Param& WindowOf(const ModelFace& model) {
+  return model.Row().wholeServers ? kWholeWindow : kWindow;
 }
 
 // --- the circuit table
 
-std::vector<ResultColumn> TableResults(engine::Model model) {
+std::vector<ResultColumn> TableResults(const ModelFace& model) {
   std::vector<ResultColumn> results = ReadableResults({"load", "circuits"});
-  if (model == engine::Model::kErlangB) {
+  if (model.Row().tableWalk == engine::TableWalk::kErlangBRecurrence) {
     for (const ResultColumn& r : ReadableResults({"offered_to_circuit", "carried_by_circuit"})) {
       results.push_back(r);
     }
   }
-  for (const ResultColumn& r : ModelResults(model)) results.push_back(r);
+  for (const ResultColumn& r : model.Results()) results.push_back(r);
   return results;
 }
 
@@ -62,87 +58,92 @@ struct ErlangBStep {
   double blocking = 1;
 };
 
+// The probability of an Erlang B row from the recurrence, and its fields.
+double ErlangBRecurrenceRow(double load, double servers, ErlangBStep& step, Fields& fields) {
+  double before = 1;
+  if (step.servers == servers - 1) {
+    before = step.blocking;
+  } else if (servers >= 1) {
+    before = engine::ErlangB(servers - 1, load);
+  }
+  const double blocking =
+      servers >= 1 ? load * before / (servers + load * before) : engine::ErlangB(servers, load);
+  step = {servers, blocking};
+  fields.push_back(EngineField("offered_to_circuit", load * before));
+  fields.push_back(EngineField("carried_by_circuit", load * (before - blocking)));
+  // In overload, where 1 - B cancels, from the engine.
+  fields.push_back(EngineField("carried_load", blocking <= 0.5
+                                                   ? load * (1 - blocking)
+                                                   : engine::ErlangBCarriedLoad(servers, load)));
+  fields.push_back(EngineField("blocking", blocking));
+  return blocking;
+}
+
 // One row; true when it ends the table: the first row whose probability
 // meets the grade of service (for Erlang B, as on the screens, the first
 // below it).
-template <engine::Model M>
-bool TableRow(const Case& c, double load, double servers, ErlangBStep& step, ResultWriter& out) {
+bool TableRow(const ModelFace& model, const Case& c, double load, double servers, ErlangBStep& step,
+              ResultWriter& out) {
+  const engine::EngineModel& row = model.Row();
   Fields fields = {EngineField("load", load), EngineField("circuits", servers)};
   double probability = 0;
-  if constexpr (M == engine::Model::kErlangB) {
-    double before = 1;
-    if (step.servers == servers - 1) {
-      before = step.blocking;
-    } else if (servers >= 1) {
-      before = engine::ErlangB(servers - 1, load);
-    }
-    const double blocking =
-        servers >= 1 ? load * before / (servers + load * before) : engine::ErlangB(servers, load);
-    step = {servers, blocking};
-    fields.push_back(EngineField("offered_to_circuit", load * before));
-    fields.push_back(EngineField("carried_by_circuit", load * (before - blocking)));
-    // In overload, where 1 - B cancels, from the engine.
-    fields.push_back(EngineField("carried_load", blocking <= 0.5
-                                                     ? load * (1 - blocking)
-                                                     : engine::ErlangBCarriedLoad(servers, load)));
-    fields.push_back(EngineField("blocking", blocking));
-    probability = blocking;
+  if (row.tableWalk == engine::TableWalk::kErlangBRecurrence) {
+    probability = ErlangBRecurrenceRow(load, servers, step, fields);
   } else {
-    probability = ModelProbability(M, c, servers, load);
-    AddModelFields(M, c, servers, load, fields);
+    probability = model.Probability(c, servers, load);
+    model.AddFields(c, servers, load, fields);
   }
   out.Row(fields, "");
   if (!c.Has(param::kGos)) return false;
   const double gos = c.At(param::kGos);
-  return M == engine::Model::kErlangB ? probability < gos : probability <= gos;
+  return row.tableEndsBelow ? probability < gos : probability <= gos;
 }
 
-template <engine::Model M>
-void Table(const Case& c, ResultWriter& out) {
+void Table(const ModelFace& model, const Case& c, ResultWriter& out) {
   const double load = EngineLoad(c);
   ErlangBStep step{0, 1};
-  if (const NumberList* window = c.List(WindowOf(M))) {
+  if (const NumberList* window = c.List(WindowOf(model))) {
     NumberList::Position at;
     do {
-      if (TableRow<M>(c, load, window->At(at), step, out)) return;
+      if (TableRow(model, c, load, window->At(at), step, out)) return;
     } while (window->Next(at));
     return;
   }
-  // From the first circuit (Poisson: from none, as on the screens) down to the
-  // grade of service.
-  for (double servers = M == engine::Model::kPoisson ? 0 : 1;; servers += 1) {
-    if (TableRow<M>(c, load, servers, step, out)) return;
+  // From the row's first count down to the grade of service.
+  for (double servers = model.Row().tableFirst;; servers += 1) {
+    if (TableRow(model, c, load, servers, step, out)) return;
   }
 }
 
 // --- the printed Erlang table
 
-template <engine::Model M>
-void PrintedTable(const Case& c, ResultWriter& out) {
-  out.Row({EngineField("load", ModelMaxLoad(M, c, c.At(PrintedCircuitsOf(M))))}, "");
+void PrintedTable(const ModelFace& model, const Case& c, ResultWriter& out) {
+  out.Row({EngineField("load", model.MaxLoad(c, c.At(model.PositiveCircuits())))}, "");
 }
 
-template <engine::Model M>
-void AddTables(std::vector<Command>& commands) {
-  const std::vector<const Param*> own = ModelParams(M);
-  const Param& window = WindowOf(M);
-  const Param& circuits = PrintedCircuitsOf(M);
-  commands.push_back({.verb = "table",
-                      .model = engine::ModelName(M),
-                      .params = ParamsOf(LoadParams(), own, param::kGos, window),
-                      .results = TableResults(M),
-                      .answer = Table<M>,
-                      .takesLoad = true,
-                      .optional = {&param::kGos, &window},
-                      .check = WindowCheck});
-  commands.push_back({.verb = "table",
-                      .model = engine::ModelName(M),
-                      .params = ParamsOf(own, circuits, param::kGos),
-                      .results = ReadableResults({"load"}),
-                      .answer = PrintedTable<M>,
-                      .text = TextForm::kGrid,
-                      .optional = {&circuits},
-                      .check = PrintedTableCheck});
+void AddTables(const ModelFace& model, std::vector<Command>& commands) {
+  if (!model.Row().Takes(engine::ModelVerb::kTable)) return;
+  const std::span<const Param* const> own = model.OwnParams();
+  const Param& window = WindowOf(model);
+  const Param& circuits = model.PositiveCircuits();
+  commands.push_back(
+      {.verb = "table",
+       .model = model.Name(),
+       .params = ParamsOf(LoadParams(), own, param::kGos, window),
+       .results = TableResults(model),
+       .answer = [&model](const Case& c, ResultWriter& out) { Table(model, c, out); },
+       .takesLoad = true,
+       .optional = {&param::kGos, &window},
+       .check = WindowCheck});
+  commands.push_back(
+      {.verb = "table",
+       .model = model.Name(),
+       .params = ParamsOf(own, circuits, param::kGos),
+       .results = ReadableResults({"load"}),
+       .answer = [&model](const Case& c, ResultWriter& out) { PrintedTable(model, c, out); },
+       .text = TextForm::kGrid,
+       .optional = {&circuits},
+       .check = PrintedTableCheck});
 }
 
 // --- the delay table
@@ -174,10 +175,7 @@ void Delay(const Case& c, ResultWriter& out) {
 const std::vector<Command>& EngineTableCommands() {
   static const std::vector<Command> kCommands = [] {
     std::vector<Command> commands;
-    AddTables<engine::Model::kErlangB>(commands);
-    AddTables<engine::Model::kPoisson>(commands);
-    AddTables<engine::Model::kEngset>(commands);
-    AddTables<engine::Model::kExtendedErlangB>(commands);
+    for (const std::unique_ptr<ModelFace>& model : ModelFaces()) AddTables(*model, commands);
     commands.push_back({.verb = "delay",
                         .params = ParamsOf(LoadParams(), kThresholds),
                         .results = ReadableResults({"load", "circuits", "p_wait", "all_calls_delay",

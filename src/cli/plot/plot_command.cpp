@@ -179,14 +179,25 @@ std::string HelpOf(const Param& param, std::string_view more = "") {
 }
 
 // The model's own options, on the charts of a model: the params of the
-// engine's commands, each taken by its models only.
+// engine's commands, each taken by the rows that have it only; every row's
+// target (--gos, Erlang C's --target) the same way.
 struct ModelGiven {
+  // An option some rows take, and the rows (by name) that do.
+  struct ModelOption {
+    const Param* param = nullptr;
+    std::vector<std::string_view> takers;
+    TextOption given;
+  };
+
   std::string model;
-  TextOption gos;
-  TextOption target;
-  TextOption sources;
-  TextOption retryPercent;
-  TextOption t;
+  std::vector<ModelOption> options;  // the targets first, then the own params
+
+  ModelOption& OptionFor(const Param& param) {
+    for (ModelOption& option : options) {
+      if (option.param->name == param.name) return option;
+    }
+    return options.emplace_back(ModelOption{&param, {}, {}});
+  }
 
   void AddTo(CLI::App& chart, bool gosMakesCurves) {
     chart.add_option("model", model, "the traffic model")
@@ -194,41 +205,66 @@ struct ModelGiven {
         ->check(CLI::IsMember(charts::ChartModelNames()))
         ->type_name("MODEL");
     const std::string_view what = gosMakesCurves ? ", one curve each" : ", drawn as lines";
-    AddList(chart, gos, OptionName(param::kGos), HelpOf(param::kGos, what));
-    AddList(chart, target, OptionName(param::kTarget),
-            Joined({"erlang-c: ", HelpOf(param::kTarget, what)}));
-    AddList(chart, sources, OptionName(param::kSources),
-            Joined({"engset: ", HelpOf(param::kSources)}));
-    AddList(chart, retryPercent, OptionName(param::kRetryPercent),
-            Joined({"extended-erlang-b: ", HelpOf(param::kRetryPercent)}));
-    AddList(chart, t, OptionName(param::kDelayT), Joined({"erlang-c: ", HelpOf(param::kDelayT)}));
+    for (const bool targets : {true, false}) {
+      for (const std::unique_ptr<ModelFace>& face : ModelFaces()) {
+        if (!face->Row().Takes(engine::ModelVerb::kPlot)) continue;
+        if (targets) {
+          OptionFor(face->Target()).takers.push_back(face->Name());
+          continue;
+        }
+        for (const Param* own : face->OwnParams()) OptionFor(*own).takers.push_back(face->Name());
+      }
+    }
+    const std::vector<std::string> all = charts::ChartModelNames();
+    for (ModelOption& option : options) {
+      std::string takers;
+      if (option.takers.size() < all.size()) {
+        for (std::size_t i = 0; i < option.takers.size(); ++i) {
+          takers += Joined({option.takers[i], i + 1 == option.takers.size() ? ": " : ", "});
+        }
+      }
+      const bool target =
+          std::any_of(ModelFaces().begin(), ModelFaces().end(),
+                      [&](const auto& face) { return &face->Target() == option.param; });
+      AddList(chart, option.given, OptionName(*option.param),
+              Joined({takers, HelpOf(*option.param, target ? what : "")}));
+    }
   }
 
-  // The model and its options; an option of another model is refused.
+  // The model and its options; an option of another model is refused, and
+  // one of its own left out (but its target, which may be).
   charts::ModelOptions Options() const {
-    const engine::Model chosen = *engine::ModelNamed(model);
-    const auto check = [&](const TextOption& option, const Param& param, bool takes) {
-      const std::string name = OptionName(param);
-      if (option.Given() && !takes) {
+    const ModelFace& face = *FindModelFace(model);
+    charts::ModelOptions chosen{&face.Row(), {}};
+    for (const ModelOption& option : options) {
+      const std::string name = OptionName(*option.param);
+      const bool takes =
+          std::find(option.takers.begin(), option.takers.end(), face.Name()) != option.takers.end();
+      if (option.given.Given() && !takes) {
         throw UsageError(Joined({name, ": plot ", model, " takes no ", name}));
       }
-      if (!option.Given() && takes && &param != &param::kTarget && &param != &param::kGos) {
-        throw UsageError(Joined({model, " needs ", name, " LIST"}));
+    }
+    for (const Param* own : face.OwnParams()) {
+      const ModelOption& option = OptionNamed(*own);
+      if (!option.given.Given()) {
+        throw UsageError(Joined({model, " needs ", OptionName(*own), " LIST"}));
       }
-    };
-    check(gos, param::kGos, chosen != engine::Model::kErlangC);
-    check(target, param::kTarget, chosen == engine::Model::kErlangC);
-    check(sources, param::kSources, chosen == engine::Model::kEngset);
-    check(retryPercent, param::kRetryPercent, chosen == engine::Model::kExtendedErlangB);
-    check(t, param::kDelayT, chosen == engine::Model::kErlangC);
-    return {chosen, ValuesOf(sources, param::kSources),
-            ValuesOf(retryPercent, param::kRetryPercent), ValuesOf(t, param::kDelayT)};
+      chosen.own.push_back(ValuesOf(option.given, *own));
+    }
+    return chosen;
   }
 
   // The grades of service, or the targets of Erlang C.
   std::vector<double> Gos(std::string_view drawn) const {
-    return model == "erlang-c" ? ValuesOf(target, param::kTarget, drawn)
-                               : ValuesOf(gos, param::kGos, drawn);
+    const Param& target = FindModelFace(model)->Target();
+    return ValuesOf(OptionNamed(target).given, target, drawn);
+  }
+
+ private:
+  const ModelOption& OptionNamed(const Param& param) const {
+    return *std::find_if(options.begin(), options.end(), [&](const ModelOption& option) {
+      return option.param->name == param.name;
+    });
   }
 };
 
@@ -322,7 +358,9 @@ class PlotRunner : public VerbRunner {
   charts::BlockingRequest BlockingRequest() const {
     charts::BlockingRequest request;
     request.model = blocking.Options();
-    request.gos = blocking.Gos(blocking.model == "erlang-c" ? "target lines" : "GoS lines");
+    request.gos = blocking.Gos(FindModelFace(blocking.model)->Target().name == param::kGos.name
+                                   ? "GoS lines"
+                                   : "target lines");
     if (loadErlangs.Given() && loadCcs.Given()) {
       throw UsageError("give the load as --erlangs or as --ccs, not both");
     }
@@ -346,9 +384,8 @@ class PlotRunner : public VerbRunner {
       std::tie(request.from, request.to) = RangeOf(load, OptionName(loadParam), "0:50");
       request.from /= perErlang;
       request.to /= perErlang;
-      request.circuits = ValuesOf(blockingCircuits, request.model.model == engine::Model::kEngset
-                                                        ? param::kEngsetCircuits
-                                                        : param::kRealCircuits);
+      request.circuits =
+          ValuesOf(blockingCircuits, FindModelFace(blocking.model)->PositiveCircuits());
     } else {
       throw UsageError(
           "one of --circuits and --erlangs is the range FROM:TO along the chart (--circuits 1:60 "
@@ -362,8 +399,10 @@ class PlotRunner : public VerbRunner {
     request.model = capacity.Options();
     request.gos = capacity.Gos("curves");
     if (request.gos.empty()) {
-      throw UsageError(capacity.model == "erlang-c" ? "erlang-c needs --target LIST"
-                                                    : "--gos LIST is required");
+      const Param& target = FindModelFace(capacity.model)->Target();
+      throw UsageError(&target == &param::kGos
+                           ? "--gos LIST is required"
+                           : Joined({capacity.model, " needs ", OptionName(target), " LIST"}));
     }
     std::tie(request.from, request.to) = RangeOf(capacityCircuits, "--circuits", "1:100");
     request.perCircuit = perCircuit;
