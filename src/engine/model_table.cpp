@@ -111,10 +111,8 @@ EngineModel EngsetRow() {
       .results = kEngsetResults,
       .fractional = false,
       .wholeServers = true,
-      .probability =
-          [](const ModelValues& v, double servers, double load) {
-            return Engset(v[0], servers, load).callCongestion;
-          },
+      .probability = [](const ModelValues& v, double servers,
+                        double load) { return Engset(v[0], servers, load).callCongestion; },
       .serversNeeded = [](const ModelValues& v, double load, double target,
                           ServerCount) { return EngsetServersNeeded(v[0], load, target); },
       .maxLoad = [](const ModelValues& v, double servers,
@@ -155,10 +153,8 @@ EngineModel ExtendedErlangBRow() {
       .targetHelp = "the grade of service",
       .parameters = kRetryParameters,
       .results = kRetryResults,
-      .probability =
-          [](const ModelValues& v, double servers, double load) {
-            return ExtendedErlangB(servers, load, v[0]).blocking;
-          },
+      .probability = [](const ModelValues& v, double servers,
+                        double load) { return ExtendedErlangB(servers, load, v[0]).blocking; },
       .serversNeeded =
           [](const ModelValues& v, double load, double target, ServerCount count) {
             return ExtendedErlangBServersNeeded(load, v[0], target, count);
@@ -185,8 +181,8 @@ constexpr ModelParameter kDelayParameters[] = {
      .legendPrefix = "t = ",
      .onlyFor = "p_delay_beyond"},
 };
-constexpr std::string_view kDelayResults[] = {
-    "carried_load", "p_wait", "p_delay_beyond", "all_calls_delay", "delayed_calls_delay"};
+constexpr std::string_view kDelayResults[] = {"carried_load", "p_wait", "p_delay_beyond",
+                                              "all_calls_delay", "delayed_calls_delay"};
 
 EngineModel ErlangCRow() {
   return {
@@ -202,10 +198,8 @@ EngineModel ErlangCRow() {
       .parameters = kDelayParameters,
       .results = kDelayResults,
       .verbs = kEveryVerb & ~VerbBit(ModelVerb::kTable),
-      .probability =
-          [](const ModelValues& v, double servers, double load) {
-            return ErlangCDelayBeyond(servers, load, v[0]);
-          },
+      .probability = [](const ModelValues& v, double servers,
+                        double load) { return ErlangCDelayBeyond(servers, load, v[0]); },
       .serversNeeded =
           [](const ModelValues& v, double load, double target, ServerCount count) {
             return ErlangCServersNeeded(load, v[0], target, count);
@@ -229,8 +223,8 @@ EngineModel ErlangCRow() {
 }  // namespace
 
 std::span<const EngineModel> EngineModels() {
-  static const EngineModel kRows[] = {ErlangBRow(), PoissonRow(), EngsetRow(),
-                                      ExtendedErlangBRow(), ErlangCRow()};
+  static const EngineModel kRows[] = {ErlangBRow(), PoissonRow(), EngsetRow(), ExtendedErlangBRow(),
+                                      ErlangCRow()};
   return kRows;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "cli/framework/load_options.h"
@@ -203,20 +204,41 @@ std::string Filled(std::string_view text, std::size_t width) {
   return filled;
 }
 
-std::string ModelLines() {
+namespace {
+
+// Every row taking verb (any, without one), with the verbs it misses when
+// listed for all of them.
+std::string ModelSentence(std::optional<engine::ModelVerb> verb) {
+  std::vector<const ModelFace*> listed;
+  for (const std::unique_ptr<ModelFace>& face : ModelFaces()) {
+    if (!verb || face->Row().Takes(*verb)) listed.push_back(face.get());
+  }
   std::string sentence = "MODEL is";
-  const std::span<const std::unique_ptr<ModelFace>> faces = ModelFaces();
-  for (std::size_t i = 0; i < faces.size(); ++i) {
-    const ModelFace& model = *faces[i];
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    const ModelFace& model = *listed[i];
     std::string notes = OwnOptions(model);
-    const std::string missed = MissedVerbs(model.Row());
+    const std::string missed = verb ? "" : MissedVerbs(model.Row());
     if (!missed.empty()) notes += Joined({notes.empty() ? "" : "; ", missed});
-    sentence += Joined({i == 0                  ? " "
-                        : i + 1 == faces.size() ? " or "
-                                                : ", ",
+    sentence += Joined({i == 0                   ? " "
+                        : i + 1 == listed.size() ? " or "
+                                                 : ", ",
                         model.Name(), notes.empty() ? "" : " (", notes, notes.empty() ? "" : ")"});
   }
   return Filled(sentence + ".");
+}
+
+}  // namespace
+
+std::string ModelLines() { return ModelSentence(std::nullopt); }
+
+std::string ModelLinesOf(engine::ModelVerb verb) { return ModelSentence(verb); }
+
+std::string WholeCircuitModels() {
+  std::string names;
+  for (const std::unique_ptr<ModelFace>& face : ModelFaces()) {
+    if (face->Row().wholeServers) names += Joined({names.empty() ? "" : ", ", face->Name()});
+  }
+  return names;
 }
 
 std::string ModelsFooter(engine::ModelVerb verb) {

@@ -106,6 +106,11 @@ std::string BoundSentence();
 // verbs a row does not take ("MODEL is erlang-b, poisson, engset (--sources
 // LIST), ..."), filled to lines of at most 79 columns.
 std::string ModelLines();
+// The same for one verb: the rows that take it only.
+std::string ModelLinesOf(engine::ModelVerb verb);
+
+// The models whose circuit counts are whole, for the help: "engset".
+std::string WholeCircuitModels();
 
 // A verb's list of models in its help: each row that takes it with its
 // summary, carried_load's meaning and the bound, filled likewise.

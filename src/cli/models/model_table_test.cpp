@@ -38,8 +38,8 @@ constexpr std::pair<engine::ModelVerb, const char*> kVerbs[] = {
 
 // The help of a verb (plot: of its blocking chart).
 std::string HelpOf(const std::string& verb) {
-  const CliRun run = verb == "plot" ? RunCli({"plot", "blocking", "--help"})
-                                    : RunCli({verb, "--help"});
+  const CliRun run =
+      verb == "plot" ? RunCli({"plot", "blocking", "--help"}) : RunCli({verb, "--help"});
   EXPECT_EQ(run.status, 0) << verb;
   return run.out;
 }
@@ -204,9 +204,9 @@ TEST(ModelTable, BlockingErlangCAgreesWith50Digits) {
     std::vector<double> t;
   };
   std::vector<Case> cases = {
-      {40, 46, {}},           // MODELS.md's check values
-      {40, 46, {1.0 / 12}},   // SL(20 s) with AHT 240 s
-      {10, 10.5, {0, 2}},     // real counts
+      {40, 46, {}},          // MODELS.md's check values
+      {40, 46, {1.0 / 12}},  // SL(20 s) with AHT 240 s
+      {10, 10.5, {0, 2}},    // real counts
       {1e6, 1001000, {0.001}},
   };
   std::mt19937_64 random(20260102);
@@ -218,8 +218,9 @@ TEST(ModelTable, BlockingErlangCAgreesWith50Digits) {
     cases.push_back({load, std::ceil(load + spare(random) * std::sqrt(load)), {threshold(random)}});
   }
   for (const Case& c : cases) {
-    std::vector<std::string> args = {"blocking",   "erlang-c",       "--erlangs",
-                                     RoundTripText(c.load), "--circuits", RoundTripText(c.circuits),
+    std::vector<std::string> args = {"blocking",   "erlang-c",
+                                     "--erlangs",  RoundTripText(c.load),
+                                     "--circuits", RoundTripText(c.circuits),
                                      "--format",   "csv"};
     std::string list;
     for (const double t : c.t) list += (list.empty() ? "" : ",") + RoundTripText(t);
@@ -238,8 +239,7 @@ TEST(ModelTable, BlockingErlangCAgreesWith50Digits) {
       if (c.circuits > c.load) {
         const ref::Real spareServers = ref::Real(c.circuits) - ref::Real(c.load);
         EXPECT_TRUE(ref::Close(Number(r, "all_calls_delay"), wait / spareServers, "all"));
-        EXPECT_TRUE(
-            ref::Close(Number(r, "delayed_calls_delay"), 1 / spareServers, "delayed"));
+        EXPECT_TRUE(ref::Close(Number(r, "delayed_calls_delay"), 1 / spareServers, "delayed"));
       }
       if (!c.t.empty()) {
         EXPECT_TRUE(ref::Close(Number(r, "p_delay_beyond"),
@@ -302,7 +302,9 @@ TEST(ModelTable, OneBoundNamedWithTheOptionAndValueGiven) {
       {{"size", "erlang-b", "--erlangs", "5", "--gos", "0.01,-1e400"},
        2,
        "--gos: '-1e400' is too large"},
-      {{"size", "erlang-b", "--erlangs", "5", "--gos", "0.0x1"}, 2, "--gos: '0.0x1' is not a number"},
+      {{"size", "erlang-b", "--erlangs", "5", "--gos", "0.0x1"},
+       2,
+       "--gos: '0.0x1' is not a number"},
       // Where the queue grows without end no delay has a value: the row says
       // so rather than leave its cells empty.
       {{"blocking", "erlang-c", "--erlangs", "5", "--circuits", "3,5", "--t", "0.5"},

@@ -41,11 +41,6 @@ constexpr std::string_view kServiceLevelHelp =
     "offered calls answered within the target's time, the ASA the mean wait of the\n"
     "answered calls.";
 
-constexpr std::string_view kModelFooter =
-    "MODEL is erlang-b, poisson, engset (--sources LIST), extended-erlang-b\n"
-    "(--retry-percent LIST) or erlang-c (--t LIST with --target LIST in place of\n"
-    "--gos: P(delay > t) in mean holding times).\n\n";
-
 constexpr std::string_view kListFooter =
     "Every option but the range is a list (0.01,0.02,0.05) or a range start:stop:step;\n"
     "exactly one of them may list several values, and it makes the curves (at most\n"
@@ -54,6 +49,11 @@ constexpr std::string_view kListFooter =
     "and the marked crossings instead. Without -o (or with -o -) it goes to standard\n"
     "output. Exit status: 0 written, 1 the output could not be written, 2 a usage\n"
     "error (nothing is written).";
+
+// The models a chart draws, their options and the engine's bound.
+std::string ModelFooter() {
+  return Joined({ModelLinesOf(engine::ModelVerb::kPlot), "\n", Filled(BoundSentence()), "\n\n"});
+}
 
 // The text of an option as given, and whether it was.
 struct TextOption {
@@ -281,11 +281,12 @@ class PlotRunner : public VerbRunner {
     AddList(*blockingChart, loadCcs, OptionName(param::kCcs),
             HelpOf(param::kCcs, " (36 CCS = 1 E), as --erlangs"), "LIST|FROM:TO");
     AddList(*blockingChart, blockingCircuits, OptionName(param::kCircuits),
-            "the range FROM:TO of circuits along the chart; or, with the load as the range, "
-            "the circuit counts (> 0, whole for engset), one curve each",
+            Joined({"the range FROM:TO of circuits along the chart; or, with the load as the "
+                    "range, the circuit counts (> 0, whole for ",
+                    WholeCircuitModels(), "), one curve each"}),
             "FROM:TO|LIST");
     AddOutput(*blockingChart, blockingOutput);
-    blockingChart->footer(Joined({kBlockingHelp, "\n\n", kModelFooter, kListFooter}));
+    blockingChart->footer(Joined({kBlockingHelp, "\n\n", ModelFooter(), kListFooter}));
 
     capacityChart =
         sub.add_subcommand("capacity", "the largest load within each GoS against circuits");
@@ -294,7 +295,7 @@ class PlotRunner : public VerbRunner {
     capacityChart->add_flag("--per-circuit", perCircuit,
                             "the load per circuit (the group's efficiency)");
     AddOutput(*capacityChart, capacityOutput);
-    capacityChart->footer(Joined({kCapacityHelp, "\n\n", kModelFooter, kListFooter}));
+    capacityChart->footer(Joined({kCapacityHelp, "\n\n", ModelFooter(), kListFooter}));
 
     serviceLevelChart = sub.add_subcommand(
         "service-level", "a contact centre's service level and ASA against agents");
