@@ -23,12 +23,12 @@
 //   2. declare QueueCommands() below and give its verb one entry in the
 //      table of command_table.cpp: name, summary, description, footer and
 //      the families of its commands.
-// A new model of an existing verb needs only its family listed in that
-// verb's entry. A verb that does not answer case by case ("plot", which
-// writes one picture; "staff", with its own inputs and a day's total line)
-// implements VerbRunner in its own file and names its factory in its
-// entry's runner; the engine's models, their params and their evaluation are
-// in engine_models.h for it too.
+// A new model of the engine is one row of its table (engine/model_table.h):
+// size, blocking, reverse, table and plot and their help take it from there,
+// and a test holds the man page's list of models to the rows. A verb that does not answer case by
+// case ("plot", which writes one picture; "staff", with its own inputs and a day's total line)
+// implements VerbRunner in its own file and names its factory in its entry's runner; the engine's
+// models as the commands take them are in engine_models.h for it too.
 
 #include <cstddef>
 #include <functional>
