@@ -104,7 +104,8 @@ std::vector<CurveOption> ModelCurveOptions(const ModelOptions& options) {
                       [&values](std::size_t k) { return values[k]; },
                       [&values, &parameter](std::size_t k) {
                         return std::string(parameter.legendPrefix) +
-                               plot::RoundedLabel(values[k], kLegendDigits) +
+                               (parameter.count ? plot::CountLabel(values[k])
+                                                : plot::RoundedLabel(values[k], kLegendDigits)) +
                                std::string(parameter.legendSuffix);
                       }});
   }

@@ -91,7 +91,8 @@ constexpr ModelParameter kEngsetParameters[] = {
      .help = "the number of traffic sources",
      .range = "(a whole number, >= 1)",
      .refusal = SourcesRefusal,
-     .legendSuffix = " sources"},
+     .legendSuffix = " sources",
+     .count = true},
 };
 constexpr std::string_view kEngsetResults[] = {"carried_load", "time_congestion",
                                                "call_congestion"};

@@ -36,6 +36,8 @@ struct ModelParameter {
   // "10 % retry", "50 sources").
   std::string_view legendPrefix = {};
   std::string_view legendSuffix = {};
+  // A whole count, its legend written in full ("1000000 sources").
+  bool count = false;
   // The one result that needs this value ("p_delay_beyond"), or empty: the
   // probability of given servers and load (blocking) then takes the value
   // optionally, and leaves that result out without it.

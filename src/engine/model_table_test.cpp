@@ -50,8 +50,7 @@ TEST(ModelTable, RowsAreWholeAndNamedOnce) {
       EXPECT_NE(p.refusal, nullptr) << p.name;
       EXPECT_FALSE(p.help.empty()) << p.name;
       if (!p.onlyFor.empty()) {
-        EXPECT_NE(std::find(row.results.begin(), row.results.end(), p.onlyFor),
-                  row.results.end());
+        EXPECT_NE(std::find(row.results.begin(), row.results.end(), p.onlyFor), row.results.end());
       }
     }
   }
@@ -129,11 +128,19 @@ TEST(ModelTable, OwnParametersRefuseWhatTheirRulesSay) {
     double value;
     bool accepted;
   } cases[] = {
-      {"engset", 1, true},           {"engset", 20, true},         {"engset", 20.5, false},
-      {"engset", 0, false},          {"engset", kMaxSources, true}, {"engset", NAN, false},
-      {"extended-erlang-b", 0, true}, {"extended-erlang-b", 99.9, true},
-      {"extended-erlang-b", 100, false}, {"extended-erlang-b", -1, false},
-      {"erlang-c", 0, true},         {"erlang-c", 7.5, true},      {"erlang-c", INFINITY, false},
+      {"engset", 1, true},
+      {"engset", 20, true},
+      {"engset", 20.5, false},
+      {"engset", 0, false},
+      {"engset", kMaxSources, true},
+      {"engset", NAN, false},
+      {"extended-erlang-b", 0, true},
+      {"extended-erlang-b", 99.9, true},
+      {"extended-erlang-b", 100, false},
+      {"extended-erlang-b", -1, false},
+      {"erlang-c", 0, true},
+      {"erlang-c", 7.5, true},
+      {"erlang-c", INFINITY, false},
       {"erlang-c", -0.1, false},
   };
   for (const Case& c : cases) {

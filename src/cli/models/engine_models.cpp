@@ -35,8 +35,8 @@ const Param& ModelFace::AnyCircuits() const {
 }
 
 engine::ModelValues ModelFace::Values(const Case& c) const {
-  std::vector<double> given;
-  for (const Param* p : own) given.push_back(c.Has(*p) ? c.At(*p) : 0);
+  engine::ModelValues given{};
+  for (std::size_t i = 0; i < own.size(); ++i) given.at(i) = c.Has(*own[i]) ? c.At(*own[i]) : 0;
   return engine::ValuesGiven(row, given);
 }
 
