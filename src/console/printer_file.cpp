@@ -12,18 +12,24 @@
 
 namespace zx {
 
-FilePrinter::FilePrinter(std::string path, std::chrono::milliseconds notReadyAfter)
-    : filePath(std::move(path)), notReadyWait(notReadyAfter) {}
+FilePrinter::FilePrinter(std::string path, std::chrono::milliseconds notReadyAfter,
+                         PrinterLinks links)
+    : filePath(std::move(path)), notReadyWait(notReadyAfter), linkRule(links) {}
 
 void FilePrinter::Print(const PrintJob& job) {
   const std::string what = "printer " + filePath;
   // O_NONBLOCK: opening a serial port does not wait for the carrier, a FIFO
   // with no reader fails at once (ENXIO), and a full device returns EAGAIN
   // rather than hanging. O_NOCTTY: a terminal given as printer is not taken
-  // as the controlling terminal.
+  // as the controlling terminal. O_NOFOLLOW fails with ELOOP on a link.
+  const int noFollow = linkRule == PrinterLinks::kRefuse ? O_NOFOLLOW : 0;
   OwnedFd out(::open(filePath.c_str(),
-                     O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644));
-  if (!out.IsOpen()) ThrowPrinterFault(what, errno);
+                     O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | noFollow,
+                     0644));
+  if (!out.IsOpen()) {
+    if (errno == ELOOP && noFollow != 0) throw PrinterFault(what + ": is a symbolic link");
+    ThrowPrinterFault(what, errno);
+  }
   struct stat info {};
   if (::fstat(out.Get(), &info) != 0) ThrowPrinterFault(what, errno);
   if (IsOwnTerminal(info)) {

@@ -69,6 +69,51 @@ TEST_F(FilePrinterTest, UnsetSettingAppendsToTheReportFileInTheCurrentDirectory)
   EXPECT_EQ(info.st_mode & 0777, 0644u);
 }
 
+// A link named zephrolantimax.prn in the directory the program starts in
+// would send the default printer's reports wherever it points; a path the
+// user sets is theirs and is followed.
+TEST_F(FilePrinterTest, DefaultReportFileThatIsALinkIsNotReady) {
+  WriteAll(Path("target"), "kept\n");
+  ASSERT_EQ(::symlink(Path("target").c_str(), Path("zephrolantimax.prn").c_str()), 0);
+  ASSERT_EQ(::symlink(Path("nowhere").c_str(), Path("dangling.prn").c_str()), 0);
+  struct Case {
+    const char* setting;  // nullptr: unset
+    std::string link;     // the link in the current directory the printer is given
+    bool printed;         // false: PRINTER NOT READY, and the target is untouched
+  } cases[] = {
+      {nullptr, "zephrolantimax.prn", false},
+      {"", "zephrolantimax.prn", false},
+      {"zephrolantimax.prn", "zephrolantimax.prn", true},
+      {"./zephrolantimax.prn", "zephrolantimax.prn", true},
+  };
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  for (const Case& c : cases) {
+    const std::string shown = c.setting == nullptr ? "(unset)" : c.setting;
+    WriteAll(Path("target"), "kept\n");
+    const auto printer = MakePrinterFromSetting(c.setting, kShortWait);
+    if (c.printed) {
+      EXPECT_NO_THROW(printer->Print(kReport)) << shown;
+      EXPECT_EQ(ReadAll(Path("target")), std::string("kept\n") + kReportBytes) << shown;
+    } else {
+      try {
+        printer->Print(kReport);
+        ADD_FAILURE() << shown << ": printed through the link";
+      } catch (const PrinterFault& fault) {
+        EXPECT_EQ(std::string(fault.what()), "printer zephrolantimax.prn: is a symbolic link")
+            << shown;
+      }
+      EXPECT_EQ(ReadAll(Path("target")), "kept\n") << shown;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(Path(c.link))) << shown;
+  }
+  // A dangling link creates nothing where it points when it is refused.
+  EXPECT_THROW(FilePrinter("dangling.prn", kShortWait, PrinterLinks::kRefuse).Print(kReport),
+               PrinterFault);
+  EXPECT_FALSE(std::filesystem::exists(Path("nowhere")));
+  std::filesystem::current_path(previous);
+}
+
 TEST_F(FilePrinterTest, DestinationThatCannotTakeTheReportIsNotReady) {
   ASSERT_EQ(::mkfifo(Path("unread.fifo").c_str(), 0644), 0);
   const std::string cases[] = {
