@@ -6,7 +6,9 @@
 
 #include "analysis/print_report.h"
 #include "erlangc/delay_table_report.h"
+#include "erlangc/delay_table_text.h"
 #include "erlangc/erlangc_reverse_screen.h"
+#include "erlangc/model/erlangc_table_walk.h"
 #include "erlangc_test_session.h"
 
 namespace zx {
@@ -229,6 +231,26 @@ TEST(DelayTableScreen, ValuesTooWideForTheirPictureMoveTheRestOfTheRow) {
   s.Run(ScreenId::kErlangCFromErlangs);
   EXPECT_EQ(s.Row(10), "  6  0.9998%1999.537575038146%2000.000000001108  1.000");
   EXPECT_EQ(s.Row(11), "  7  0.6137  0.6134  0.9995  0.372");
+}
+
+// 9.999 Erlangs on 10 circuits: the mean delays overflow their pictures and
+// push the thresholds' columns right, 86 columns in all. The screen shows the
+// row's first 80 and cuts the rest at its edge; the printout keeps it whole.
+TEST(DelayTableScreen, ARowWiderThanTheScreenIsCutAtColumn80) {
+  ErlangCSession s("9.999\r.1\r.2\r.5\r1\r2\r5\r9\r");
+  s.Run(ScreenId::kErlangCFromErlangs);
+  ErlangCTableWalk table(9.999, s.program.tValues);
+  ASSERT_TRUE(table.Next());
+  const std::string whole = DelayRowText(table.Row());
+  ASSERT_GT(whole.size(), 80u);
+  EXPECT_EQ(s.Text(10, 1, 80), whole.substr(0, 80));
+  EXPECT_EQ(s.program.GetScreen().CutCharacters(), static_cast<int>(whole.size()) - 80);
+  EXPECT_EQ(s.program.GetScreen().OutOfBoundsWrites(), 0);
+  bool printedWhole = false;
+  for (const std::string& line : DelayTableReport(s.program.values, s.program.tValues)) {
+    printedWhole = printedWhole || line == whole;
+  }
+  EXPECT_TRUE(printedWhole);
 }
 
 TEST(DelayTableScreen, CallsEcho) {
