@@ -3,8 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "erlangb/model/erlangb_circuits_needed.h"
-#include "erlangb/model/erlangb_reverse_search.h"
+#include "erlangb/model/erlangb_model.h"
 
 namespace {
 

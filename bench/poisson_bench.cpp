@@ -3,8 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "poisson/model/poisson_circuits_needed.h"
-#include "poisson/model/poisson_reverse_search.h"
+#include "poisson/model/poisson_model.h"
 
 namespace {
 

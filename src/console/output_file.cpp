@@ -57,8 +57,8 @@ bool InSystemFolders(const std::string& path) {
 // nothing for a path written directly.
 struct Replaced {
   bool replace = false;
-  std::string path;        // the file itself, its links followed
-  bool exists = false;     // whether it exists; then info is its status
+  std::string path;     // the file itself, its links followed
+  bool exists = false;  // whether it exists; then info is its status
   struct stat info {};
 };
 
@@ -107,10 +107,9 @@ int CreateTemporaryBeside(const std::string& path, std::string& temporary) {
   std::mt19937 pick(seed());
   std::uniform_int_distribution<int> digits(0, 999'999);
   for (int tries = 0; tries < kMostNameTries; ++tries) {
-    temporary =
-        FolderOf(path) + "/." + LastPartOf(path) + ".zx-" + std::to_string(digits(pick));
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
-                          kNewFileMode);
+    temporary = FolderOf(path) + "/." + LastPartOf(path) + ".zx-" + std::to_string(digits(pick));
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, kNewFileMode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
@@ -121,8 +120,7 @@ int CreateTemporaryBeside(const std::string& path, std::string& temporary) {
 // into the temporary file that replaces the target on Close.
 class FileSink final : public OutputSink {
  public:
-  FileSink(int descriptor, std::string shown, std::string temporary = {},
-           std::string target = {})
+  FileSink(int descriptor, std::string shown, std::string temporary = {}, std::string target = {})
       : OutputSink(::isatty(descriptor) == 1),
         fd(descriptor),
         shownName(std::move(shown)),

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis/placed_text.h"
-#include "erlangb/model/erlangb_walk.h"
+#include "erlangb/model/erlangb_model.h"
 
 namespace zx {
 

@@ -4,7 +4,7 @@
 
 #include "analysis/print_report.h"
 #include "erlangb/circuit_table_screen.h"
-#include "erlangb/model/erlangb_table_walk.h"
+#include "erlangb/model/erlangb_model.h"
 #include "screen_test.h"
 #include "shell/shell_screens.h"
 

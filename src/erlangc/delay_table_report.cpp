@@ -5,7 +5,7 @@
 #include "erlangc/delay_echo.h"
 #include "erlangc/delay_table_text.h"
 #include "erlangc/erlangc_frame.h"
-#include "erlangc/model/erlangc_table_walk.h"
+#include "erlangc/model/erlangc_model.h"
 
 namespace zx {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis/placed_text.h"
-#include "erlangc/model/erlangc_walk.h"
+#include "erlangc/model/erlangc_model.h"
 #include "traffic/t_values.h"
 
 namespace zx {

@@ -4,7 +4,7 @@
 #include "analysis/report_builder.h"
 #include "analysis/reverse_answer.h"
 #include "erlangc/erlangc_frame.h"
-#include "erlangc/model/erlangc_reverse_search.h"
+#include "erlangc/model/erlangc_model.h"
 #include "erlangc/threshold_reply.h"
 #include "shell/entry_field.h"
 #include "shell/number_text.h"

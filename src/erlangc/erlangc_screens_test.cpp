@@ -8,7 +8,7 @@
 #include "erlangc/delay_table_report.h"
 #include "erlangc/delay_table_text.h"
 #include "erlangc/erlangc_reverse_screen.h"
-#include "erlangc/model/erlangc_table_walk.h"
+#include "erlangc/model/erlangc_model.h"
 #include "erlangc_test_session.h"
 
 namespace zx {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/print_report.h"
-#include "poisson/model/poisson_circuits_needed.h"
+#include "poisson/model/poisson_model.h"
 #include "poisson/poisson_table_screen.h"
 #include "screen_test.h"
 #include "shell/shell_screens.h"

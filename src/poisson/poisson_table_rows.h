@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/placed_text.h"
-#include "poisson/model/poisson_walk.h"
+#include "poisson/model/poisson_model.h"
 
 namespace zx {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "poisson/model/poisson_table_walk.h"
+#include "poisson/model/poisson_model.h"
 #include "poisson/poisson_screens.h"
 #include "screen_test.h"
 #include "shell/shell_screens.h"

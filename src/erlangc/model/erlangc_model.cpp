@@ -1,11 +1,13 @@
-#include "erlangc/model/erlangc_walk.h"
+#include "erlangc/model/erlangc_model.h"
 
 #include <cmath>
 #include <stdexcept>
 
 #include "fault/finite.h"
+#include "traffic/staged_reverse_search.h"
 
 namespace zx {
+
 namespace {
 
 // The threshold-free part of a row. Each formula is worked out in the wider
@@ -65,6 +67,47 @@ void ErlangCWalkAdvance(ErlangCWalk& walk) {
       Finite(static_cast<long double>(walk.load) * walk.termBelow / walk.circuits, "term");
   walk.sumBelow = Finite(walk.termBelow + walk.sumBelow, "partial sum");
   walk.circuits = walk.circuits + 1;
+}
+
+ErlangCTableWalk::ErlangCTableWalk(double load, const TValues& thresholds)
+    : walk(ErlangCWalkStart(load)), tValues(thresholds) {}
+
+bool ErlangCTableWalk::Next() {
+  if (started) {
+    if (ErlangCTableComplete(row)) return false;
+    ErlangCWalkAdvance(walk);
+  }
+  started = true;
+  // Counts up to the load give no row.
+  while (!(walk.circuits > walk.load)) ErlangCWalkAdvance(walk);
+  row = ErlangCWalkEvaluate(walk, tValues);
+  return true;
+}
+
+ErlangCVerdict ErlangCMeetsTarget(double load, double t, double target, double circuits) {
+  if (!std::isfinite(circuits)) throw std::invalid_argument("the circuit count must be finite");
+  const bool whole = std::floor(circuits) == circuits;
+  ErlangCWalk walk = ErlangCWalkStart(load);
+  for (;;) {
+    while (!(walk.circuits > walk.load)) ErlangCWalkAdvance(walk);
+    const ErlangCRow row = ErlangCWalkEvaluate(walk, t);
+    if (circuits < walk.circuits) return {false, walk.circuits};
+    if (row.delayBeyond[0] <= target && walk.circuits == circuits) return {true, walk.circuits};
+    // Once the term has underflowed, every later row has a probability of delay
+    // of 0 and nothing can overflow any more, so a whole count still ahead
+    // passes without walking the rest of the way.
+    if (walk.termBelow == 0 && whole && walk.circuits < circuits && target >= 0) {
+      return {true, circuits};
+    }
+    ErlangCWalkAdvance(walk);
+  }
+}
+
+double ErlangCReverseSearch(double t, double target, double circuits) {
+  RequireWholeCircuitCount(circuits);
+  return StagedReverseSearch([&](double candidateLoad) {
+    return ErlangCMeetsTarget(candidateLoad, t, target, circuits).passed;
+  });
 }
 
 }  // namespace zx
