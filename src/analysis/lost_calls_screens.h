@@ -25,7 +25,7 @@ struct LostCallsAnalysis {
   int titleLeft;
   std::string_view title;
   int titleRight;
-  AnalysisMenuSpec menu;
+  AnalysisMenuLayout menu;
   ScreenId menuId;
 
   // Contexts of the entry screens (calls, CCS, Erlangs), the reverse screen

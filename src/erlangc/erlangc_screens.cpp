@@ -9,15 +9,15 @@ namespace zx {
 
 namespace {
 
-constexpr AnalysisMenuSpec kMenu{.leftRun = 32,
-                                 .title = "ERLANG C MENU",
-                                 .rightRun = 32,
-                                 .model = "LOST CALLS DELAYED ANALYSIS",
-                                 .modelCol = 27,
-                                 .fromCalls = ScreenId::kErlangCFromCalls,
-                                 .fromErlangs = ScreenId::kErlangCFromErlangs,
-                                 .fromCcs = ScreenId::kErlangCFromCcs,
-                                 .reverse = ScreenId::kErlangCReverse};
+constexpr AnalysisMenuLayout kMenu{.leftRun = 32,
+                                   .title = "ERLANG C MENU",
+                                   .rightRun = 32,
+                                   .model = "LOST CALLS DELAYED ANALYSIS",
+                                   .modelCol = 27,
+                                   .fromCalls = ScreenId::kErlangCFromCalls,
+                                   .fromErlangs = ScreenId::kErlangCFromErlangs,
+                                   .fromCcs = ScreenId::kErlangCFromCcs,
+                                   .reverse = ScreenId::kErlangCReverse};
 
 ScreenId ErlangCMenu(Program& program) {
   // Every way into the menu forgets the thresholds of the last analysis.
