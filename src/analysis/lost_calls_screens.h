@@ -13,8 +13,8 @@
 
 #include "analysis/analysis_menu.h"
 #include "analysis/load_echo.h"
-#include "analysis/placed_text.h"
 #include "analysis/report_builder.h"
+#include "shell/placed_text.h"
 #include "shell/program.h"
 #include "traffic/forward_result.h"
 

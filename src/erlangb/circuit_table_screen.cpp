@@ -1,12 +1,20 @@
 #include "erlangb/circuit_table_screen.h"
 
 #include "analysis/report_builder.h"
-#include "erlangb/circuit_table_rows.h"
 #include "erlangb/erlangb_screens.h"
 #include "erlangb/model/erlangb_model.h"
+#include "shell/number_text.h"
 #include "shell/screen_kit.h"
 
 namespace zx {
+
+std::vector<PlacedText> CircuitTableRowItems(const ErlangBWalk& row) {
+  return {{7, PictureNumberText("####.", row.circuits)},
+          {16, PictureNumberText("#####.#####", row.offeredToCircuit)},
+          {31, PictureNumberText("#####.#####", row.carriedByCircuit)},
+          {44, PictureNumberText("#####.#####", row.carriedLoad)},
+          {59, PictureNumberText("#####.#####", row.blocking)}};
+}
 
 ScreenId CircuitTableScreen(Program& program, const LostCallsAnalysis& analysis) {
   LostCallsTableFrame(program, analysis, kCircuitTableHeading1, kCircuitTableHeading2);

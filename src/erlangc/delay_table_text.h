@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/placed_text.h"
 #include "erlangc/model/erlangc_model.h"
+#include "shell/placed_text.h"
 #include "traffic/t_values.h"
 
 namespace zx {

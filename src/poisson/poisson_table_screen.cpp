@@ -3,10 +3,16 @@
 #include "analysis/report_builder.h"
 #include "poisson/model/poisson_model.h"
 #include "poisson/poisson_screens.h"
-#include "poisson/poisson_table_rows.h"
+#include "shell/number_text.h"
 #include "shell/screen_kit.h"
 
 namespace zx {
+
+std::vector<PlacedText> PoissonTableRowItems(const PoissonWalk& row) {
+  return {{20, PictureNumberText("####.", row.circuits)},
+          {32, PictureNumberText("#####.#####", row.carriedLoad)},
+          {52, PictureNumberText("#####.#####", row.blocking)}};
+}
 
 namespace {
 

@@ -12,12 +12,11 @@
 #include <cmath>
 
 #include "analysis/load_echo.h"
-#include "analysis/placed_text.h"
 #include "analysis/report_builder.h"
 #include "cli/framework/command_table.h"
 #include "cli/framework/load_options.h"
 #include "cli/io/escaped_text.h"
-#include "erlangb/circuit_table_rows.h"
+#include "erlangb/circuit_table_screen.h"
 #include "erlangb/model/erlangb_model.h"
 #include "erlangc/delay_echo.h"
 #include "erlangc/delay_table_report.h"
@@ -25,8 +24,9 @@
 #include "erlangc/model/erlangc_model.h"
 #include "fault/run_time_fault.h"
 #include "poisson/model/poisson_model.h"
-#include "poisson/poisson_table_rows.h"
+#include "poisson/poisson_table_screen.h"
 #include "shell/number_text.h"
+#include "shell/placed_text.h"
 
 namespace zx {
 
