@@ -83,7 +83,14 @@ Replaced FileToReplace(const std::string& given) {
     const ssize_t size = ::readlink(path.c_str(), target.data(), target.size());
     if (size < 0 || static_cast<std::size_t>(size) >= target.size()) return {};
     target.resize(static_cast<std::size_t>(size));
-    path = target.starts_with('/') ? target : FolderOf(path) + "/" + target;
+    if (target.starts_with('/')) {
+      path = target;
+    } else {
+      std::string folder = FolderOf(path);
+      folder += '/';
+      folder += target;
+      path = std::move(folder);
+    }
   }
   return {};
 }
