@@ -8,14 +8,6 @@
 
 namespace zx {
 
-std::vector<PlacedText> CircuitTableRowItems(const ErlangBWalk& row) {
-  return {{7, PictureNumberText("####.", row.circuits)},
-          {16, PictureNumberText("#####.#####", row.offeredToCircuit)},
-          {31, PictureNumberText("#####.#####", row.carriedByCircuit)},
-          {44, PictureNumberText("#####.#####", row.carriedLoad)},
-          {59, PictureNumberText("#####.#####", row.blocking)}};
-}
-
 ScreenId CircuitTableScreen(Program& program, const LostCallsAnalysis& analysis) {
   LostCallsTableFrame(program, analysis, kCircuitTableHeading1, kCircuitTableHeading2);
   Screen& screen = program.GetScreen();

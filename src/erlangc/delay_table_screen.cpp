@@ -40,7 +40,10 @@ ScreenId DelayTableScreen(Program& program) {
   ErlangCTitleBar(screen, 1);
   BottomSingleRule(screen);
   const AnalysisValues& v = program.values;
-  DelayEcho(screen, v);
+  for (const DelayEchoItem& item : DelayEchoItems(v)) {
+    WriteSegments(screen, item.row, item.col,
+                  {{item.label, role::kText}, {item.value, role::kValue}});
+  }
   Headings(screen);
   ThresholdRow(screen, program.tValues);
 

@@ -8,12 +8,6 @@
 
 namespace zx {
 
-std::vector<PlacedText> PoissonTableRowItems(const PoissonWalk& row) {
-  return {{20, PictureNumberText("####.", row.circuits)},
-          {32, PictureNumberText("#####.#####", row.carriedLoad)},
-          {52, PictureNumberText("#####.#####", row.blocking)}};
-}
-
 namespace {
 
 constexpr int kRowsPerPage = 11;
