@@ -4,7 +4,7 @@
 #include "analysis/report_builder.h"
 #include "erlangc/delay_echo.h"
 #include "erlangc/delay_table_text.h"
-#include "erlangc/erlangc_frame.h"
+#include "erlangc/erlangc_screens.h"
 #include "erlangc/model/erlangc_model.h"
 
 namespace zx {

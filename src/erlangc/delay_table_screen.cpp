@@ -2,7 +2,7 @@
 
 #include "erlangc/delay_echo.h"
 #include "erlangc/delay_table_text.h"
-#include "erlangc/erlangc_frame.h"
+#include "erlangc/erlangc_screens.h"
 #include "erlangc/model/erlangc_model.h"
 #include "shell/screen_kit.h"
 

@@ -3,7 +3,7 @@
 #include "analysis/print_report.h"
 #include "analysis/report_builder.h"
 #include "analysis/reverse_answer.h"
-#include "erlangc/erlangc_frame.h"
+#include "erlangc/erlangc_screens.h"
 #include "erlangc/model/erlangc_model.h"
 #include "erlangc/threshold_reply.h"
 #include "shell/entry_field.h"

@@ -1,4 +1,4 @@
-#include "console/terminal/screen_diff.h"
+#include "console/terminal/terminal_display.h"
 
 #include <gtest/gtest.h>
 
