@@ -13,10 +13,6 @@ ScreenId Conversion(Program& program) {
   return ConversionScreen(program, from);
 }
 
-}  // namespace
-
-namespace {
-
 struct MenuTarget {
   char key;
   ScreenId target;
