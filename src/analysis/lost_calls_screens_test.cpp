@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "all_screens.h"
+#include "analysis/load_echo.h"
 #include "screen_test.h"
 
 // The lost-calls screens written once, tested over both descriptions in the
@@ -108,6 +109,55 @@ TEST(LostCallsScreens, KeysOfTheResultBars) {
     EXPECT_NE(s.Row(3).find(c.subtitle), std::string::npos);
     EXPECT_EQ(s.Row(c.fieldRow), c.question);
     EXPECT_EQ(s.Text(25, 21, 11), " Quibbex = ");
+  }
+}
+
+// The widest replies the calls questions take (each fills the row to column
+// 80): the echo above the result is drawn on the screen without a character
+// cut or aimed off it, each row showing whole the item written last on it
+// (the one at column 42, which covers what it reaches), and the printed echo
+// keeps every item whole.
+TEST(LostCallsScreens, TheEchoOfTheWidestRepliesStaysOnTheScreen) {
+  const std::string callsReply(80 - 48,
+                               '9');  // after "What are the total number of calls per period? "
+  const std::string daysReply(80 - 36, '9');  // after "How many days are there per period? "
+  const std::string secondsReply(80 - 51, '9');
+  struct Case {
+    std::string calls, days, busy, seconds;
+  } cases[] = {
+      {callsReply, daysReply, "100", "9999999999999"},
+      {"1", daysReply, ".000000000000001", secondsReply},
+      {callsReply, daysReply, "100", "1"},
+  };
+  for (const Analysis* analysis : {&ErlangB(), &Poisson()}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message()
+                   << analysis->name << " calls " << c.calls << " seconds " << c.seconds);
+      testing::ScreenSession s({RegisterAllScreens});
+      s.Type(c.calls + "\r" + c.days + "\r" + c.busy + "\rs" + c.seconds + "\rs.5\r");
+      s.Run(analysis == &ErlangB() ? ScreenId::kErlangBFromCalls : ScreenId::kPoissonFromCalls);
+      const Screen& screen = s.program.GetScreen();
+      EXPECT_EQ(screen.OutOfBoundsWrites(), 0);
+      EXPECT_EQ(screen.CutCharacters(), 0);
+      const std::vector<LoadEchoRow> rows = LoadEchoItems(s.program.values);
+      const std::vector<std::string> printed = LoadEchoPrinted(s.program.values);
+      ASSERT_EQ(rows.size(), 4u);
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        const LoadEchoItem& last = rows[i].right.label.empty() ? rows[i].left : rows[i].right;
+        std::string shown;
+        for (int row = 1; row <= Screen::kRows; ++row) {
+          if (s.console.Row(row).find(last.label + last.value) != std::string::npos) {
+            shown = last.label + last.value;
+          }
+        }
+        EXPECT_EQ(shown, last.label + last.value) << "echo row " << i + 1;
+        std::string everyPrinted;
+        for (const std::string& line : printed) everyPrinted += line + "\n";
+        for (const LoadEchoItem* item : {&rows[i].left, &rows[i].right}) {
+          EXPECT_NE(everyPrinted.find(item->label + item->value), std::string::npos) << item->label;
+        }
+      }
+    }
   }
 }
 

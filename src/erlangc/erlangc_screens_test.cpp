@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "analysis/print_report.h"
+#include "erlangc/delay_echo.h"
 #include "erlangc/delay_table_report.h"
 #include "erlangc/delay_table_text.h"
 #include "erlangc/erlangc_reverse_screen.h"
@@ -281,6 +283,48 @@ TEST(DelayTableScreen, CallsEcho) {
   ErlangCSession s("1000\r5\r33.33333333333333\rm3\r.5\r\r");
   s.Run(ScreenId::kErlangCFromCalls);
   EXPECT_EQ(s.Row(5), "% of Calls in Busy Hour =  33.33333333333333 fic load in CCS =   120.000");
+}
+
+// The widest replies the calls questions take (each fills the row to column
+// 80): the echo is drawn without a character cut or aimed off the screen,
+// each item written last on its row shown whole (a later item covers what it
+// reaches), and the printout keeps every item whole.
+TEST(DelayTableScreen, TheEchoOfTheWidestRepliesStaysOnTheScreen) {
+  const std::string callsReply(80 - 48,
+                               '9');  // after "What are the total number of calls per period? "
+  const std::string daysReply(80 - 36, '9');  // after "How many days are there per period? "
+  const std::string secondsReply(80 - 51, '9');
+  struct Case {
+    std::string calls, days, busy, seconds;
+  } cases[] = {
+      {callsReply, daysReply, "100", "9999999999999"},
+      {"1", daysReply, ".000000000000001", secondsReply},
+      {callsReply, daysReply, "100", "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "calls " << c.calls << " seconds " << c.seconds);
+    ErlangCSession s(c.calls + "\r" + c.days + "\r" + c.busy + "\rs" + c.seconds + "\r.5\r\r");
+    s.Run(ScreenId::kErlangCFromCalls);
+    const Screen& screen = s.program.GetScreen();
+    EXPECT_EQ(screen.OutOfBoundsWrites(), 0);
+    EXPECT_EQ(screen.CutCharacters(), 0);
+    const std::vector<DelayEchoItem> items = DelayEchoItems(s.program.values);
+    ASSERT_EQ(items.size(), 6u);
+    // The last item written on each of rows 3 to 5.
+    for (int row = 3; row <= 5; ++row) {
+      const DelayEchoItem* last = nullptr;
+      for (const DelayEchoItem& item : items) {
+        if (item.row == row) last = &item;
+      }
+      ASSERT_NE(last, nullptr);
+      EXPECT_NE(s.Row(row).find(last->Text()), std::string::npos) << "row " << row;
+    }
+    std::string printed;
+    for (const std::string& line : DelayEchoPrinted(s.program.values)) printed += line + "\n";
+    for (const DelayEchoItem& item : items) {
+      EXPECT_NE(printed.find(item.Text()), std::string::npos) << item.label;
+    }
+  }
 }
 
 TEST(DelayTableScreen, KeysAtTheEndOfTheTable) {
