@@ -5,6 +5,7 @@
 #include <string>
 
 #include "erlangb/erlangb_screens.h"
+#include "erlangc/erlangc_screens.h"
 #include "poisson/poisson_screens.h"
 #include "screen_test.h"
 #include "shell/shell_screens.h"
@@ -17,7 +18,10 @@ using testing::Spaces;
 using testing::TrimRight;
 using testing::U8;
 
-// The menu every lost-calls analysis shows, one row per analysis: its texts
+constexpr std::initializer_list<ScreenSession::Registration> kRegistrations = {
+    RegisterShellScreens, RegisterErlangBScreens, RegisterPoissonScreens, RegisterErlangCScreens};
+
+// The menu every analysis shows, one row per analysis: its texts
 // and colours, and where each of its keys leads.
 TEST(AnalysisMenu, TextsColoursAndKeysOfEachAnalysis) {
   struct Case {
@@ -28,6 +32,9 @@ TEST(AnalysisMenu, TextsColoursAndKeysOfEachAnalysis) {
     int lastTitleCol;  // the last column of the title in black on light grey
     int modelCol;
   } cases[] = {
+      {"Erlang C", ScreenId::kErlangCMenu,
+       U8("════════════════════════════════ ERLANG C MENU ════════════════════════════════"),
+       Spaces(26) + "LOST CALLS DELAYED ANALYSIS", 47, 27},
       {"Erlang B", ScreenId::kErlangBMenu,
        U8("════════════════════════════════ ERLANG B MENU ════════════════════════════════"),
        Spaces(26) + "LOST CALLS CLEARED ANALYSIS", 47, 27},
@@ -37,7 +44,7 @@ TEST(AnalysisMenu, TextsColoursAndKeysOfEachAnalysis) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.analysis);
-    ScreenSession s({RegisterShellScreens, RegisterErlangBScreens, RegisterPoissonScreens});
+    ScreenSession s(kRegistrations);
     s.Run(c.menu);
     EXPECT_EQ(s.Row(2), c.titleRow);
     EXPECT_EQ(s.Row(5), c.modelRow);
@@ -50,8 +57,10 @@ TEST(AnalysisMenu, TextsColoursAndKeysOfEachAnalysis) {
     EXPECT_EQ(s.Row(23), Spaces(27) + "Please Choose a Function");
     EXPECT_EQ(s.Row(25), std::string(79, '\xCD'));
     EXPECT_EQ(s.Fg(2, 32), 4);
-    EXPECT_EQ(s.Fg(2, 33), 0);
+    EXPECT_EQ(s.Fg(2, 33), 0);  // the blank before the title, and its first letter
     EXPECT_EQ(s.Bg(2, 33), 7);
+    EXPECT_EQ(s.Fg(2, 34), 0);
+    EXPECT_EQ(s.Bg(2, 34), 7);
     EXPECT_EQ(s.Bg(2, c.lastTitleCol), 7);
     EXPECT_EQ(s.Fg(2, c.lastTitleCol + 1), 4);
     EXPECT_EQ(s.Fg(5, c.modelCol), 15);
@@ -70,7 +79,7 @@ TEST(AnalysisMenu, TextsColoursAndKeysOfEachAnalysis) {
                 {'R', "Reverse Calculation"},
                 {'m', "MAIN MENU"}};
     for (const Key& k : keys) {
-      ScreenSession r({RegisterShellScreens, RegisterErlangBScreens, RegisterPoissonScreens});
+      ScreenSession r(kRegistrations);
       r.Type(std::string("x") + k.key);
       r.Run(c.menu);
       const int row = k.key == 'm' ? 2 : 3;

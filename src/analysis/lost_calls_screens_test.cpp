@@ -8,6 +8,8 @@
 
 #include "all_screens.h"
 #include "analysis/load_echo.h"
+#include "erlangb/model/erlangb_model.h"
+#include "poisson/model/poisson_model.h"
 #include "screen_test.h"
 
 // The lost-calls screens written once, tested over both descriptions in the
@@ -112,25 +114,13 @@ TEST(LostCallsScreens, KeysOfTheResultBars) {
   }
 }
 
-// The widest replies the calls questions take (each fills the row to column
-// 80): the echo above the result is drawn on the screen without a character
-// cut or aimed off it, each row showing whole the item written last on it
-// (the one at column 42, which covers what it reaches), and the printed echo
-// keeps every item whole.
+// The widest replies the calls questions take: the echo above the result is
+// drawn on the screen without a character cut or aimed off it, each row
+// showing whole the item written last on it (the one at column 42, which
+// covers what it reaches), and the printed echo keeps every item whole.
 TEST(LostCallsScreens, TheEchoOfTheWidestRepliesStaysOnTheScreen) {
-  const std::string callsReply(80 - 48,
-                               '9');  // after "What are the total number of calls per period? "
-  const std::string daysReply(80 - 36, '9');  // after "How many days are there per period? "
-  const std::string secondsReply(80 - 51, '9');
-  struct Case {
-    std::string calls, days, busy, seconds;
-  } cases[] = {
-      {callsReply, daysReply, "100", "9999999999999"},
-      {"1", daysReply, ".000000000000001", secondsReply},
-      {callsReply, daysReply, "100", "1"},
-  };
   for (const Analysis* analysis : {&ErlangB(), &Poisson()}) {
-    for (const Case& c : cases) {
+    for (const testing::CallsReplies& c : testing::WidestCallsReplies()) {
       SCOPED_TRACE(::testing::Message()
                    << analysis->name << " calls " << c.calls << " seconds " << c.seconds);
       testing::ScreenSession s({RegisterAllScreens});
@@ -158,6 +148,36 @@ TEST(LostCallsScreens, TheEchoOfTheWidestRepliesStaysOnTheScreen) {
         }
       }
     }
+  }
+}
+
+// At the largest load the walks take, every row of every page of the circuit
+// table fits the 80 columns whole, and nothing is drawn off the screen. The
+// table's last row is the forward answer; a page breaks after each eleventh
+// row from circuit 11 on, the last included.
+TEST(LostCallsScreens, EveryTableRowAtTheLargestLoadFitsTheScreen) {
+  struct Case {
+    const Analysis* analysis;
+    ScreenId fromErlangs;
+    ForwardResult (*circuitsNeeded)(double load, double gos);
+    const char* gos;
+  } cases[] = {
+      {&ErlangB(), ScreenId::kErlangBFromErlangs, ErlangBCircuitsNeeded, ".9"},
+      {&ErlangB(), ScreenId::kErlangBFromErlangs, ErlangBCircuitsNeeded, ".5"},
+      {&Poisson(), ScreenId::kPoissonFromErlangs, PoissonCircuitsNeeded, ".5"},
+      {&Poisson(), ScreenId::kPoissonFromErlangs, PoissonCircuitsNeeded, ".000001"},
+  };
+  const double load = 709.7;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.analysis->name << " gos " << c.gos);
+    const double last = c.circuitsNeeded(load, std::stod(c.gos)).circuits;
+    testing::ScreenSession s({RegisterAllScreens});
+    s.Type("709.7\rl" + std::string(c.gos) + "\r" +
+           std::string(static_cast<std::size_t>(last) / 11, 'c'));
+    s.Run(c.fromErlangs);
+    EXPECT_EQ(s.program.GetScreen().CutCharacters(), 0);
+    EXPECT_EQ(s.program.GetScreen().OutOfBoundsWrites(), 0);
+    EXPECT_NE(s.Row(25).find("Print Table"), std::string::npos);
   }
 }
 

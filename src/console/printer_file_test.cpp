@@ -19,7 +19,7 @@
 
 #include "console/printer_descriptor.h"
 #include "console/printer_setting.h"
-#include "console/printer_test_dir.h"
+#include "console/test_directory.h"
 
 namespace zx {
 namespace {
@@ -44,7 +44,7 @@ bool SigpipePendingOrBlocked() {
   return sigismember(&pending, SIGPIPE) == 1 || sigismember(&mask, SIGPIPE) == 1;
 }
 
-class FilePrinterTest : public testing::PrinterTestDir {};
+class FilePrinterTest : public testing::TestDirectory {};
 
 TEST_F(FilePrinterTest, AppendsEachReportWithLineFeeds) {
   const std::string path = Path("report.prn");

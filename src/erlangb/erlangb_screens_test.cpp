@@ -4,7 +4,6 @@
 
 #include "analysis/print_report.h"
 #include "erlangb/circuit_table_screen.h"
-#include "erlangb/model/erlangb_model.h"
 #include "screen_test.h"
 #include "shell/shell_screens.h"
 
@@ -361,28 +360,6 @@ TEST_F(ErlangBFlowTest, PrinterFaultExitGoesToTheMenu) {
   Run(ScreenId::kErlangBReverse);
   EXPECT_EQ(console.GetMemoryPrinter().FailedJobs(), 1);
   EXPECT_EQ(Row(2), U8(kMenuRow));
-}
-
-// At the largest load the walk takes, every row of every page fits the 80
-// columns whole, and nothing is drawn off the screen.
-TEST_F(ErlangBScreensTest, EveryTableRowAtTheLargestLoadFitsTheScreen) {
-  struct Case {
-    const char* load;
-    const char* gos;
-  } cases[] = {{"709.7", ".9"}, {"709.7", ".5"}};
-  for (const Case& c : cases) {
-    ErlangBTableWalk table(std::stod(c.load), std::stod(c.gos));
-    double last = 0;
-    while (table.Next()) last = table.Row().circuits;
-    // A page breaks after each eleventh row from circuit 11 on, the last included.
-    const std::string continues(static_cast<std::size_t>(last) / 11, 'c');
-    const auto run = RunFresh(ScreenId::kErlangBFromErlangs,
-                              std::string(c.load) + "\rl" + c.gos + "\r" + continues);
-    const Screen& screen = run->program.GetScreen();
-    EXPECT_EQ(screen.CutCharacters(), 0) << c.gos;
-    EXPECT_EQ(screen.OutOfBoundsWrites(), 0) << c.gos;
-    EXPECT_NE(run->Row(25).find("Print Table"), std::string::npos) << c.gos;
-  }
 }
 
 }  // namespace

@@ -34,18 +34,7 @@ TEST(ErlangCMenu, TextsKeysAndTheMainMenu) {
   s.program.tValues.t[0] = 0.5;
   s.program.tValues.count = 1;
   s.Run(ScreenId::kErlangCMenu);
-  EXPECT_EQ(s.Row(2), kErlangCMenuRow);
-  EXPECT_EQ(s.Row(5), Spaces(26) + "LOST CALLS DELAYED ANALYSIS");
-  EXPECT_EQ(s.Row(8), Spaces(30) + "Available Functions");
-  EXPECT_EQ(s.Row(11), Spaces(29) + "Calculate From Calls");
-  EXPECT_EQ(s.Row(13), Spaces(28) + "Calculate From Erlangs");
-  EXPECT_EQ(s.Row(15), Spaces(30) + "Calculate From CCS");
-  EXPECT_EQ(s.Row(17), Spaces(29) + "Reverse Calculation");
-  EXPECT_EQ(s.Row(20), Spaces(34) + "MAIN MENU");
-  EXPECT_EQ(s.Row(23), Spaces(27) + "Please Choose a Function");
-  EXPECT_EQ(s.Fg(2, 34), 0);
-  EXPECT_EQ(s.Bg(2, 34), 7);
-  EXPECT_EQ(s.Fg(5, 27), 15);
+  EXPECT_EQ(s.Row(2), kErlangCMenuRow);   // the menu's texts: analysis_menu_test.cpp
   EXPECT_EQ(s.program.tValues.count, 0);  // the menu forgets the thresholds
   EXPECT_EQ(s.program.tValues.t[0], 0);
 
@@ -285,23 +274,12 @@ TEST(DelayTableScreen, CallsEcho) {
   EXPECT_EQ(s.Row(5), "% of Calls in Busy Hour =  33.33333333333333 fic load in CCS =   120.000");
 }
 
-// The widest replies the calls questions take (each fills the row to column
-// 80): the echo is drawn without a character cut or aimed off the screen,
-// each item written last on its row shown whole (a later item covers what it
-// reaches), and the printout keeps every item whole.
+// The widest replies the calls questions take: the echo is drawn without a
+// character cut or aimed off the screen, each item written last on its row
+// shown whole (a later item covers what it reaches), and the printout keeps
+// every item whole.
 TEST(DelayTableScreen, TheEchoOfTheWidestRepliesStaysOnTheScreen) {
-  const std::string callsReply(80 - 48,
-                               '9');  // after "What are the total number of calls per period? "
-  const std::string daysReply(80 - 36, '9');  // after "How many days are there per period? "
-  const std::string secondsReply(80 - 51, '9');
-  struct Case {
-    std::string calls, days, busy, seconds;
-  } cases[] = {
-      {callsReply, daysReply, "100", "9999999999999"},
-      {"1", daysReply, ".000000000000001", secondsReply},
-      {callsReply, daysReply, "100", "1"},
-  };
-  for (const Case& c : cases) {
+  for (const testing::CallsReplies& c : testing::WidestCallsReplies()) {
     SCOPED_TRACE(::testing::Message() << "calls " << c.calls << " seconds " << c.seconds);
     ErlangCSession s(c.calls + "\r" + c.days + "\r" + c.busy + "\rs" + c.seconds + "\r.5\r\r");
     s.Run(ScreenId::kErlangCFromCalls);

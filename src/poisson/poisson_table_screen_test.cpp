@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "poisson/model/poisson_model.h"
 #include "poisson/poisson_screens.h"
 #include "screen_test.h"
 #include "shell/shell_screens.h"
@@ -145,28 +144,6 @@ TEST_F(PoissonTableScreenTest, UnacceptedKeysOnTheBarsOnlySoundErrorTone) {
   EXPECT_EQ(Tones("ErrorTone"), 4);
   EXPECT_EQ(Row(23), kLimitMessage);
   EXPECT_EQ(Row(25), U8(kPrintTableBar));
-}
-
-// At the largest load the walk takes, every row of every page fits the 80
-// columns whole, and nothing is drawn off the screen.
-TEST_F(PoissonTableScreenTest, EveryRowAtTheLargestLoadFitsTheScreen) {
-  struct Case {
-    const char* load;
-    const char* gos;
-  } cases[] = {{"709.7", ".5"}, {"709.7", ".000001"}};
-  for (const Case& c : cases) {
-    PoissonTableWalk table(std::stod(c.load), std::stod(c.gos));
-    double last = 0;
-    while (table.Next()) last = table.Row().circuits;
-    // A page breaks before each row from circuit 11 on that begins a page.
-    const std::string continues(static_cast<std::size_t>(last) / 11, 'c');
-    const auto run = RunFresh(ScreenId::kPoissonFromErlangs,
-                              std::string(c.load) + "\rl" + c.gos + "\r" + continues);
-    const Screen& screen = run->program.GetScreen();
-    EXPECT_EQ(screen.CutCharacters(), 0) << c.load << " " << c.gos;
-    EXPECT_EQ(screen.OutOfBoundsWrites(), 0) << c.load << " " << c.gos;
-    EXPECT_NE(run->Row(25).find("Print Table"), std::string::npos) << c.gos;
-  }
 }
 
 }  // namespace

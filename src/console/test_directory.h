@@ -1,7 +1,8 @@
 #pragma once
 
-// Test support for the printer tests: a fresh temporary directory per test,
-// removed afterwards, with helpers to read and write files in it.
+// Test support for the tests of printers and output files: a fresh temporary
+// directory per test, removed afterwards, with helpers to read and write
+// files in it.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -14,10 +15,10 @@
 
 namespace zx::testing {
 
-class PrinterTestDir : public ::testing::Test {
+class TestDirectory : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zx-printer-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "zx-test-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir = pattern;
   }
