@@ -8,7 +8,7 @@
 #include "engine/erlang_c.h"
 #include "engine/extended_erlang_b.h"
 #include "engine/poisson.h"
-#include "erlangb/model/erlangb_circuits_needed.h"
+#include "erlangb/model/erlangb_model.h"
 
 namespace {
 

@@ -4,9 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "erlangc/model/erlangc_reverse_search.h"
-#include "erlangc/model/erlangc_table_walk.h"
-#include "erlangc/model/erlangc_walk.h"
+#include "erlangc/model/erlangc_model.h"
 #include "traffic/t_values.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 namespace zx {
 
-ScreenId AnalysisMenu(Program& program, const AnalysisMenuSpec& spec) {
+ScreenId AnalysisMenu(Program& program, const AnalysisMenuLayout& layout) {
   NewScreen(program);
   Screen& screen = program.GetScreen();
-  MenuTitleBar(screen, spec.leftRun, spec.title, spec.rightRun);
-  WriteAt(screen, 5, spec.modelCol, spec.model, role::kTitle);
+  MenuTitleBar(screen, layout.leftRun, layout.title, layout.rightRun);
+  WriteAt(screen, 5, layout.modelCol, layout.model, role::kTitle);
   WriteAt(screen, 8, 31, "Available Functions", role::kTitle);
   WriteHot(screen, 11, 30, "Calculate From ", "C", "alls");
   WriteHot(screen, 13, 29, "Calculate From ", "E", "rlangs");
@@ -19,13 +19,13 @@ ScreenId AnalysisMenu(Program& program, const AnalysisMenuSpec& spec) {
   BottomDoubleRule(screen);
   switch (KeyChoice(program, "CESRM")) {
     case 'C':
-      return spec.fromCalls;
+      return layout.fromCalls;
     case 'E':
-      return spec.fromErlangs;
+      return layout.fromErlangs;
     case 'S':
-      return spec.fromCcs;
+      return layout.fromCcs;
     case 'R':
-      return spec.reverse;
+      return layout.reverse;
     default:
       return ScreenId::kMainMenu;
   }

@@ -9,7 +9,7 @@
 
 namespace zx {
 
-struct AnalysisMenuSpec {
+struct AnalysisMenuLayout {
   int leftRun;             // ═ before the title
   std::string_view title;  // "ERLANG B MENU"
   int rightRun;            // ═ after the title
@@ -22,6 +22,6 @@ struct AnalysisMenuSpec {
 };
 
 // Draws the menu and returns the screen its key chooses.
-ScreenId AnalysisMenu(Program& program, const AnalysisMenuSpec& spec);
+ScreenId AnalysisMenu(Program& program, const AnalysisMenuLayout& layout);
 
 }  // namespace zx

@@ -11,6 +11,26 @@
 
 namespace zx {
 
+void LoadEcho(Screen& screen, const AnalysisValues& values, int top, LoadEchoStyle style) {
+  const std::vector<LoadEchoRow> rows = LoadEchoItems(values);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int row = top + static_cast<int>(i);
+    const LoadEchoItem& left = rows[i].left;
+    if (style.blankBeforePAsValue && values.entryKind != EntryKind::kCalls && i == 0) {
+      // "GOS limit =" in the label colour, " p" and the value in the value colour.
+      WriteSegments(screen, row, 1,
+                    {{"GOS limit =", role::kText}, {" " + left.value, role::kValue}});
+    } else {
+      WriteSegments(screen, row, 1, {{left.label, role::kText}, {left.value, role::kValue}});
+    }
+    const LoadEchoItem& right = rows[i].right;
+    if (!right.label.empty()) {
+      WriteSegments(screen, row, kLoadEchoRightCol,
+                    {{right.label, role::kText}, {right.value, role::kValue}});
+    }
+  }
+}
+
 namespace {
 
 // The circuit count as "####." at column 19, the carried load and the

@@ -13,19 +13,28 @@
 
 #include "analysis/analysis_menu.h"
 #include "analysis/load_echo.h"
-#include "analysis/placed_text.h"
 #include "analysis/report_builder.h"
+#include "console/screen.h"
+#include "shell/placed_text.h"
 #include "shell/program.h"
 #include "traffic/forward_result.h"
 
 namespace zx {
+
+struct LoadEchoStyle {
+  // Poisson writes the blank between "GOS limit =" and "p" in the value colour.
+  bool blankBeforePAsValue = false;
+};
+
+// Writes the echo block (load_echo.h) from row top.
+void LoadEcho(Screen& screen, const AnalysisValues& values, int top, LoadEchoStyle style = {});
 
 struct LostCallsAnalysis {
   // The title bar of every analysis screen: a ─ run, " title ", a ─ run.
   int titleLeft;
   std::string_view title;
   int titleRight;
-  AnalysisMenuSpec menu;
+  AnalysisMenuLayout menu;
   ScreenId menuId;
 
   // Contexts of the entry screens (calls, CCS, Erlangs), the reverse screen

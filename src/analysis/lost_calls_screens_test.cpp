@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "all_screens.h"
+#include "analysis/load_echo.h"
+#include "erlangb/model/erlangb_model.h"
+#include "poisson/model/poisson_model.h"
 #include "screen_test.h"
 
 // The lost-calls screens written once, tested over both descriptions in the
@@ -108,6 +111,73 @@ TEST(LostCallsScreens, KeysOfTheResultBars) {
     EXPECT_NE(s.Row(3).find(c.subtitle), std::string::npos);
     EXPECT_EQ(s.Row(c.fieldRow), c.question);
     EXPECT_EQ(s.Text(25, 21, 11), " Quibbex = ");
+  }
+}
+
+// The widest replies the calls questions take: the echo above the result is
+// drawn on the screen without a character cut or aimed off it, each row
+// showing whole the item written last on it (the one at column 42, which
+// covers what it reaches), and the printed echo keeps every item whole.
+TEST(LostCallsScreens, TheEchoOfTheWidestRepliesStaysOnTheScreen) {
+  for (const Analysis* analysis : {&ErlangB(), &Poisson()}) {
+    for (const testing::CallsReplies& c : testing::WidestCallsReplies()) {
+      SCOPED_TRACE(::testing::Message()
+                   << analysis->name << " calls " << c.calls << " seconds " << c.seconds);
+      testing::ScreenSession s({RegisterAllScreens});
+      s.Type(c.calls + "\r" + c.days + "\r" + c.busy + "\rs" + c.seconds + "\rs.5\r");
+      s.Run(analysis == &ErlangB() ? ScreenId::kErlangBFromCalls : ScreenId::kPoissonFromCalls);
+      const Screen& screen = s.program.GetScreen();
+      EXPECT_EQ(screen.OutOfBoundsWrites(), 0);
+      EXPECT_EQ(screen.CutCharacters(), 0);
+      const std::vector<LoadEchoRow> rows = LoadEchoItems(s.program.values);
+      const std::vector<std::string> printed = LoadEchoPrinted(s.program.values);
+      ASSERT_EQ(rows.size(), 4u);
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        const LoadEchoItem& last = rows[i].right.label.empty() ? rows[i].left : rows[i].right;
+        std::string shown;
+        for (int row = 1; row <= Screen::kRows; ++row) {
+          if (s.console.Row(row).find(last.label + last.value) != std::string::npos) {
+            shown = last.label + last.value;
+          }
+        }
+        EXPECT_EQ(shown, last.label + last.value) << "echo row " << i + 1;
+        std::string everyPrinted;
+        for (const std::string& line : printed) everyPrinted += line + "\n";
+        for (const LoadEchoItem* item : {&rows[i].left, &rows[i].right}) {
+          EXPECT_NE(everyPrinted.find(item->label + item->value), std::string::npos) << item->label;
+        }
+      }
+    }
+  }
+}
+
+// At the largest load the walks take, every row of every page of the circuit
+// table fits the 80 columns whole, and nothing is drawn off the screen. The
+// table's last row is the forward answer; a page breaks after each eleventh
+// row from circuit 11 on, the last included.
+TEST(LostCallsScreens, EveryTableRowAtTheLargestLoadFitsTheScreen) {
+  struct Case {
+    const Analysis* analysis;
+    ScreenId fromErlangs;
+    ForwardResult (*circuitsNeeded)(double load, double gos);
+    const char* gos;
+  } cases[] = {
+      {&ErlangB(), ScreenId::kErlangBFromErlangs, ErlangBCircuitsNeeded, ".9"},
+      {&ErlangB(), ScreenId::kErlangBFromErlangs, ErlangBCircuitsNeeded, ".5"},
+      {&Poisson(), ScreenId::kPoissonFromErlangs, PoissonCircuitsNeeded, ".5"},
+      {&Poisson(), ScreenId::kPoissonFromErlangs, PoissonCircuitsNeeded, ".000001"},
+  };
+  const double load = 709.7;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.analysis->name << " gos " << c.gos);
+    const double last = c.circuitsNeeded(load, std::stod(c.gos)).circuits;
+    testing::ScreenSession s({RegisterAllScreens});
+    s.Type("709.7\rl" + std::string(c.gos) + "\r" +
+           std::string(static_cast<std::size_t>(last) / 11, 'c'));
+    s.Run(c.fromErlangs);
+    EXPECT_EQ(s.program.GetScreen().CutCharacters(), 0);
+    EXPECT_EQ(s.program.GetScreen().OutOfBoundsWrites(), 0);
+    EXPECT_NE(s.Row(25).find("Print Table"), std::string::npos);
   }
 }
 

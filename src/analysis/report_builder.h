@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/placed_text.h"
+#include "shell/placed_text.h"
 
 namespace zx {
 

@@ -116,4 +116,17 @@ void SendBytes(int fd, std::string_view bytes, std::chrono::milliseconds notRead
   }
 }
 
+std::string_view PrinterLineEnd(bool characterDevice) {
+  return characterDevice ? std::string_view("\r\n") : std::string_view("\n");
+}
+
+std::string PrintJobBytes(const PrintJob& job, std::string_view lineEnd) {
+  std::string bytes;
+  for (const std::string& line : job.lines) {
+    bytes += line;
+    bytes += lineEnd;
+  }
+  return bytes;
+}
+
 }  // namespace zx

@@ -17,9 +17,9 @@
 #include <string>
 #include <thread>
 
-#include "console/printer_bytes.h"
+#include "console/printer_descriptor.h"
 #include "console/printer_setting.h"
-#include "console/printer_test_dir.h"
+#include "console/test_directory.h"
 
 namespace zx {
 namespace {
@@ -44,7 +44,7 @@ bool SigpipePendingOrBlocked() {
   return sigismember(&pending, SIGPIPE) == 1 || sigismember(&mask, SIGPIPE) == 1;
 }
 
-class FilePrinterTest : public testing::PrinterTestDir {};
+class FilePrinterTest : public testing::TestDirectory {};
 
 TEST_F(FilePrinterTest, AppendsEachReportWithLineFeeds) {
   const std::string path = Path("report.prn");
@@ -67,6 +67,51 @@ TEST_F(FilePrinterTest, UnsetSettingAppendsToTheReportFileInTheCurrentDirectory)
   struct stat info {};
   ASSERT_EQ(::stat(Path("zephrolantimax.prn").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0644u);
+}
+
+// A link named zephrolantimax.prn in the directory the program starts in
+// would send the default printer's reports wherever it points; a path the
+// user sets is theirs and is followed.
+TEST_F(FilePrinterTest, DefaultReportFileThatIsALinkIsNotReady) {
+  WriteAll(Path("target"), "kept\n");
+  ASSERT_EQ(::symlink(Path("target").c_str(), Path("zephrolantimax.prn").c_str()), 0);
+  ASSERT_EQ(::symlink(Path("nowhere").c_str(), Path("dangling.prn").c_str()), 0);
+  struct Case {
+    const char* setting;  // nullptr: unset
+    std::string link;     // the link in the current directory the printer is given
+    bool printed;         // false: PRINTER NOT READY, and the target is untouched
+  } cases[] = {
+      {nullptr, "zephrolantimax.prn", false},
+      {"", "zephrolantimax.prn", false},
+      {"zephrolantimax.prn", "zephrolantimax.prn", true},
+      {"./zephrolantimax.prn", "zephrolantimax.prn", true},
+  };
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  for (const Case& c : cases) {
+    const std::string shown = c.setting == nullptr ? "(unset)" : c.setting;
+    WriteAll(Path("target"), "kept\n");
+    const auto printer = MakePrinterFromSetting(c.setting, kShortWait);
+    if (c.printed) {
+      EXPECT_NO_THROW(printer->Print(kReport)) << shown;
+      EXPECT_EQ(ReadAll(Path("target")), std::string("kept\n") + kReportBytes) << shown;
+    } else {
+      try {
+        printer->Print(kReport);
+        ADD_FAILURE() << shown << ": printed through the link";
+      } catch (const PrinterFault& fault) {
+        EXPECT_EQ(std::string(fault.what()), "printer zephrolantimax.prn: is a symbolic link")
+            << shown;
+      }
+      EXPECT_EQ(ReadAll(Path("target")), "kept\n") << shown;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(Path(c.link))) << shown;
+  }
+  // A dangling link creates nothing where it points when it is refused.
+  EXPECT_THROW(FilePrinter("dangling.prn", kShortWait, PrinterLinks::kRefuse).Print(kReport),
+               PrinterFault);
+  EXPECT_FALSE(std::filesystem::exists(Path("nowhere")));
+  std::filesystem::current_path(previous);
 }
 
 TEST_F(FilePrinterTest, DestinationThatCannotTakeTheReportIsNotReady) {
@@ -335,6 +380,25 @@ TEST_F(FilePrinterTest, OwnTerminalIsNotReadyAndSaysWhy) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 31);
+}
+
+TEST(PrinterBytesTest, LinesEndedByTheDestinationsLineEnd) {
+  struct Case {
+    bool characterDevice;
+    std::vector<std::string> lines;
+    std::string bytes;
+  } cases[] = {
+      // A report: its opening empty line, text with leading blanks, the form feed.
+      {false, {"", "     Erlang B", "\f"}, "\n     Erlang B\n\f\n"},
+      {true, {"", "     Erlang B", "\f"}, "\r\n     Erlang B\r\n\f\r\n"},
+      // Only a line that is exactly a form feed goes without a line end.
+      {false, {"\f", "x\f", "\f\f"}, "\f\nx\f\n\f\f\n"},
+      {true, {}, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PrintJobBytes(PrintJob{"t", c.lines}, PrinterLineEnd(c.characterDevice)), c.bytes)
+        << "character device " << c.characterDevice;
+  }
 }
 
 }  // namespace

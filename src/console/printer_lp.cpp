@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "console/printer_bytes.h"
 #include "console/printer_child.h"
+#include "console/printer_descriptor.h"
 #include "console/printer_write_signals.h"
 #include "fault/run_time_fault.h"
 

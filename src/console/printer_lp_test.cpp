@@ -13,7 +13,7 @@
 #include <string>
 
 #include "console/printer_setting.h"
-#include "console/printer_test_dir.h"
+#include "console/test_directory.h"
 
 namespace zx {
 namespace {
@@ -36,10 +36,10 @@ bool NoChildLeft() {
 }
 
 // Fake lp scripts in a directory put first on PATH; PATH is restored after.
-class LpPrinterTest : public testing::PrinterTestDir {
+class LpPrinterTest : public testing::TestDirectory {
  protected:
   void SetUp() override {
-    PrinterTestDir::SetUp();
+    TestDirectory::SetUp();
     std::filesystem::create_directory(Path("bin"));
     const char* path = ::getenv("PATH");
     savedPath = path == nullptr ? "/usr/bin:/bin" : path;
@@ -47,7 +47,7 @@ class LpPrinterTest : public testing::PrinterTestDir {
   }
   void TearDown() override {
     ::setenv("PATH", savedPath.c_str(), 1);
-    PrinterTestDir::TearDown();
+    TestDirectory::TearDown();
   }
 
   // Installs `body` as the fake lp; "$OUT" in it is this test's directory.

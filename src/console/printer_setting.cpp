@@ -9,7 +9,7 @@ namespace zx {
 
 PrinterSetting ParsePrinterSetting(const char* setting) {
   const std::string_view value = setting == nullptr ? std::string_view() : setting;
-  if (value.empty()) return {PrinterSetting::Kind::kFile, kDefaultPrinterFile};
+  if (value.empty()) return {PrinterSetting::Kind::kFile, kDefaultPrinterFile, true};
   if (value == "lp") return {PrinterSetting::Kind::kLp, ""};
   constexpr std::string_view kLpPrefix = "lp:";
   if (value.starts_with(kLpPrefix)) {
@@ -24,7 +24,9 @@ std::unique_ptr<Printer> MakePrinterFromSetting(const char* setting,
   if (parsed.kind == PrinterSetting::Kind::kLp) {
     return std::make_unique<LpPrinter>(std::move(parsed.target), notReadyAfter);
   }
-  return std::make_unique<FilePrinter>(std::move(parsed.target), notReadyAfter);
+  return std::make_unique<FilePrinter>(
+      std::move(parsed.target), notReadyAfter,
+      parsed.defaultFile ? PrinterLinks::kRefuse : PrinterLinks::kFollow);
 }
 
 }  // namespace zx

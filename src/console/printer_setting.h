@@ -2,12 +2,12 @@
 
 // Choosing the printer from the setting ZEPHROLANTIMAX_PRINTER:
 //   unset or empty   each report is appended to "zephrolantimax.prn" in the
-//                    current directory;
+//                    current directory, never through a symbolic link;
 //   lp               each report is one job for lp's default destination;
 //   lp:QUEUE         each report is one job for the lp destination QUEUE
 //                    ("lp:" alone is the default destination);
-//   anything else    a path: each report is appended to that file or device
-//                    (write ./lp for a file named lp).
+//   anything else    a path: each report is appended to that file or device,
+//                    links followed (write ./lp for a file named lp).
 // A setting that cannot work (a refused queue name, a missing directory)
 // still gives a printer: it fails when a report is printed, so the fault
 // reaches the error trap as PRINTER NOT READY rather than stopping start-up.
@@ -28,6 +28,9 @@ struct PrinterSetting {
   enum class Kind { kFile, kLp };
   Kind kind = Kind::kFile;
   std::string target;  // the path, or the lp queue (empty: the default destination)
+  // The default report file (the setting unset or empty), opened without
+  // following a link.
+  bool defaultFile = false;
 };
 
 // The meaning of a setting's value; `setting` may be null (unset).

@@ -27,7 +27,7 @@ void Screen::WriteChar(std::uint8_t ch) {
         Cell{ch, static_cast<std::uint8_t>(currentFg), static_cast<std::uint8_t>(currentBg)};
     ++cursorCol;
   } else {
-    ++outOfBoundsWrites;
+    ++cutCharacters;
   }
 }
 

@@ -33,11 +33,14 @@ class Screen {
   void MoveTo(int row, int col);
   void SetColours(int fg, int bg);
   // Writes code page 437 text at the cursor in the current colours and moves
-  // the cursor right. Nothing is written past column 80: the rest is dropped.
+  // the cursor right. Every write is cut at column 80: what would go past it
+  // is dropped (counted by CutCharacters) and nothing wraps onto the next
+  // row. This is the one place text enters the cells, so no screen can
+  // write off the edge, whatever width its texts take.
   void Write(std::string_view text);
-  // Writes one character code at the cursor (clipped like Write).
+  // Writes one character code at the cursor (cut like Write).
   void WriteChar(std::uint8_t ch);
-  // Writes the same character count times at the cursor.
+  // Writes the same character count times at the cursor (cut like Write).
   void Repeat(std::uint8_t ch, int count);
   // Moves the cursor to column 1 of the next row (it stays on row 25).
   void NewLine();
@@ -59,10 +62,13 @@ class Screen {
   std::string TextAt(int row, int col, int count) const;
 
   // How many drawing requests fell outside the 80 x 25 cells since the
-  // screen was made: a character dropped past column 80, a cursor move or a
-  // blanked row clamped onto the screen. The screen stays intact either way;
-  // the count lets tests see that no screen draws off its edge.
+  // screen was made: a cursor move or a blanked row clamped onto the screen.
+  // The screen stays intact either way; the count lets tests see that no
+  // screen aims off its edge.
   int OutOfBoundsWrites() const { return outOfBoundsWrites; }
+  // How many characters were cut at column 80 since the screen was made:
+  // tests read it to see whether a row was shown whole.
+  int CutCharacters() const { return cutCharacters; }
 
  private:
   std::array<std::array<Cell, kCols>, kRows> cells{};
@@ -72,6 +78,7 @@ class Screen {
   int currentBg = 0;
   bool cursorVisible = false;
   int outOfBoundsWrites = 0;
+  int cutCharacters = 0;
 };
 
 }  // namespace zx

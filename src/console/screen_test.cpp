@@ -3,17 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace zx {
 namespace {
 
-// The screen never changes outside its cells, and counts every request that
-// would have: tests read the count to see that nothing draws off the edge.
+// The screen never changes outside its cells: a request aimed off them is
+// counted as out of bounds, a text running past column 80 is cut there and
+// its dropped characters counted apart.
 TEST(Screen, CountsDrawingOffTheScreenAndKeepsItsCells) {
   struct Case {
     const char* what;
     std::function<void(Screen&)> draw;
     int outside;
+    int cut = 0;
   } cases[] = {
       {"a text ending in column 80",
        [](Screen& s) {
@@ -27,7 +30,7 @@ TEST(Screen, CountsDrawingOffTheScreenAndKeepsItsCells) {
          s.MoveTo(3, 75);
          s.Write("01234567");
        },
-       2},
+       0, 2},
       {"row 0", [](Screen& s) { s.MoveTo(0, 1); }, 1},
       {"row 26", [](Screen& s) { s.MoveTo(26, 1); }, 1},
       {"column 0", [](Screen& s) { s.MoveTo(1, 0); }, 1},
@@ -39,12 +42,25 @@ TEST(Screen, CountsDrawingOffTheScreenAndKeepsItsCells) {
          s.MoveTo(2, 80);
          s.Repeat('x', 3);
        },
-       2},
+       0, 2},
+      {"a character written at column 81",
+       [](Screen& s) {
+         s.MoveTo(7, 81);
+         s.WriteChar('x');
+       },
+       0, 1},
+      {"a row of 86 columns from column 1",
+       [](Screen& s) {
+         s.MoveTo(25, 1);
+         s.Write(std::string(86, '9'));
+       },
+       0, 6},
   };
   for (const Case& c : cases) {
     Screen screen;
     c.draw(screen);
     EXPECT_EQ(screen.OutOfBoundsWrites(), c.outside) << c.what;
+    EXPECT_EQ(screen.CutCharacters(), c.cut) << c.what;
     EXPECT_GE(screen.CursorRow(), 1) << c.what;
     EXPECT_LE(screen.CursorRow(), Screen::kRows) << c.what;
     EXPECT_LE(screen.CursorCol(), Screen::kCols + 1) << c.what;
@@ -57,7 +73,8 @@ TEST(Screen, AClippedTextKeepsWhatFits) {
   screen.Write("abcde");
   EXPECT_EQ(screen.TextAt(3, 78, 3), "abc");
   EXPECT_EQ(screen.TextAt(4, 1, 2), "  ");  // nothing wraps onto the next row
-  EXPECT_EQ(screen.OutOfBoundsWrites(), 2);
+  EXPECT_EQ(screen.CutCharacters(), 2);
+  EXPECT_EQ(screen.OutOfBoundsWrites(), 0);
 }
 
 }  // namespace

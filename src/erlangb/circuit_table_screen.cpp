@@ -1,9 +1,9 @@
 #include "erlangb/circuit_table_screen.h"
 
 #include "analysis/report_builder.h"
-#include "erlangb/circuit_table_rows.h"
 #include "erlangb/erlangb_screens.h"
-#include "erlangb/model/erlangb_table_walk.h"
+#include "erlangb/model/erlangb_model.h"
+#include "shell/number_text.h"
 #include "shell/screen_kit.h"
 
 namespace zx {

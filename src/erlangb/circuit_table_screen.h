@@ -1,12 +1,14 @@
 #pragma once
 
 // The Erlang B circuit table for a grade of service treated as a limit: on
-// screen in pages of eleven rows, and as a printed report without pages.
+// screen in pages of eleven rows, and as a printed report without pages, both
+// of the texts of circuit_table_text.h.
 
 #include <string>
 #include <vector>
 
 #include "analysis/lost_calls_screens.h"
+#include "erlangb/circuit_table_text.h"
 
 namespace zx {
 

@@ -1,8 +1,7 @@
 #include "erlangb/erlangb_screens.h"
 
 #include "erlangb/circuit_table_screen.h"
-#include "erlangb/model/erlangb_circuits_needed.h"
-#include "erlangb/model/erlangb_reverse_search.h"
+#include "erlangb/model/erlangb_model.h"
 
 namespace zx {
 

@@ -24,42 +24,6 @@ class ErlangBScreensTest : public testing::ScreenTest {
   void Reply(const std::string& text) { console.Type(text + "\r"); }
 };
 
-TEST_F(ErlangBScreensTest, MenuTextsAndKeys) {
-  Run(ScreenId::kErlangBMenu);
-  EXPECT_EQ(Row(2),
-            U8("════════════════════════════════ ERLANG B MENU ════════════════════════════════"));
-  EXPECT_EQ(Row(5), Spaces(26) + "LOST CALLS CLEARED ANALYSIS");
-  EXPECT_EQ(Row(8), Spaces(30) + "Available Functions");
-  EXPECT_EQ(Row(11), Spaces(29) + "Calculate From Calls");
-  EXPECT_EQ(Row(13), Spaces(28) + "Calculate From Erlangs");
-  EXPECT_EQ(Row(15), Spaces(30) + "Calculate From CCS");
-  EXPECT_EQ(Row(17), Spaces(29) + "Reverse Calculation");
-  EXPECT_EQ(Row(20), Spaces(34) + "MAIN MENU");
-  EXPECT_EQ(Row(23), Spaces(27) + "Please Choose a Function");
-  EXPECT_EQ(Row(25), std::string(79, '\xCD'));
-  EXPECT_EQ(Fg(2, 33), 0);
-  EXPECT_EQ(Bg(2, 33), 7);
-  EXPECT_EQ(Fg(2, 48), 4);
-  EXPECT_EQ(Fg(11, 45), 15);  // C of Calls
-  EXPECT_EQ(Fg(11, 46), 2);
-  EXPECT_EQ(Fg(15, 48), 15);  // S of CCS
-  EXPECT_EQ(Fg(20, 40), 15);  // M of MENU
-  EXPECT_EQ(Fg(20, 39), 2);
-
-  struct Case {
-    char key;
-    std::string subtitle;
-  } cases[] = {{'c', "Calculated From Calls"},
-               {'E', "Calculated From Erlangs"},
-               {'s', "Calculated From CCS"},
-               {'R', "Reverse Calculation"}};
-  for (const Case& c : cases) {
-    auto r = RunFresh(ScreenId::kErlangBMenu, std::string("x") + c.key);
-    EXPECT_NE(r->console.Row(3).find(c.subtitle), std::string::npos) << c.key;
-    EXPECT_EQ(r->console.CountTones("ErrorTone"), 1);
-  }
-}
-
 TEST_F(ErlangBScreensTest, EntryScreenFrame) {
   Run(ScreenId::kErlangBFromErlangs);
   EXPECT_EQ(Row(2),

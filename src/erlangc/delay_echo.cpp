@@ -1,8 +1,9 @@
 #include "erlangc/delay_echo.h"
 
+#include <algorithm>
+
 #include "analysis/report_builder.h"
 #include "shell/number_text.h"
-#include "shell/screen_kit.h"
 
 namespace zx {
 
@@ -10,64 +11,53 @@ namespace {
 
 constexpr int kRightCol = 42;
 
-// A label and its value as they are shown.
-struct EchoItem {
-  std::string label;
-  std::string value;
-  std::string Text() const { return label + value; }
-};
-
-EchoItem Calls(const AnalysisValues& v) { return {"# of Calls = ", PlainNumberText(v.calls)}; }
-EchoItem Days(const AnalysisValues& v) {
-  return {"Days in Period = ", PictureNumberText("####", v.days)};
+DelayEchoItem Calls(const AnalysisValues& v) {
+  return {3, 1, "# of Calls = ", PlainNumberText(v.calls)};
 }
-EchoItem BusyPercent(const AnalysisValues& v) {
-  return {"% of Calls in Busy Hour = ", PlainNumberText(v.busyPercent)};
+DelayEchoItem Days(const AnalysisValues& v) {
+  return {4, 1, "Days in Period = ", PictureNumberText("####", v.days)};
 }
-EchoItem Holding(const AnalysisValues& v) {
+DelayEchoItem BusyPercent(const AnalysisValues& v) {
+  return {5, 1, "% of Calls in Busy Hour = ", PlainNumberText(v.busyPercent)};
+}
+DelayEchoItem Holding(const AnalysisValues& v) {
   if (v.holdingSeconds > 0) {
-    return {"Holding Time in Seconds = ", PictureNumberText("#####", v.holdingSeconds)};
+    return {3, kRightCol,
+            "Holding Time in Seconds = ", PictureNumberText("#####", v.holdingSeconds)};
   }
-  return {"Holding Time in Minutes = ", PictureNumberText("###.##", v.holdingMinutes)};
+  return {3, kRightCol,
+          "Holding Time in Minutes = ", PictureNumberText("###.##", v.holdingMinutes)};
 }
-EchoItem Load(const AnalysisValues& v) {
-  return {"Traffic load in Erlangs = ", PictureNumberText("###.###", v.load)};
+DelayEchoItem Load(const AnalysisValues& v, int row, int col) {
+  return {row, col, "Traffic load in Erlangs = ", PictureNumberText("###.###", v.load)};
 }
-EchoItem Ccs(const AnalysisValues& v) {
-  return {"Traffic load in CCS = ", PictureNumberText("#####.###", 36 * v.load)};
-}
-
-void Write(Screen& screen, int row, int col, const EchoItem& item) {
-  WriteSegments(screen, row, col, {{item.label, role::kText}, {item.value, role::kValue}});
+DelayEchoItem Ccs(const AnalysisValues& v, int row, int col) {
+  return {row, col, "Traffic load in CCS = ", PictureNumberText("#####.###", 36 * v.load)};
 }
 
 }  // namespace
 
-void DelayEcho(Screen& screen, const AnalysisValues& v) {
-  if (v.entryKind != EntryKind::kCalls) {
-    Write(screen, 4, 1, Load(v));
-    Write(screen, 5, 1, Ccs(v));
-    return;
-  }
-  // In this order: where a long item reaches the next one, the later covers it.
-  Write(screen, 3, 1, Calls(v));
-  Write(screen, 4, kRightCol, Load(v));
-  Write(screen, 4, 1, Days(v));
-  Write(screen, 5, kRightCol, Ccs(v));
-  Write(screen, 5, 1, BusyPercent(v));
-  Write(screen, 3, kRightCol, Holding(v));
+std::vector<DelayEchoItem> DelayEchoItems(const AnalysisValues& v) {
+  if (v.entryKind != EntryKind::kCalls) return {Load(v, 4, 1), Ccs(v, 5, 1)};
+  return {Calls(v),  Load(v, 4, kRightCol), Days(v), Ccs(v, 5, kRightCol), BusyPercent(v),
+          Holding(v)};
 }
 
 std::vector<std::string> DelayEchoPrinted(const AnalysisValues& v) {
+  std::vector<DelayEchoItem> items = DelayEchoItems(v);
+  std::stable_sort(items.begin(), items.end(), [](const DelayEchoItem& a, const DelayEchoItem& b) {
+    return a.row != b.row ? a.row < b.row : a.col < b.col;
+  });
   ReportBuilder report;
-  if (v.entryKind != EntryKind::kCalls) {
-    report.Add(Load(v).Text()).End();
-    report.Add(Ccs(v).Text()).End();
-    return report.Take();
+  int row = items.empty() ? 0 : items.front().row;
+  for (const DelayEchoItem& item : items) {
+    if (item.row != row) {
+      report.End();
+      row = item.row;
+    }
+    report.At(item.col, item.Text());
   }
-  report.Add(Calls(v).Text()).At(kRightCol, Holding(v).Text()).End();
-  report.Add(Days(v).Text()).At(kRightCol, Load(v).Text()).End();
-  report.Add(BusyPercent(v).Text()).At(kRightCol, Ccs(v).Text()).End();
+  report.End();
   return report.Take();
 }
 

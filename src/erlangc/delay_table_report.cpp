@@ -4,21 +4,10 @@
 #include "analysis/report_builder.h"
 #include "erlangc/delay_echo.h"
 #include "erlangc/delay_table_text.h"
-#include "erlangc/erlangc_frame.h"
-#include "erlangc/model/erlangc_table_walk.h"
+#include "erlangc/erlangc_screens.h"
+#include "erlangc/model/erlangc_model.h"
 
 namespace zx {
-
-std::vector<std::string> DelayTableHeadLines(const TValues& thresholds) {
-  ReportBuilder report;
-  report.Place(kDelayHeading1).End();
-  report.Place(kDelayHeading2).At(kThresholdRuleCol, ThresholdRule(false)).End();
-  const std::vector<PlacedText> items = ThresholdItems(thresholds);
-  report.Place(items).End();
-  // A threshold line of all seven is followed by an empty line.
-  if (items.size() == TValues::kMax) report.Empty();
-  return report.Take();
-}
 
 std::vector<std::string> DelayTableReport(const AnalysisValues& values, const TValues& thresholds) {
   ReportBuilder report;

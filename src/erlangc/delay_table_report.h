@@ -11,10 +11,6 @@
 
 namespace zx {
 
-// The printed heading lines of the table with its plain rule, and the
-// threshold line; all seven thresholds are followed by an empty line.
-std::vector<std::string> DelayTableHeadLines(const TValues& thresholds);
-
 // The report lines between the printing frame's opening empty line and its
 // form feed.
 std::vector<std::string> DelayTableReport(const AnalysisValues& values, const TValues& thresholds);

@@ -2,8 +2,8 @@
 
 #include "erlangc/delay_echo.h"
 #include "erlangc/delay_table_text.h"
-#include "erlangc/erlangc_frame.h"
-#include "erlangc/model/erlangc_table_walk.h"
+#include "erlangc/erlangc_screens.h"
+#include "erlangc/model/erlangc_model.h"
 #include "shell/screen_kit.h"
 
 namespace zx {
@@ -40,7 +40,10 @@ ScreenId DelayTableScreen(Program& program) {
   ErlangCTitleBar(screen, 1);
   BottomSingleRule(screen);
   const AnalysisValues& v = program.values;
-  DelayEcho(screen, v);
+  for (const DelayEchoItem& item : DelayEchoItems(v)) {
+    WriteSegments(screen, item.row, item.col,
+                  {{item.label, role::kText}, {item.value, role::kValue}});
+  }
   Headings(screen);
   ThresholdRow(screen, program.tValues);
 

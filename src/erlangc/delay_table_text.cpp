@@ -1,5 +1,6 @@
 #include "erlangc/delay_table_text.h"
 
+#include "analysis/report_builder.h"
 #include "console/cp437.h"
 #include "shell/number_text.h"
 
@@ -43,6 +44,17 @@ std::string DelayRowText(const ErlangCRow& row) {
     text += PictureNumberText("###.###", beyond);
   }
   return text;
+}
+
+std::vector<std::string> DelayTableHeadLines(const TValues& thresholds) {
+  ReportBuilder report;
+  report.Place(kDelayHeading1).End();
+  report.Place(kDelayHeading2).At(kThresholdRuleCol, ThresholdRule(false)).End();
+  const std::vector<PlacedText> items = ThresholdItems(thresholds);
+  report.Place(items).End();
+  // A threshold line of all seven is followed by an empty line.
+  if (items.size() == TValues::kMax) report.Empty();
+  return report.Take();
 }
 
 }  // namespace zx

@@ -1,14 +1,14 @@
 #pragma once
 
-// The texts of the Erlang C delay table, the same on the screen and on paper:
-// the two heading lines with the rule over the thresholds, the threshold row
-// and the rows of the table.
+// The texts of the Erlang C delay table, the same on the screen, on paper and
+// from the command line: the two heading lines with the rule over the
+// thresholds, the threshold row and the rows of the table.
 
 #include <string>
 #include <vector>
 
-#include "analysis/placed_text.h"
-#include "erlangc/model/erlangc_walk.h"
+#include "erlangc/model/erlangc_model.h"
+#include "shell/placed_text.h"
 #include "traffic/t_values.h"
 
 namespace zx {
@@ -31,5 +31,9 @@ std::vector<PlacedText> ThresholdItems(const TValues& thresholds);
 // as "###.###" for each threshold until the first value below 0.001. The items
 // follow one another, so one that overflows its picture moves the rest.
 std::string DelayRowText(const ErlangCRow& row);
+
+// The printed heading lines of the table with its plain rule, and the
+// threshold line; all seven thresholds are followed by an empty line.
+std::vector<std::string> DelayTableHeadLines(const TValues& thresholds);
 
 }  // namespace zx

@@ -1,7 +1,7 @@
 #include "erlangc/erlangc_entry_screen.h"
 
 #include "erlangc/delay_table_screen.h"
-#include "erlangc/erlangc_frame.h"
+#include "erlangc/erlangc_screens.h"
 #include "erlangc/threshold_entry.h"
 #include "shell/screen_kit.h"
 

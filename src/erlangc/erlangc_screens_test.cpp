@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "analysis/print_report.h"
+#include "erlangc/delay_echo.h"
 #include "erlangc/delay_table_report.h"
+#include "erlangc/delay_table_text.h"
 #include "erlangc/erlangc_reverse_screen.h"
+#include "erlangc/model/erlangc_model.h"
 #include "erlangc_test_session.h"
 
 namespace zx {
@@ -30,18 +34,7 @@ TEST(ErlangCMenu, TextsKeysAndTheMainMenu) {
   s.program.tValues.t[0] = 0.5;
   s.program.tValues.count = 1;
   s.Run(ScreenId::kErlangCMenu);
-  EXPECT_EQ(s.Row(2), kErlangCMenuRow);
-  EXPECT_EQ(s.Row(5), Spaces(26) + "LOST CALLS DELAYED ANALYSIS");
-  EXPECT_EQ(s.Row(8), Spaces(30) + "Available Functions");
-  EXPECT_EQ(s.Row(11), Spaces(29) + "Calculate From Calls");
-  EXPECT_EQ(s.Row(13), Spaces(28) + "Calculate From Erlangs");
-  EXPECT_EQ(s.Row(15), Spaces(30) + "Calculate From CCS");
-  EXPECT_EQ(s.Row(17), Spaces(29) + "Reverse Calculation");
-  EXPECT_EQ(s.Row(20), Spaces(34) + "MAIN MENU");
-  EXPECT_EQ(s.Row(23), Spaces(27) + "Please Choose a Function");
-  EXPECT_EQ(s.Fg(2, 34), 0);
-  EXPECT_EQ(s.Bg(2, 34), 7);
-  EXPECT_EQ(s.Fg(5, 27), 15);
+  EXPECT_EQ(s.Row(2), kErlangCMenuRow);   // the menu's texts: analysis_menu_test.cpp
   EXPECT_EQ(s.program.tValues.count, 0);  // the menu forgets the thresholds
   EXPECT_EQ(s.program.tValues.t[0], 0);
 
@@ -231,6 +224,26 @@ TEST(DelayTableScreen, ValuesTooWideForTheirPictureMoveTheRestOfTheRow) {
   EXPECT_EQ(s.Row(11), "  7  0.6137  0.6134  0.9995  0.372");
 }
 
+// 9.999 Erlangs on 10 circuits: the mean delays overflow their pictures and
+// push the thresholds' columns right, 86 columns in all. The screen shows the
+// row's first 80 and cuts the rest at its edge; the printout keeps it whole.
+TEST(DelayTableScreen, ARowWiderThanTheScreenIsCutAtColumn80) {
+  ErlangCSession s("9.999\r.1\r.2\r.5\r1\r2\r5\r9\r");
+  s.Run(ScreenId::kErlangCFromErlangs);
+  ErlangCTableWalk table(9.999, s.program.tValues);
+  ASSERT_TRUE(table.Next());
+  const std::string whole = DelayRowText(table.Row());
+  ASSERT_GT(whole.size(), 80u);
+  EXPECT_EQ(s.Text(10, 1, 80), whole.substr(0, 80));
+  EXPECT_EQ(s.program.GetScreen().CutCharacters(), static_cast<int>(whole.size()) - 80);
+  EXPECT_EQ(s.program.GetScreen().OutOfBoundsWrites(), 0);
+  bool printedWhole = false;
+  for (const std::string& line : DelayTableReport(s.program.values, s.program.tValues)) {
+    printedWhole = printedWhole || line == whole;
+  }
+  EXPECT_TRUE(printedWhole);
+}
+
 TEST(DelayTableScreen, CallsEcho) {
   struct Case {
     std::string keys;
@@ -259,6 +272,37 @@ TEST(DelayTableScreen, CallsEcho) {
   ErlangCSession s("1000\r5\r33.33333333333333\rm3\r.5\r\r");
   s.Run(ScreenId::kErlangCFromCalls);
   EXPECT_EQ(s.Row(5), "% of Calls in Busy Hour =  33.33333333333333 fic load in CCS =   120.000");
+}
+
+// The widest replies the calls questions take: the echo is drawn without a
+// character cut or aimed off the screen, each item written last on its row
+// shown whole (a later item covers what it reaches), and the printout keeps
+// every item whole.
+TEST(DelayTableScreen, TheEchoOfTheWidestRepliesStaysOnTheScreen) {
+  for (const testing::CallsReplies& c : testing::WidestCallsReplies()) {
+    SCOPED_TRACE(::testing::Message() << "calls " << c.calls << " seconds " << c.seconds);
+    ErlangCSession s(c.calls + "\r" + c.days + "\r" + c.busy + "\rs" + c.seconds + "\r.5\r\r");
+    s.Run(ScreenId::kErlangCFromCalls);
+    const Screen& screen = s.program.GetScreen();
+    EXPECT_EQ(screen.OutOfBoundsWrites(), 0);
+    EXPECT_EQ(screen.CutCharacters(), 0);
+    const std::vector<DelayEchoItem> items = DelayEchoItems(s.program.values);
+    ASSERT_EQ(items.size(), 6u);
+    // The last item written on each of rows 3 to 5.
+    for (int row = 3; row <= 5; ++row) {
+      const DelayEchoItem* last = nullptr;
+      for (const DelayEchoItem& item : items) {
+        if (item.row == row) last = &item;
+      }
+      ASSERT_NE(last, nullptr);
+      EXPECT_NE(s.Row(row).find(last->Text()), std::string::npos) << "row " << row;
+    }
+    std::string printed;
+    for (const std::string& line : DelayEchoPrinted(s.program.values)) printed += line + "\n";
+    for (const DelayEchoItem& item : items) {
+      EXPECT_NE(printed.find(item.Text()), std::string::npos) << item.label;
+    }
+  }
 }
 
 TEST(DelayTableScreen, KeysAtTheEndOfTheTable) {

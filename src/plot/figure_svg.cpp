@@ -124,7 +124,7 @@ Stroke CurveStroke(std::size_t curve) {
 }
 
 void DrawVerticalAxis(SvgDocument& svg, const Layout& layout, const AxisLayout& axis,
-                      const FigureAxis& spec, Side side, bool grid) {
+                      const FigureAxis& figureAxis, Side side, bool grid) {
   const PlotArea& plot = layout.plot;
   const double edge = side == Side::kLeft ? plot.left : plot.left + plot.width;
   const double outward = side == Side::kLeft ? -1 : 1;
@@ -143,14 +143,14 @@ void DrawVerticalAxis(SvgDocument& svg, const Layout& layout, const AxisLayout& 
                 std::string(kInk), 0});
     }
   }
-  const std::string label = FittedText(spec.label, plot.height, kAxisLabelSize);
+  const std::string label = FittedText(figureAxis.label, plot.height, kAxisLabelSize);
   const double x = side == Side::kLeft ? kPad + kAxisLabelSize * kAscentEm
                                        : kFigureWidth - kPad - kAxisLabelSize * kDescentEm;
   svg.Text({x, plot.top + plot.height / 2}, label,
            {kAxisLabelSize, TextAnchor::kMiddle, false, std::string(kInk), -90});
 }
 
-void DrawHorizontalAxis(SvgDocument& svg, const Layout& layout, const FigureAxis& spec) {
+void DrawHorizontalAxis(SvgDocument& svg, const Layout& layout, const FigureAxis& figureAxis) {
   const PlotArea& plot = layout.plot;
   const double bottom = plot.top + plot.height;
   for (const Tick& tick : layout.x.ticks) {
@@ -164,7 +164,7 @@ void DrawHorizontalAxis(SvgDocument& svg, const Layout& layout, const FigureAxis
                {kTickSize, TextAnchor::kMiddle, false, std::string(kInk), 0});
     }
   }
-  const std::string label = FittedText(spec.label, kFigureWidth - 2 * kPad, kAxisLabelSize);
+  const std::string label = FittedText(figureAxis.label, kFigureWidth - 2 * kPad, kAxisLabelSize);
   double centre = plot.left + plot.width / 2;
   const double half = TextWidth(label, kAxisLabelSize) / 2;
   centre = std::clamp(centre, kPad + half, kFigureWidth - kPad - half);

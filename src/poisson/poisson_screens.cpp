@@ -1,7 +1,6 @@
 #include "poisson/poisson_screens.h"
 
-#include "poisson/model/poisson_circuits_needed.h"
-#include "poisson/model/poisson_reverse_search.h"
+#include "poisson/model/poisson_model.h"
 #include "poisson/poisson_table_screen.h"
 
 namespace zx {

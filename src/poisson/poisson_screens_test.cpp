@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/print_report.h"
-#include "poisson/model/poisson_circuits_needed.h"
+#include "poisson/model/poisson_model.h"
 #include "poisson/poisson_table_screen.h"
 #include "screen_test.h"
 #include "shell/shell_screens.h"
@@ -38,21 +38,7 @@ TEST_F(PoissonScreensTest, MainMenuPOpensThePoissonMenu) {
   console.Type("p");
   Run(ScreenId::kMainMenu);
   EXPECT_EQ(Row(2), U8(kMenuRow));
-  EXPECT_EQ(Row(5), Spaces(27) + "LOST CALLS HELD ANALYSIS");
-  EXPECT_EQ(Row(8), Spaces(30) + "Available Functions");
-  EXPECT_EQ(Row(11), Spaces(29) + "Calculate From Calls");
-  EXPECT_EQ(Row(13), Spaces(28) + "Calculate From Erlangs");
-  EXPECT_EQ(Row(15), Spaces(30) + "Calculate From CCS");
-  EXPECT_EQ(Row(17), Spaces(29) + "Reverse Calculation");
-  EXPECT_EQ(Row(20), Spaces(34) + "MAIN MENU");
-  EXPECT_EQ(Row(23), Spaces(27) + "Please Choose a Function");
-  EXPECT_EQ(Row(25), std::string(79, '\xCD'));
-  EXPECT_EQ(Fg(2, 32), 4);
-  EXPECT_EQ(Fg(2, 33), 0);
-  EXPECT_EQ(Bg(2, 33), 7);
-  EXPECT_EQ(Bg(2, 46), 7);
-  EXPECT_EQ(Fg(2, 47), 4);
-  EXPECT_EQ(Fg(5, 28), 15);
+  EXPECT_EQ(Row(5), Spaces(27) + "LOST CALLS HELD ANALYSIS");  // the menu: analysis_menu_test.cpp
 }
 
 TEST_F(PoissonScreensTest, MenuKeysAndTheFramesTheyOpen) {

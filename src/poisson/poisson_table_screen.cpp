@@ -1,9 +1,9 @@
 #include "poisson/poisson_table_screen.h"
 
 #include "analysis/report_builder.h"
-#include "poisson/model/poisson_table_walk.h"
+#include "poisson/model/poisson_model.h"
 #include "poisson/poisson_screens.h"
-#include "poisson/poisson_table_rows.h"
+#include "shell/number_text.h"
 #include "shell/screen_kit.h"
 
 namespace zx {

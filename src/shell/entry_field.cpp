@@ -49,22 +49,22 @@ std::string ReadReply(Program& program) {
   return reply;
 }
 
-EntryReply EntryField(Program& program, const EntryFieldSpec& spec) {
+EntryReply EntryField(Program& program, const EntryFieldRules& rules) {
   bool first = true;
   for (;;) {
     if (!first && !program.quietReask) ErrorTone(program);
     first = false;
     program.quietReask = false;
     HintLine(program.GetScreen());
-    AskQuestion(program, spec.row, spec.question);
+    AskQuestion(program, rules.row, rules.question);
     EntryReply reply{ReadReply(program), 0};
-    if (reply.text == "E" || reply.text == "e") throw LeaveTo{spec.exit};
+    if (reply.text == "E" || reply.text == "e") throw LeaveTo{rules.exit};
     if (reply.text == "P" || reply.text == "p") {
       if (program.popupCalculator) program.popupCalculator(program);
       program.quietReask = true;
     }
     reply.value = ReplyValue(reply.text);
-    if (spec.check(reply)) return reply;
+    if (rules.check(reply)) return reply;
   }
 }
 

@@ -17,7 +17,7 @@ struct EntryReply {
   double value;      // ReplyValue(text)
 };
 
-struct EntryFieldSpec {
+struct EntryFieldRules {
   int row;
   std::string_view question;  // ends in "? "
   std::function<bool(const EntryReply&)> check;
@@ -27,8 +27,8 @@ struct EntryFieldSpec {
 // Asks until a reply passes the check and returns it. A failed check asks
 // again with ErrorTone, silently just after the calculator has closed. Shows
 // the hint line on row 25 while the reply is typed. On the reply E throws
-// LeaveTo{spec.exit}.
-EntryReply EntryField(Program& program, const EntryFieldSpec& spec);
+// LeaveTo{rules.exit}.
+EntryReply EntryField(Program& program, const EntryFieldRules& rules);
 
 // A plain numeric field without hint line, E or P: a reply outside the check
 // gives ErrorTone, is blanked and asked again.

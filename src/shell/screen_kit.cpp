@@ -39,6 +39,10 @@ void WriteSegments(Screen& screen, int row, int col, std::initializer_list<Segme
   Reset(screen);
 }
 
+void WritePlaced(Screen& screen, int row, std::span<const PlacedText> texts, Colours colours) {
+  for (const PlacedText& placed : texts) WriteAt(screen, row, placed.col, placed.text, colours);
+}
+
 void WriteHot(Screen& screen, int row, int col, std::string_view before, std::string_view hot,
               std::string_view after) {
   WriteSegments(screen, row, col,

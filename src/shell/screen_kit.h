@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "shell/colours.h"
+#include "shell/placed_text.h"
 #include "shell/program.h"
 
 namespace zx {
@@ -26,6 +27,9 @@ void WriteAt(Screen& screen, int row, int col, std::string_view text, Colours co
 // Writes the segments one after another from row, col; moved left as one
 // text, like WriteAt, when they would run past column 80.
 void WriteSegments(Screen& screen, int row, int col, std::initializer_list<Segment> segments);
+// Writes each text at its column of row, in colours, one after another (a text
+// moved left at column 80 covers what it reaches, as WriteAt does).
+void WritePlaced(Screen& screen, int row, std::span<const PlacedText> texts, Colours colours);
 // A text with one hot letter: before (green), hot (bright white), after (green).
 void WriteHot(Screen& screen, int row, int col, std::string_view before, std::string_view hot,
               std::string_view after = {});

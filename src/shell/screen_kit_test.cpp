@@ -34,7 +34,8 @@ TEST(WriteAt, ATextThatWouldRunPastColumn80EndsThereWhole) {
     WriteAt(screen, 4, 1, left, role::kText);
     WriteAt(screen, 4, c.col, c.text, role::kValue);
     EXPECT_EQ(TrimRight(screen.RowText(4)), c.row) << c.col << " " << c.text;
-    EXPECT_EQ(screen.OutOfBoundsWrites(), c.text.size() > 80 ? 5 : 0) << c.text;
+    EXPECT_EQ(screen.CutCharacters(), c.text.size() > 80 ? 5 : 0) << c.text;
+    EXPECT_EQ(screen.OutOfBoundsWrites(), 0) << c.text;
   }
 }
 

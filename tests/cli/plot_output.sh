@@ -38,7 +38,7 @@ check() {
 chart='"$Z" plot capacity erlang-b --gos 0.001,0.01,0.05 --circuits 1:5000'
 full='zephrolantimax: write error: No space left on device'
 check stdout-full 1 "$full" "$chart >/dev/full"
-check file-full 1 "$full" "$chart -o /dev/full"
+check file-full 1 'zephrolantimax: write error: -o /dev/full: No space left on device' "$chart -o /dev/full"
 check dash-full 1 "$full" "$chart -o - >/dev/full"
 check csv-full 1 "$full" "$chart --format csv >/dev/full"
 check stdout-closed 1 'zephrolantimax: write error: Bad file descriptor' "$chart >&-"

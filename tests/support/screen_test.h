@@ -55,6 +55,27 @@ struct ShowRecorder : TestConsole {
   void Show() override { shown.push_back(GetScreen()); }
 };
 
+// Replies to the calls questions of an entry screen (calls, days, busy-hour
+// percentage, holding time in seconds) as they are typed.
+struct CallsReplies {
+  std::string calls, days, busy, seconds;
+};
+
+// The widest replies the calls questions take, each filling its row to
+// column 80 after its question, in mixes whose load every walk can answer:
+// the widest calls, the widest holding time, and both beside narrow values.
+inline std::vector<CallsReplies> WidestCallsReplies() {
+  // After "What are the total number of calls per period? ", "How many days
+  // are there per period? " and "What is the average call holding time in
+  // Seconds? ".
+  const std::string calls(80 - 48, '9');
+  const std::string days(80 - 36, '9');
+  const std::string seconds(80 - 51, '9');
+  return {{calls, days, "100", "9999999999999"},
+          {"1", days, ".000000000000001", seconds},
+          {calls, days, "100", "1"}};
+}
+
 // One run of the program over a console of its own: the screens registered,
 // a key script typed, the screens run from a given one until the script is
 // used up, then rows and cells read. Keys typed for a run that never comes

@@ -12,27 +12,20 @@
 #include <cmath>
 
 #include "analysis/load_echo.h"
-#include "analysis/placed_text.h"
 #include "analysis/report_builder.h"
 #include "cli/framework/command_table.h"
 #include "cli/framework/load_options.h"
 #include "cli/io/escaped_text.h"
-#include "erlangb/circuit_table_rows.h"
-#include "erlangb/model/erlangb_circuits_needed.h"
-#include "erlangb/model/erlangb_reverse_search.h"
-#include "erlangb/model/erlangb_table_walk.h"
+#include "erlangb/circuit_table_text.h"
+#include "erlangb/model/erlangb_model.h"
 #include "erlangc/delay_echo.h"
-#include "erlangc/delay_table_report.h"
 #include "erlangc/delay_table_text.h"
-#include "erlangc/model/erlangc_reverse_search.h"
-#include "erlangc/model/erlangc_table_walk.h"
+#include "erlangc/model/erlangc_model.h"
 #include "fault/run_time_fault.h"
-#include "poisson/model/poisson_circuits_needed.h"
-#include "poisson/model/poisson_resolution.h"
-#include "poisson/model/poisson_reverse_search.h"
-#include "poisson/model/poisson_table_walk.h"
-#include "poisson/poisson_table_rows.h"
+#include "poisson/model/poisson_model.h"
+#include "poisson/poisson_table_text.h"
 #include "shell/number_text.h"
+#include "shell/placed_text.h"
 
 namespace zx {
 

@@ -343,13 +343,8 @@ class PlotRunner : public VerbRunner {
       out.Write(text);
       return 0;
     }
-    std::unique_ptr<OutputSink> file;
-    try {
-      file = CreateOutputFile(output->file.text);
-    } catch (const OutputError& failed) {
-      throw OutputError(false,
-                        Joined({"-o ", EscapedText(output->file.text), ": ", failed.what()}));
-    }
+    const std::unique_ptr<OutputSink> file =
+        CreateOutputFile(output->file.text, Joined({"-o ", EscapedText(output->file.text)}));
     file->Write(text);
     file->Close();
     return 0;

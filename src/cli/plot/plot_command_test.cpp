@@ -259,7 +259,7 @@ TEST_F(PlotOutput, AFileThatCannotBeWrittenIsAWriteError) {
     std::string file;
     std::string message;
   } cases[] = {
-      {"/dev/full", "zephrolantimax: write error: No space left on device\n"},
+      {"/dev/full", "zephrolantimax: write error: -o /dev/full: No space left on device\n"},
       {(directory / "missing" / "chart.svg").string(),
        "zephrolantimax: write error: -o " + (directory / "missing" / "chart.svg").string() +
            ": No such file or directory\n"},

@@ -20,12 +20,9 @@
 #include "engine/erlang_b.h"
 #include "engine/erlang_c.h"
 #include "engine/poisson.h"
-#include "erlangb/model/erlangb_circuits_needed.h"
-#include "erlangb/model/erlangb_reverse_search.h"
-#include "erlangc/model/erlangc_reverse_search.h"
-#include "erlangc/model/erlangc_table_walk.h"
-#include "poisson/model/poisson_circuits_needed.h"
-#include "poisson/model/poisson_reverse_search.h"
+#include "erlangb/model/erlangb_model.h"
+#include "erlangc/model/erlangc_model.h"
+#include "poisson/model/poisson_model.h"
 #include "shell/number_text.h"
 
 namespace zx::engine {
