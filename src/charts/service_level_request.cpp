@@ -180,7 +180,7 @@ plot::ServiceLevelChart BuildServiceLevelChart(const ServiceLevelRequest& reques
     }
     chart.cases.push_back(std::move(curve));
   }
-  chart.asaTop = asaTop > 0 ? plot::NiceBounds(0, asaTop, kAsaTicks).second : 0;
+  chart.asaTop = plot::LinearAxisTop(asaTop, kAsaTicks);
   return chart;
 }
 

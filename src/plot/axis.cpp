@@ -322,6 +322,15 @@ std::pair<double, double> NiceBounds(double from, double to, int maxCount) {
   return {from, to};
 }
 
+double LinearAxisTop(double largest, int maxCount) {
+  // Far above the narrowest span, so that the ticks' steps stay normal.
+  constexpr double kSmallestTop = 1e-280;
+  if (!(largest >= kSmallestTop) || !std::isfinite(largest)) {
+    return 1;
+  }
+  return NiceBounds(0, largest, maxCount).second;
+}
+
 std::pair<double, double> DecadeBounds(double low, double high) {
   if (!(low > 0) || !std::isfinite(high) || !(low <= high)) {
     throw std::invalid_argument("decade bounds need 0 < low <= high");

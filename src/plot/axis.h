@@ -80,6 +80,11 @@ std::string RoundedLabel(double value, int significantDigits);
 // the nearest multiples of the nice step for about maxCount ticks.
 std::pair<double, double> NiceBounds(double from, double to, int maxCount);
 
+// The top of a linear axis from 0 over values up to largest: NiceBounds's
+// top, or 1 where largest is too small (or not above 0) for an axis of its
+// own, so that values that span nothing still draw, flat at 0.
+double LinearAxisTop(double largest, int maxCount);
+
 // The whole decades around [low, high] (0 < low <= high): 10^floor(log10 low)
 // and 10^ceil(log10 high), a decade apart at least.
 std::pair<double, double> DecadeBounds(double low, double high);

@@ -32,7 +32,7 @@ Figure CapacityFigure(const CapacityChart& chart) {
   if (!anyValue) {
     throw std::invalid_argument("no circuit count in the range carries a load to draw");
   }
-  const double top = largest > 0 ? NiceBounds(0, largest, kAxisTicks).second : 1;
+  const double top = LinearAxisTop(largest, kAxisTicks);
 
   Figure figure;
   std::string names;

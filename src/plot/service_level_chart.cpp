@@ -64,9 +64,7 @@ Figure ServiceLevelFigure(const ServiceLevelChart& chart) {
         "the queue is unstable at every agent count in the range (agents not above the load): "
         "choose more agents");
   }
-  const double asaTop = chart.asaTop > 0 ? chart.asaTop
-                        : largestAsa > 0 ? NiceBounds(0, largestAsa, kAxisTicks).second
-                                         : 1;
+  const double asaTop = chart.asaTop > 0 ? chart.asaTop : LinearAxisTop(largestAsa, kAxisTicks);
 
   Figure figure;
   figure.title = "Service level and ASA against agents: " + chart.model;

@@ -285,8 +285,11 @@ class PlotRunner : public VerbRunner {
 
   int Run(OutputSink& out, std::istream& /*in*/) override {
     const Output* output = nullptr;
-    plot::Figure figure;
+    std::string text;
+    // What cannot be drawn is refused before anything is written, the chart
+    // and its csv alike.
     try {
+      plot::Figure figure;
       if (blockingChart->parsed()) {
         figure = charts::ModelBlockingFigure(BlockingRequest());
         output = &blockingOutput;
@@ -297,11 +300,10 @@ class PlotRunner : public VerbRunner {
         figure = charts::ServiceLevelFigureOf(ServiceLevelRequest());
         output = &serviceLevelOutput;
       }
+      text = output->format == "csv" ? plot::FigureCsv(figure) : plot::FigureSvg(figure);
     } catch (const std::invalid_argument& refused) {
       throw UsageError(refused.what());
     }
-    const std::string text =
-        output->format == "csv" ? plot::FigureCsv(figure) : plot::FigureSvg(figure);
     if (!output->file.Given() || output->file.text == "-") {
       out.Write(text);
       return 0;

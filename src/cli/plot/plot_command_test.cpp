@@ -284,6 +284,33 @@ TEST_F(PlotOutput, AUsageErrorWritesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+// Values that span nothing (loads near 0 on 0:1 circuits, a load of 1e-300 E)
+// draw on an axis of the least span, in svg and csv alike.
+TEST(PlotCommand, ValuesSpanningNothingDrawOnAMinimalAxis) {
+  const std::vector<std::string> cases[] = {
+      {"capacity", "erlang-b", "--gos", "1e-300", "--circuits", "0:1"},
+      {"capacity", "poisson", "--gos", "1e-300", "--circuits", "0:1"},
+      {"capacity", "extended-erlang-b", "--retry-percent", "50", "--gos", "1e-300", "--circuits",
+       "0:1"},
+      {"capacity", "erlang-c", "--t", "0", "--target", "1e-300", "--circuits", "0:1"},
+      {"capacity", "erlang-b", "--gos", "1e-300", "--circuits", "0:1", "--per-circuit"},
+      {"service-level", "--erlangs", "1e-300", "--aht", "240", "--sl", "80/20", "--agents", "1:10"},
+  };
+  for (const auto& chart : cases) {
+    for (const std::string format : {"svg", "csv"}) {
+      std::vector<std::string> args = {"plot"};
+      args.insert(args.end(), chart.begin(), chart.end());
+      args.insert(args.end(), {"--format", format});
+      const CliRun run = RunCli(args);
+      EXPECT_EQ(run.status, 0) << chart[0] << " " << chart[1] << " " << format << ": " << run.err;
+      EXPECT_NE(run.out, "") << chart[0] << " " << chart[1] << " " << format;
+      if (format == "svg") {
+        EXPECT_EQ(testing::XmlError(run.out), "") << chart[1];
+      }
+    }
+  }
+}
+
 TEST(PlotCommand, RefusesWhatItCannotDrawAsAUsageError) {
   struct Case {
     std::vector<std::string> args;
