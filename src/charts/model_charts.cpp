@@ -182,6 +182,9 @@ void NameAsTheModel(plot::Figure& figure, engine::Model model) {
     for (plot::FigureLine& line : figure.lines) {
       line.label = "target " + plot::TickLabel(line.y);
     }
+    for (plot::FigureMarker& marker : figure.markers) {
+      marker.answers = "target " + plot::TickLabel(marker.mark);
+    }
   }
 }
 

@@ -24,6 +24,8 @@ std::string JoinedNames(const BlockingChart& chart) {
   return names;
 }
 
+std::string ReferenceName(double gos) { return "GoS " + TickLabel(gos); }
+
 }  // namespace
 
 double DefaultLowestBlocking(const std::vector<double>& gos) {
@@ -92,6 +94,7 @@ Figure BlockingFigure(const BlockingChart& chart) {
   figure.keyColumn = chart.keyColumn;
   figure.xColumn = byCircuits ? "circuits" : "load";
   figure.markColumn = "gos";
+  figure.marksTitle = byCircuits ? "Servers needed" : "Largest load";
 
   const SampleRange range{chart.from, chart.to, false};
   const CurveView view{true, axisLow, axisHigh};
@@ -101,11 +104,12 @@ Figure BlockingFigure(const BlockingChart& chart) {
     for (const Crossing& crossing : curve.crossings) {
       const std::string label =
           byCircuits ? CountLabel(crossing.at.x) : RoundedLabel(crossing.at.x, 4) + " E";
-      figure.markers.push_back({figure.curves.size() - 1, crossing.at, crossing.gos, label});
+      figure.markers.push_back({figure.curves.size() - 1, crossing.at, crossing.gos, label,
+                                ReferenceName(crossing.gos)});
     }
   }
   for (const double g : chart.gos) {
-    figure.lines.push_back({Side::kLeft, g, "GoS " + TickLabel(g)});
+    figure.lines.push_back({Side::kLeft, g, ReferenceName(g)});
   }
   return figure;
 }

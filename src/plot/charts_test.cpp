@@ -305,7 +305,7 @@ TEST(TextWidth, IsAtLeastTheRenderedWidth) {
     for (const double size : {11.0, 12.0, 16.0}) {
       for (const std::string& text : texts) {
         SvgDocument svg(1600, 60, "width", "DejaVu Sans, Arial, Helvetica, sans-serif");
-        svg.Text({10, 40}, text, {size, TextAnchor::kStart, bold, "#000000", 0});
+        svg.Text({10, 40}, text, {size, TextAnchor::kStart, bold, "#000000", 0, false, ""});
         const Picture picture = testing::RenderSvg(svg.Finish());
         int right = 0;
         for (int y = 0; y < picture.height; ++y) {

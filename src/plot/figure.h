@@ -47,12 +47,13 @@ struct FigureCurve {
 
 // A point marked on a curve (servers needed, the first count meeting a
 // target), with its csv row carrying mark in the figure's markColumn. A
-// marker beyond the axes is left off the picture but kept in the csv.
+// marker beyond the axes is not drawn; the marks table says where it lies.
 struct FigureMarker {
   std::size_t curve = 0;
   Point at;
   double mark = 0;
-  std::string label;
+  std::string label;    // beside the mark: "18"
+  std::string answers;  // what it answers, for the marks table: "GoS 0.01"; may be empty
 };
 
 // A horizontal line across the plot (a GoS, a target), labelled at its right.
@@ -70,6 +71,9 @@ struct Figure {
   std::string keyColumn;         // csv column telling the curves apart; empty: none
   std::string xColumn;
   std::string markColumn;  // csv column of the markers' mark
+  // What the marks are, heading the marks table that lists the marks whose
+  // labels find no free place beside them and those beyond the axes.
+  std::string marksTitle = "Marked";
   std::vector<FigureCurve> curves;
   std::vector<FigureMarker> markers;
   std::vector<FigureLine> lines;

@@ -78,7 +78,15 @@ AxisScale ScaleOf(const FigureAxis& axis) {
   return {axis.scale, axis.from * axis.displayScale, axis.to * axis.displayScale};
 }
 
-Layout LayOut(const Figure& figure) {
+double LegendTop(const Layout& layout) {
+  return kPad + static_cast<double>(layout.titleLines.size()) * kTitleLine + 6;
+}
+
+double TableTop(const Layout& layout) {
+  return LegendTop(layout) + static_cast<double>(layout.legendRows.size()) * kLegendRow;
+}
+
+Layout LayOut(const Figure& figure, std::string_view marksTable) {
   Layout layout;
   const double innerWidth = kFigureWidth - 2 * kPad;
   layout.titleLines = WrappedLines(figure.title, innerWidth, kTitleSize, true, kTitleMaxLines);
@@ -104,9 +112,12 @@ Layout LayOut(const Figure& figure) {
     layout.legendRows.push_back(std::move(row));
   }
 
+  if (!marksTable.empty()) {
+    layout.tableLines = WrappedLines(marksTable, innerWidth, kLegendSize, false, kTableMaxLines);
+  }
+
   PlotArea& plot = layout.plot;
-  plot.top = kPad + static_cast<double>(layout.titleLines.size()) * kTitleLine + 6 +
-             static_cast<double>(layout.legendRows.size()) * kLegendRow + 12;
+  plot.top = TableTop(layout) + static_cast<double>(layout.tableLines.size()) * kLegendRow + 12;
   const double bottom =
       kTickLength + kTickLabelGap + TextHeight(kTickSize) + 6 + TextHeight(kAxisLabelSize) + kPad;
   plot.height = kFigureHeight - plot.top - bottom;

@@ -74,6 +74,7 @@ Figure ServiceLevelFigure(const ServiceLevelChart& chart) {
   figure.keyColumn = chart.keyColumn;
   figure.xColumn = "agents";
   figure.markColumn = "target";
+  figure.marksTitle = "Fewest agents meeting every target";
 
   const SampleRange range{chart.from, chart.to, true};
   const bool several = chart.cases.size() > 1;
@@ -96,7 +97,8 @@ Figure ServiceLevelFigure(const ServiceLevelChart& chart) {
       figure.markers.push_back({levelCurve,
                                 {c.firstMeeting->agents, c.firstMeeting->serviceLevel},
                                 c.target.share,
-                                CountLabel(c.firstMeeting->agents) + " agents"});
+                                CountLabel(c.firstMeeting->agents) + " agents",
+                                ""});
     }
     if (std::find(targetsDrawn.begin(), targetsDrawn.end(), c.target.share) == targetsDrawn.end()) {
       targetsDrawn.push_back(c.target.share);
