@@ -394,7 +394,8 @@ std::string FigureSvg(const Figure& figure) {
   for (std::size_t m = 0; m < notes.drawnMarks.size(); ++m) {
     const FigureMarker& marker = figure.markers[notes.drawnMarks[m]];
     svg.Circle(notes.markCentres[m], kMarkerRadius, "#ffffff",
-               {std::string(CurveStyleAt(marker.curve).colour), 2, ""}, "mark");
+               {std::string(CurveStyleAt(marker.curve).colour), 2, ""},
+               "mark mark-" + std::to_string(notes.drawnMarks[m]));
   }
   // Each label right after its mark's index, for readers of the SVG.
   for (const MarkLabel& label : notes.markLabels) {
