@@ -61,8 +61,9 @@ TEST(ServiceLevelRequestTest, ErlangCPointsAndTheFirstCountMeetingTheTarget) {
   EXPECT_NEAR(curve.firstMeeting->asa, 10.6316270320742, 1e-11);
   EXPECT_LT(ServiceLevel(45, load, 20, 240), Real(0.8));
   // The ASA axis shows the counts that answer a tenth of the calls or more
-  // (41 agents, ASA 197 s), not the unbounded wait just above the load.
-  EXPECT_EQ(chart.asaTop, 200);
+  // (41 agents, ASA 197 s), not the unbounded wait just above the load, in
+  // the five steps of the service level's grid.
+  EXPECT_EQ(chart.asaTop, 250);
 }
 
 TEST(ServiceLevelRequestTest, ErlangAPointsMatchTheCheckValues) {

@@ -15,6 +15,9 @@ namespace {
 constexpr double kMinTickSpacing = 50;
 // Minor (unlabelled) ticks inside a decade need this much room per decade.
 constexpr double kMinorTickDecade = 40;
+// The least top of a linear axis from 0, far above the narrowest span so
+// that the ticks' steps stay normal doubles.
+constexpr double kSmallestTop = 1e-280;
 
 // The double nearest to digits x 10^exponent.
 double DecimalValue(long long digits, int exponent) {
@@ -323,12 +326,22 @@ std::pair<double, double> NiceBounds(double from, double to, int maxCount) {
 }
 
 double LinearAxisTop(double largest, int maxCount) {
-  // Far above the narrowest span, so that the ticks' steps stay normal.
-  constexpr double kSmallestTop = 1e-280;
   if (!(largest >= kSmallestTop) || !std::isfinite(largest)) {
     return 1;
   }
   return NiceBounds(0, largest, maxCount).second;
+}
+
+double GridMatchedTop(double largest, int intervals) {
+  if (!(largest >= kSmallestTop) || !std::isfinite(largest)) {
+    return 1;
+  }
+  const double rough = largest / std::max(intervals, 1);
+  NiceStep step{1, static_cast<int>(std::floor(std::log10(rough))) - 1};
+  while (step.Value() * intervals < largest && Representable(step.Next())) {
+    step = step.Next();
+  }
+  return step.Value() * intervals;
 }
 
 std::pair<double, double> DecadeBounds(double low, double high) {

@@ -85,6 +85,12 @@ std::pair<double, double> NiceBounds(double from, double to, int maxCount);
 // own, so that values that span nothing still draw, flat at 0.
 double LinearAxisTop(double largest, int maxCount);
 
+// The top of a linear axis from 0 cut into `intervals` equal nice steps
+// (1, 2 or 5 x 10^k), the smallest reaching largest: the right axis of a
+// chart whose grid comes from its left axis in as many steps, so that both
+// axes' ticks lie on the grid. 1 where largest is too small for an axis.
+double GridMatchedTop(double largest, int intervals);
+
 // The whole decades around [low, high] (0 < low <= high): 10^floor(log10 low)
 // and 10^ceil(log10 high), a decade apart at least.
 std::pair<double, double> DecadeBounds(double low, double high);

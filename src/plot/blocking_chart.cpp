@@ -100,7 +100,8 @@ Figure BlockingFigure(const BlockingChart& chart) {
   const CurveView view{true, axisLow, axisHigh};
   for (const BlockingCurve& curve : chart.curves) {
     figure.curves.push_back({curve.name, curve.key, "blocking", Side::kLeft,
-                             ThinCurve(curve.points, range, view, kMaxCurvePoints)});
+                             ThinCurve(curve.points, range, view, kMaxCurvePoints), std::nullopt,
+                             true});
     for (const Crossing& crossing : curve.crossings) {
       const std::string label =
           byCircuits ? CountLabel(crossing.at.x) : RoundedLabel(crossing.at.x, 4) + " E";

@@ -58,7 +58,8 @@ Figure CapacityFigure(const CapacityChart& chart) {
   const std::string column = chart.perCircuit ? "load_per_circuit" : "load";
   for (const CapacityCurve& curve : chart.curves) {
     figure.curves.push_back(
-        {curve.name, curve.key, column, Side::kLeft, ThinCurve(curve.points, range, view)});
+        {curve.name, curve.key, column, Side::kLeft, ThinCurve(curve.points, range, view),
+                             std::nullopt, true});
   }
   return figure;
 }

@@ -136,7 +136,7 @@ ServiceLevelChart ServiceLevel() {
   chart.model = "Erlang C, 300 calls in 30 min, AHT 240 s";
   chart.from = 30;
   chart.to = 70;
-  StaffingCurve curve{"", 0, {0.8, 20}, {}, std::nullopt};
+  StaffingCurve curve{"", 0, {0.8, 20}, {}, std::nullopt, {}, {}};
   for (double n = chart.from; n <= chart.to; ++n) {
     curve.points.push_back(ErlangC(n));
     if (!curve.firstMeeting && curve.points.back().serviceLevel >= 0.8) {
@@ -248,7 +248,10 @@ TEST(Charts, DrawEveryCurveInItsColourInsideThePlot) {
     ASSERT_EQ(picture.height, 500);
     const PlotArea plot = FigurePlotArea(example.figure);
     for (std::size_t c = 0; c < example.figure.curves.size(); ++c) {
-      const std::string_view colour = CurveStyleAt(c).colour;
+      if (!example.figure.curves[c].drawn) {
+        continue;  // drawn as another curve, the same
+      }
+      const std::string_view colour = StyleOf(example.figure, c).colour;
       int inside = 0;
       int strayBelowLegend = 0;
       for (int y = 0; y < picture.height; ++y) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "plot/axis.h"
+#include "plot/palette.h"
 
 namespace zx::plot {
 
@@ -43,6 +44,16 @@ struct FigureCurve {
   std::string yColumn;  // csv column of its y values
   Side side = Side::kLeft;
   std::vector<Point> points;
+  // Its colour and dash; without, the palette's style of its place.
+  std::optional<CurveStyle> style;
+  // false: written to the csv only, being drawn already as another curve.
+  bool drawn = true;
+};
+
+// An entry of the legend: a sample of a line and its text.
+struct LegendKey {
+  std::string text;
+  CurveStyle style;
 };
 
 // A point marked on a curve (servers needed, the first count meeting a
@@ -77,7 +88,15 @@ struct Figure {
   std::vector<FigureCurve> curves;
   std::vector<FigureMarker> markers;
   std::vector<FigureLine> lines;
+  // The legend's entries; empty: one for each curve, its legend in its style.
+  std::vector<LegendKey> legend;
+  // What the chart leaves out, said with the marks table under the legend:
+  // "ASA above 100 s not shown".
+  std::vector<std::string> notes;
 };
+
+// The colour and dash the curve-th curve is drawn in.
+CurveStyle StyleOf(const Figure& figure, std::size_t curve);
 
 // Throws std::invalid_argument when the figure cannot be drawn: no curve or
 // more than kMaxCurves, a curve of more than kMaxCurvePoints points, an axis

@@ -91,13 +91,18 @@ Layout LayOut(const Figure& figure, std::string_view marksTable) {
   const double innerWidth = kFigureWidth - 2 * kPad;
   layout.titleLines = WrappedLines(figure.title, innerWidth, kTitleSize, true, kTitleMaxLines);
 
+  std::vector<LegendKey> keys = figure.legend;
+  if (keys.empty()) {
+    for (std::size_t i = 0; i < figure.curves.size(); ++i) {
+      keys.push_back({figure.curves[i].legend, StyleOf(figure, i)});
+    }
+  }
   std::vector<LegendEntry> row;
   double rowWidth = 0;
-  for (std::size_t i = 0; i < figure.curves.size(); ++i) {
-    LegendEntry entry{i,
-                      FittedText(figure.curves[i].legend,
-                                 innerWidth - kLegendSample - kLegendSampleGap, kLegendSize),
-                      0};
+  for (const LegendKey& key : keys) {
+    LegendEntry entry{
+        key.style,
+        FittedText(key.text, innerWidth - kLegendSample - kLegendSampleGap, kLegendSize), 0};
     entry.width = kLegendSample + kLegendSampleGap + TextWidth(entry.text, kLegendSize);
     const double widthWith = rowWidth + (row.empty() ? 0 : kLegendEntryGap) + entry.width;
     if (!row.empty() && widthWith > innerWidth) {
@@ -172,6 +177,11 @@ const AxisLayout& AxisOn(const Layout& layout, Side side) {
 }
 
 }  // namespace layout
+
+CurveStyle StyleOf(const Figure& figure, std::size_t curve) {
+  const std::optional<CurveStyle>& style = figure.curves.at(curve).style;
+  return style ? *style : CurveStyleAt(curve);
+}
 
 void CheckFigure(const Figure& figure) {
   if (figure.curves.empty()) {

@@ -60,7 +60,7 @@ struct Box {
 Box TextBox(PixelPoint at, std::string_view text, double size, TextAnchor anchor);
 
 struct LegendEntry {
-  std::size_t curve = 0;
+  CurveStyle style;
   std::string text;
   double width = 0;
 };

@@ -119,8 +119,7 @@ bool RisesAt(const FigureCurve& curve, double x) {
   return left != nullptr && right != nullptr && right->y > left->y;
 }
 
-Stroke CurveStroke(std::size_t curve) {
-  const CurveStyle style = CurveStyleAt(curve);
+Stroke CurveStroke(const CurveStyle& style) {
   return {std::string(style.colour), kCurveWidth, std::string(style.dash)};
 }
 
@@ -216,6 +215,9 @@ std::string MarksTable(const Figure& figure, const std::vector<bool>& listed) {
     }
     table += (table.empty() ? figure.marksTitle + ": " : "; ") + entry;
   }
+  for (const std::string& note : figure.notes) {
+    table += (table.empty() ? "" : "; ") + note;
+  }
   return table;
 }
 
@@ -224,6 +226,10 @@ using CurveRuns = std::vector<std::vector<std::vector<PixelPoint>>>;
 CurveRuns VisibleCurves(const Figure& figure, const Layout& layout, const Box& plotBox) {
   CurveRuns curves;
   for (const FigureCurve& curve : figure.curves) {
+    if (!curve.drawn) {
+      curves.emplace_back();
+      continue;
+    }
     const AxisLayout& axis = AxisOn(layout, curve.side);
     std::vector<PixelPoint> pixels;
     pixels.reserve(curve.points.size());
@@ -372,7 +378,7 @@ std::string FigureSvg(const Figure& figure) {
 
   svg.BeginClippedGroup(plot.left, plot.top, plot.width, plot.height);
   for (std::size_t c = 0; c < curves.size(); ++c) {
-    const Stroke stroke = CurveStroke(c);
+    const Stroke stroke = CurveStroke(StyleOf(figure, c));
     for (const auto& run : curves[c]) {
       if (run.size() == 1) {
         svg.Circle(run.front(), kCurveWidth, stroke.colour, {stroke.colour, 0, ""});
@@ -394,7 +400,7 @@ std::string FigureSvg(const Figure& figure) {
   for (std::size_t m = 0; m < notes.drawnMarks.size(); ++m) {
     const FigureMarker& marker = figure.markers[notes.drawnMarks[m]];
     svg.Circle(notes.markCentres[m], kMarkerRadius, "#ffffff",
-               {std::string(CurveStyleAt(marker.curve).colour), 2, ""},
+               {std::string(StyleOf(figure, marker.curve).colour), 2, ""},
                "mark mark-" + std::to_string(notes.drawnMarks[m]));
   }
   // Each label right after its mark's index, for readers of the SVG.
@@ -416,7 +422,7 @@ std::string FigureSvg(const Figure& figure) {
     double x = (kFigureWidth - width) / 2;
     const double middle = rowTop + kLegendRow / 2;
     for (const LegendEntry& entry : row) {
-      svg.Line({x, middle}, {x + kLegendSample, middle}, CurveStroke(entry.curve));
+      svg.Line({x, middle}, {x + kLegendSample, middle}, CurveStroke(entry.style));
       svg.Text({x + kLegendSample + kLegendSampleGap, middle + kLegendSize * 0.35}, entry.text,
                {kLegendSize, TextAnchor::kStart, false, std::string(kInk), 0, false, ""});
       x += entry.width + kLegendEntryGap;

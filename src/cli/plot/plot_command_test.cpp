@@ -185,7 +185,9 @@ TEST(PlotCommand, ItsSvgParsesAndRendersInsideItsBounds) {
     const testing::Picture picture = testing::RenderSvg(run.out);
     ASSERT_EQ(picture.width, 800);
     ASSERT_EQ(picture.height, 500);
-    const std::size_t curves = args[1] == "service-level" ? 4 : 3;
+    // A service-level chart of two cases draws each case in a colour of its
+    // own, its service level solid and its ASA dashed.
+    const std::size_t curves = args[1] == "service-level" ? 2 : 3;
     for (std::size_t c = 0; c < curves; ++c) {
       const std::string_view colour = plot::CurveStyleAt(c).colour;
       int ink = 0;
