@@ -86,10 +86,17 @@ void CheckRange(double from, double to, bool circuits, const std::string& option
   }
 }
 
-std::string LoadLegend(double load) { return plot::RoundedLabel(load, kLegendDigits) + " E"; }
+std::string RangeText(const std::string& option, double from, double to) {
+  return option + " " + Shortest(from) + ":" + Shortest(to);
+}
+
+std::string LoadLegend(double load) {
+  return plot::ReportLabel(plot::RoundedValue(load, kLegendDigits)) + " E";
+}
 
 std::string CircuitsLegend(double circuits) {
-  return plot::RoundedLabel(circuits, 10) + (circuits == 1 ? " circuit" : " circuits");
+  return plot::ReportLabel(plot::RoundedValue(circuits, 10)) +
+         (circuits == 1 ? " circuit" : " circuits");
 }
 
 // The model's own options, each as a list that may make the curves.
@@ -234,6 +241,11 @@ plot::BlockingChart BuildBlockingChart(const BlockingRequest& request) {
   plot::BlockingChart chart;
   chart.model = SharedTitle(model.model, options, maker);
   chart.against = request.against;
+  chart.gosOption = GosOption(model.model);
+  chart.xScale = plot::ChooseScale(
+      request.from, request.to, request.xScale,
+      RangeText(byCircuits ? "--circuits" : "--erlangs", request.from, request.to));
+  const bool logX = chart.xScale == plot::ScaleKind::kLog;
   chart.keyColumn = options[maker].column;
   chart.yLabel = ProbabilityLabel(model.model);
   chart.from = request.from;
@@ -248,7 +260,7 @@ plot::BlockingChart BuildBlockingChart(const BlockingRequest& request) {
     plot::BlockingCurve drawn{options[maker].legend(curve), options[maker].key(curve), {}, {}};
     if (byCircuits) {
       drawn.points = plot::SampleCurve([&](double n) { return Probability(c, n, value); },
-                                       {request.from, request.to, true}, view,
+                                       {request.from, request.to, true, logX}, view,
                                        EvaluationsFor(c, request.to, 1));
       for (const double g : request.gos) {
         const engine::Sizing needed = ServersNeeded(c, value, g);
@@ -257,7 +269,8 @@ plot::BlockingChart BuildBlockingChart(const BlockingRequest& request) {
     } else {
       drawn.points =
           plot::SampleCurve([&](double load) { return Probability(c, value, load); },
-                            {request.from, request.to, false}, view, EvaluationsFor(c, value, 1));
+                            {request.from, request.to, false, logX}, view,
+                            EvaluationsFor(c, value, 1));
       for (const double g : request.gos) {
         if (const std::optional<double> load = MaxLoad(c, value, g)) {
           // Beyond the engine's loads (and so beyond the range) the
@@ -292,6 +305,9 @@ plot::CapacityChart BuildCapacityChart(const CapacityRequest& request) {
   chart.from = request.from;
   chart.to = request.to;
   chart.perCircuit = request.perCircuit;
+  chart.xScale = plot::ChooseScale(request.from, request.to, request.xScale,
+                                   RangeText("--circuits", request.from, request.to));
+  const bool logX = chart.xScale == plot::ScaleKind::kLog;
   for (std::size_t curve = 0; curve < curves; ++curve) {
     const ModelCase c = CaseOf(model, curve);
     const double gos = request.gos[ValueIndex(options.front(), curve)];
@@ -308,7 +324,7 @@ plot::CapacityChart BuildCapacityChart(const CapacityRequest& request) {
     };
     chart.curves.push_back(
         {options[maker].legend(curve), options[maker].key(curve),
-         plot::SampleCurve(load, {request.from, request.to, true}, {},
+         plot::SampleCurve(load, {request.from, request.to, true, logX}, {logX, 0, 0},
                            EvaluationsFor(c, request.to, kEvaluationsPerLargestLoad))});
   }
   return chart;

@@ -41,6 +41,7 @@ struct BlockingRequest {
   std::string loadOption = "--erlangs";
   std::vector<double> circuits;  // against the load: real counts (whole for Engset)
   std::vector<double> gos;       // the lines (Erlang C: the targets); may be empty
+  plot::ScaleChoice xScale = plot::ScaleChoice::kAuto;
 };
 
 struct CapacityRequest {
@@ -49,6 +50,7 @@ struct CapacityRequest {
   double to = 0;
   std::vector<double> gos;  // Erlang C: the targets
   bool perCircuit = false;
+  plot::ScaleChoice xScale = plot::ScaleChoice::kAuto;
 };
 
 // The option that gives a model's grades of service: "--gos", or "--target"

@@ -177,6 +177,10 @@ plot::ServiceLevelChart BuildServiceLevelChart(const ServiceLevelRequest& reques
   chart.keyColumn = listed ? options[maker].column : "";
   chart.from = request.from;
   chart.to = request.to;
+  chart.xScale = plot::ChooseScale(
+      request.from, request.to, request.xScale,
+      "--agents " + Shortest(request.from) + ":" + Shortest(request.to));
+  const bool logX = chart.xScale == plot::ScaleKind::kLog;
   double asaTop = 0;
   for (std::size_t c = 0; c < cases; ++c) {
     staffing::StaffingRequest staffing;
@@ -204,7 +208,8 @@ plot::ServiceLevelChart BuildServiceLevelChart(const ServiceLevelRequest& reques
     curve.key = options[maker].key(c);
     curve.target = {staffing.serviceLevel->percent / kPercent, staffing.serviceLevel->seconds};
     curve.points = plot::SampleStaffing([&](double agents) { return PointAt(staffing, agents); },
-                                        request.from, request.to);
+                                        request.from, request.to, plot::kDefaultEvaluations,
+                                        logX);
     const double needed = staffing::AgentsNeeded(staffing).agents;
     curve.firstMeeting = PointAt(staffing, needed);
     curve.binding = BindingAt(staffing, needed);

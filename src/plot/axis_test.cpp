@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -15,10 +16,31 @@
 namespace zx::plot {
 namespace {
 
+// A label's value, its thousands separators (in groups of three whole
+// digits) read as a report's reader reads them.
 double ParsedLabel(const std::string& label) {
+  std::string digits;
+  const std::size_t whole = std::min(label.find_first_of(".e"), label.size());
+  std::size_t group = 0;  // digits since the last separator
+  bool separated = false;
+  for (std::size_t i = 0; i < label.size(); ++i) {
+    if (label[i] == ',') {
+      EXPECT_TRUE(i < whole && group >= 1 && (!separated || group == 3))
+          << "a separator out of place in " << label;
+      separated = true;
+      group = 0;
+      continue;
+    }
+    group += std::isdigit(static_cast<unsigned char>(label[i])) != 0 ? 1 : 0;
+    if (i + 1 == whole) {
+      EXPECT_TRUE(separated ? group == 3 : group <= 3) << "separators missing or out of place in "
+                                                         << label;
+    }
+    digits += label[i];
+  }
   double value = 0;
-  const auto result = std::from_chars(label.data(), label.data() + label.size(), value);
-  EXPECT_EQ(result.ptr, label.data() + label.size()) << label;
+  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  EXPECT_EQ(result.ptr, digits.data() + digits.size()) << label;
   return value;
 }
 

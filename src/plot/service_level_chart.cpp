@@ -138,7 +138,8 @@ std::size_t CurvesPerCase(const ServiceLevelChart& chart) {
 }
 
 std::vector<StaffingPoint> SampleStaffing(const std::function<StaffingPoint(double)>& evaluate,
-                                          double from, double to, std::size_t maxEvaluations) {
+                                          double from, double to, std::size_t maxEvaluations,
+                                          bool logX) {
   std::map<double, StaffingPoint> results;
   const std::vector<Point> levels = SampleCurve(
       [&](double agents) {
@@ -146,7 +147,7 @@ std::vector<StaffingPoint> SampleStaffing(const std::function<StaffingPoint(doub
         results.emplace(agents, result);
         return result.serviceLevel;
       },
-      {from, to, true}, {false, 0, 1}, maxEvaluations);
+      {from, to, true, logX}, {false, 0, 1}, maxEvaluations);
   std::vector<StaffingPoint> points;
   points.reserve(levels.size());
   for (const Point& level : levels) {
@@ -201,7 +202,7 @@ Figure ServiceLevelFigure(const ServiceLevelChart& chart) {
 
   Figure figure;
   figure.title = "Service level and ASA against agents: " + chart.model;
-  figure.x = {"Agents", ScaleKind::kLinear, chart.from, chart.to, true, 1};
+  figure.x = {"Agents", chart.xScale, chart.from, chart.to, true, 1};
   std::string leftLabel = "Service level";
   for (const MeasureKind& kind : kMeasures) {
     if (kind.side == Side::kLeft && kind.measure != Measure::kServiceLevel &&
@@ -216,7 +217,7 @@ Figure ServiceLevelFigure(const ServiceLevelChart& chart) {
   figure.markColumn = "target";
   figure.marksTitle = "Fewest agents meeting every target";
 
-  const SampleRange range{chart.from, chart.to, true};
+  const SampleRange range{chart.from, chart.to, true, chart.xScale == ScaleKind::kLog};
   std::vector<TargetLine> lines;
   std::size_t styleIndex = 0;
   for (const MeasureKind& kind : kMeasures) {

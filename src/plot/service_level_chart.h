@@ -72,6 +72,7 @@ struct ServiceLevelChart {
   double to = 1;
   std::vector<StaffingCurve> cases;  // at most four, and at most eight curves in all
   double asaTop = 0;                 // the top of the ASA axis in seconds; 0: from the points
+  ScaleKind xScale = ScaleKind::kLinear;
 };
 
 // How many curves a case draws: the service level and the ASA, and the
@@ -82,7 +83,8 @@ std::size_t CurvesPerCase(const ServiceLevelChart& chart);
 // for the service level, each count evaluated once, agents increasing.
 std::vector<StaffingPoint> SampleStaffing(const std::function<StaffingPoint(double)>& evaluate,
                                           double from, double to,
-                                          std::size_t maxEvaluations = kDefaultEvaluations);
+                                          std::size_t maxEvaluations = kDefaultEvaluations,
+                                          bool logX = false);
 
 // Throws std::invalid_argument when there is nothing to draw: no case, more
 // than four or more than eight curves, an empty range, fewer than two agent

@@ -63,13 +63,27 @@ struct TextOption {
   bool Given() const { return option != nullptr && option->count() > 0; }
 };
 
-// The output options every chart takes.
+// The output options every chart takes, and the scale of its x axis.
 struct Output {
   TextOption file;
   std::string format = "svg";
+  bool logX = false;
+  bool linearX = false;
+
+  plot::ScaleChoice XScale() const {
+    if (logX && linearX) {
+      throw UsageError("give --log-x or --linear-x, not both");
+    }
+    return logX ? plot::ScaleChoice::kLog
+                : (linearX ? plot::ScaleChoice::kLinear : plot::ScaleChoice::kAuto);
+  }
 };
 
 void AddOutput(CLI::App& chart, Output& output) {
+  chart.add_flag("--log-x", output.logX,
+                 "a log scale along x (by itself where the range is above 0 and its end at least "
+                 "1000 times its start)");
+  chart.add_flag("--linear-x", output.linearX, "a linear scale along x, however wide the range");
   output.file.option =
       chart.add_option("-o,--output", output.file.text, "the file to write (- standard output)")
           ->type_name("FILE");
@@ -325,6 +339,7 @@ class PlotRunner : public VerbRunner {
     charts::BlockingRequest request;
     request.model = blocking.Options();
     request.gos = blocking.Gos(blocking.model == "erlang-c" ? "target lines" : "GoS lines");
+    request.xScale = blockingOutput.XScale();
     if (loadErlangs.Given() && loadCcs.Given()) {
       throw UsageError("give the load as --erlangs or as --ccs, not both");
     }
@@ -369,6 +384,7 @@ class PlotRunner : public VerbRunner {
     }
     std::tie(request.from, request.to) = RangeOf(capacityCircuits, "--circuits", "1:100");
     request.perCircuit = perCircuit;
+    request.xScale = capacityOutput.XScale();
     return request;
   }
 
@@ -392,6 +408,7 @@ class PlotRunner : public VerbRunner {
     request.maxAbandonPercent = ListOf(maxAbandon, "--max-abandon-percent");
     request.patienceSeconds = ListOf(patience, "--patience");
     std::tie(request.from, request.to) = RangeOf(agents, "--agents", "30:60");
+    request.xScale = serviceLevelOutput.XScale();
     return request;
   }
 
