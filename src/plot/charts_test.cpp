@@ -524,5 +524,24 @@ TEST(BlockingChart, ShowsTheGosAndNoMoreThanThreeDecadesBelowIt) {
   EXPECT_EQ(reaching.y.to, 1);
 }
 
+// Every curve style prints: its colour keeps a contrast of 2:1 or more with
+// white paper (WCAG's relative luminance), in colour and in greyscale alike.
+TEST(Palette, EveryColourStandsOutOnWhitePaper) {
+  for (std::size_t i = 0; i < kCurveStyleCount; ++i) {
+    const std::string_view colour = CurveStyleAt(i).colour;
+    const auto linear = [&](std::size_t channel) {
+      int value = 0;
+      std::from_chars(colour.data() + 1 + 2 * channel, colour.data() + 3 + 2 * channel, value, 16);
+      const double c = value / 255.0;
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * linear(0) + 0.7152 * linear(1) + 0.0722 * linear(2);
+    EXPECT_GE(1.05 / (luminance + 0.05), 2.0) << colour;
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_NE(CurveStyleAt(i).dash, CurveStyleAt(j).dash) << i << " and " << j;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zx::plot
