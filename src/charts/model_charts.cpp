@@ -120,7 +120,8 @@ std::vector<CurveOption> ModelCurveOptions(const ModelOptions& options) {
     case engine::Model::kErlangC:
       listed.push_back({"--t", "t", options.t.size(), [&](std::size_t i) { return options.t[i]; },
                         [&](std::size_t i) {
-                          return "t = " + plot::RoundedLabel(options.t[i], kLegendDigits);
+                          return "t = " + plot::RoundedLabel(options.t[i], kLegendDigits) +
+                                 " holding times";
                         }});
       break;
     default:
@@ -248,6 +249,9 @@ plot::BlockingChart BuildBlockingChart(const BlockingRequest& request) {
   const bool logX = chart.xScale == plot::ScaleKind::kLog;
   chart.keyColumn = options[maker].column;
   chart.yLabel = ProbabilityLabel(model.model);
+  chart.quantity = model.model == engine::Model::kErlangC ? "P(delay > t)"
+                   : model.model == engine::Model::kEngset ? "call congestion"
+                                                           : "blocking";
   chart.from = request.from;
   chart.to = request.to;
   chart.gos = request.gos;

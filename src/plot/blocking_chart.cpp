@@ -95,7 +95,7 @@ Figure BlockingFigure(const BlockingChart& chart) {
   }
 
   Figure figure;
-  figure.title = chart.model + ": blocking against " + (byCircuits ? "circuits" : "offered load") +
+  figure.title = chart.model + ": " + chart.quantity + " against " + (byCircuits ? "circuits" : "offered load") +
                  " for " + JoinedNames(chart);
   figure.x = {byCircuits ? "Circuits" : "Offered load (E)",
               chart.xScale,
