@@ -219,7 +219,7 @@ TEST(ModelChartsTest, TheOptionListingSeveralValuesMakesTheCurves) {
       {"thresholds",
        request({engine::Model::kErlangC, {}, {}, {0, 0.5}}, {10}),
        "t",
-       {"t = 0", "t = 0.5"},
+       {"t = 0 holding times", "t = 0.5 holding times"},
        "Erlang C, 10 E"},
   };
   for (const Case& c : cases) {
