@@ -90,7 +90,12 @@ std::string RangeText(const std::string& option, double from, double to) {
   return option + " " + Shortest(from) + ":" + Shortest(to);
 }
 
-std::string LoadLegend(double load) {
+// A load as the user gave it: in Erlangs, or in CCS (36 CCS = 1 E).
+std::string LoadLegend(double load, const std::string& option) {
+  constexpr double kCcsPerErlang = 36;
+  if (option == "--ccs") {
+    return plot::ReportLabel(plot::RoundedValue(load * kCcsPerErlang, kLegendDigits)) + " CCS";
+  }
   return plot::ReportLabel(plot::RoundedValue(load, kLegendDigits)) + " E";
 }
 
@@ -219,7 +224,7 @@ plot::BlockingChart BuildBlockingChart(const BlockingRequest& request) {
     }
     options.push_back({request.loadOption, "load", request.loads.size(),
                        [&](std::size_t i) { return request.loads[i]; },
-                       [&](std::size_t i) { return LoadLegend(request.loads[i]); }});
+                       [&](std::size_t i) { return LoadLegend(request.loads[i], request.loadOption); }});
   } else {
     CheckRange(request.from, request.to, false, "--erlangs");
     for (const double n : request.circuits) {

@@ -36,10 +36,14 @@ constexpr std::string_view kCapacityHelp =
 
 constexpr std::string_view kServiceLevelHelp =
     "The service level of a contact centre against agents, the ASA on the right\n"
-    "axis, the target as a line and the first count meeting every target marked\n"
+    "axis, and every target the sizing uses drawn as a line with its measure: the\n"
+    "abandonment (--max-abandon-percent) and the occupancy (--max-occupancy-percent)\n"
+    "as curves on the left axis, the --asa target on the right one. The first count\n"
+    "meeting every target is marked and the targets that decide it say \"binding\"\n"
     "(Erlang C; Erlang A with --patience). The service level is the share of the\n"
     "offered calls answered within the target's time, the ASA the mean wait of the\n"
-    "answered calls.";
+    "answered calls. The ASA axis reaches the counts that answer a tenth of the\n"
+    "calls in time: higher waits, just above the load, are cut and said so.";
 
 constexpr std::string_view kModelFooter =
     "MODEL is erlang-b, poisson, engset (--sources LIST), extended-erlang-b\n"
@@ -49,7 +53,10 @@ constexpr std::string_view kModelFooter =
 constexpr std::string_view kListFooter =
     "Every option but the range is a list (0.01,0.02,0.05) or a range start:stop:step;\n"
     "exactly one of them may list several values, and it makes the curves (at most\n"
-    "8; 4 cases on a service-level chart). The chart is SVG of 800 x 500 px\n"
+    "8; 4 cases on a service-level chart). A range whose end is 1000 times its start\n"
+    "or more is drawn on a log axis (--linear-x keeps it linear, --log-x asks for one).\n"
+    "A mark whose label finds no free place beside it, or that lies beyond the range,\n"
+    "is listed under the legend. The chart is SVG of 800 x 500 px\n"
     "(rsvg-convert -f pdf turns it into PDF); --format csv writes the points drawn\n"
     "and the marked crossings instead. Without -o (or with -o -) it goes to standard\n"
     "output. Exit status: 0 written, 1 the output could not be written, 2 a usage\n"

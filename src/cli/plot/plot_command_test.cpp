@@ -352,6 +352,14 @@ TEST(PlotCommand, DrawsWhatAReportNeeds) {
         "--agents", "30:60"},
        {"ASA above 100 s not shown", "44 agents"},
        {}},
+      // The model's words, the load as entered.
+      {{"blocking", "erlang-c", "--t", "0,0.1,0.5,1", "--target", "0.2", "--erlangs", "20",
+        "--circuits", "1:40"},
+       {"t = 0.1 holding times", "26", "24", "23", "22", "target 0.2"},
+       {"t = 0.1"}},
+      {{"blocking", "erlang-b", "--ccs", "360,720", "--circuits", "1:40", "--gos", "0.01"},
+       {"360 CCS", "720 CCS"},
+       {"10 E"}},
       // Several cases: one legend entry each, and a measure they share once.
       {{"service-level", "--calls", "300", "--aht", "240", "--sl", "80/20,90/10", "--agents",
         "38:60"},
