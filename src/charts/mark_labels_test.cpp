@@ -31,10 +31,10 @@ struct DrawnText {
 };
 
 struct DrawnChart {
-  std::map<std::size_t, plot::PixelPoint> marks;    // by marker index
-  std::map<std::size_t, DrawnText> markLabels;      // by marker index
-  std::vector<DrawnText> otherNotes;                // the reference lines' labels
-  std::string table;                                // the marks table's lines, joined
+  std::map<std::size_t, plot::PixelPoint> marks;  // by marker index
+  std::map<std::size_t, DrawnText> markLabels;    // by marker index
+  std::vector<DrawnText> otherNotes;              // the reference lines' labels
+  std::string table;                              // the marks table's lines, joined
 };
 
 std::vector<std::string> Classes(const tinyxml2::XMLElement* element) {
@@ -137,8 +137,8 @@ void ExpectEveryMarkLabelled(const plot::Figure& figure, const std::string& name
     const auto label = chart.markLabels.find(i);
     if (label == chart.markLabels.end()) {
       EXPECT_NE(chart.table.find(marker.label), std::string::npos)
-          << "mark " << i << " (" << marker.label << ") has no label and is not in the table: "
-          << chart.table;
+          << "mark " << i << " (" << marker.label
+          << ") has no label and is not in the table: " << chart.table;
       continue;
     }
     const DrawnText& text = label->second;
@@ -159,8 +159,7 @@ void ExpectEveryMarkLabelled(const plot::Figure& figure, const std::string& name
     for (const auto& [j, at] : chart.marks) {
       const double r = plot::layout::kMarkerRadius;
       const Box markBox{at.x - r, at.y - r, at.x + r, at.y + r};
-      EXPECT_FALSE(markBox.Overlaps(text.box))
-          << marker.label << " lies over mark " << j;
+      EXPECT_FALSE(markBox.Overlaps(text.box)) << marker.label << " lies over mark " << j;
       if (j != i && std::hypot(at.x - own.x, at.y - own.y) >= 1) {
         EXPECT_LT(ownDistance, plot::layout::DistanceToBox(at, text.box))
             << marker.label << " lies nearer mark " << j << " (" << figure.markers[j].label
@@ -186,7 +185,10 @@ std::vector<Sweep> Models() {
 }
 
 const std::vector<std::vector<double>> kGosSets = {
-    {0.01, 0.02}, {0.005, 0.01}, {0.001, 0.01, 0.05}, {0.01, 0.02, 0.05},
+    {0.01, 0.02},
+    {0.005, 0.01},
+    {0.001, 0.01, 0.05},
+    {0.01, 0.02, 0.05},
     {0.001, 0.002, 0.005, 0.01, 0.02, 0.05},
 };
 
@@ -210,9 +212,9 @@ TEST(MarkLabels, BlockingAgainstCircuitsLabelsEveryServersNeeded) {
         request.to = std::ceil(loads.back() * 1.5 + 15);
         request.loads = loads;
         request.gos = gos;
-        ExpectEveryMarkLabelled(ModelBlockingFigure(request), std::string(sweep.name) + " loads " +
-                                                                  Describe(loads) + " gos " +
-                                                                  Describe(gos));
+        ExpectEveryMarkLabelled(
+            ModelBlockingFigure(request),
+            std::string(sweep.name) + " loads " + Describe(loads) + " gos " + Describe(gos));
       }
     }
   }
@@ -230,10 +232,9 @@ TEST(MarkLabels, BlockingAgainstLoadLabelsEveryLargestLoad) {
         request.to = circuits.back() * 1.2;
         request.circuits = circuits;
         request.gos = gos;
-        ExpectEveryMarkLabelled(ModelBlockingFigure(request), std::string(sweep.name) +
-                                                                  " circuits " +
-                                                                  Describe(circuits) + " gos " +
-                                                                  Describe(gos));
+        ExpectEveryMarkLabelled(
+            ModelBlockingFigure(request),
+            std::string(sweep.name) + " circuits " + Describe(circuits) + " gos " + Describe(gos));
       }
     }
   }
@@ -246,7 +247,8 @@ TEST(MarkLabels, ServiceLevelLabelsEveryFirstCountMeetingTheTargets) {
   } cases[] = {
       {"one case", {{300}, {}, {30}, {240}, {{80, 20}}, {}, {}, {}, {}, 38, 60}},
       {"asa binds", {{300}, {}, {30}, {240}, {{50, 20}}, {5}, {}, {}, {}, 38, 60}},
-      {"patience list", {{300}, {}, {30}, {240}, {{80, 20}}, {}, {}, {}, {60, 120, 300, 600}, 30, 60}},
+      {"patience list",
+       {{300}, {}, {30}, {240}, {{80, 20}}, {}, {}, {}, {60, 120, 300, 600}, 30, 60}},
       {"calls list", {{100, 200, 300, 400}, {}, {30}, {240}, {{80, 20}}, {}, {}, {}, {}, 10, 70}},
       {"abandonment", {{300}, {}, {30}, {240}, {{80, 20}}, {}, {}, {3}, {120}, 30, 60}},
       {"targets", {{300}, {}, {30}, {240}, {{80, 20}, {90, 10}}, {}, {}, {}, {}, 38, 60}},

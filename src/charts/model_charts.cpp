@@ -222,9 +222,10 @@ plot::BlockingChart BuildBlockingChart(const BlockingRequest& request) {
       CheckEngsetLoads(model, *std::max_element(request.loads.begin(), request.loads.end()),
                        request.loadOption);
     }
-    options.push_back({request.loadOption, "load", request.loads.size(),
-                       [&](std::size_t i) { return request.loads[i]; },
-                       [&](std::size_t i) { return LoadLegend(request.loads[i], request.loadOption); }});
+    options.push_back(
+        {request.loadOption, "load", request.loads.size(),
+         [&](std::size_t i) { return request.loads[i]; },
+         [&](std::size_t i) { return LoadLegend(request.loads[i], request.loadOption); }});
   } else {
     CheckRange(request.from, request.to, false, "--erlangs");
     for (const double n : request.circuits) {
@@ -254,7 +255,7 @@ plot::BlockingChart BuildBlockingChart(const BlockingRequest& request) {
   const bool logX = chart.xScale == plot::ScaleKind::kLog;
   chart.keyColumn = options[maker].column;
   chart.yLabel = ProbabilityLabel(model.model);
-  chart.quantity = model.model == engine::Model::kErlangC ? "P(delay > t)"
+  chart.quantity = model.model == engine::Model::kErlangC  ? "P(delay > t)"
                    : model.model == engine::Model::kEngset ? "call congestion"
                                                            : "blocking";
   chart.from = request.from;
@@ -276,10 +277,9 @@ plot::BlockingChart BuildBlockingChart(const BlockingRequest& request) {
         drawn.crossings.push_back({g, {needed.servers, needed.probability}});
       }
     } else {
-      drawn.points =
-          plot::SampleCurve([&](double load) { return Probability(c, value, load); },
-                            {request.from, request.to, false, logX}, view,
-                            EvaluationsFor(c, value, 1));
+      drawn.points = plot::SampleCurve([&](double load) { return Probability(c, value, load); },
+                                       {request.from, request.to, false, logX}, view,
+                                       EvaluationsFor(c, value, 1));
       for (const double g : request.gos) {
         if (const std::optional<double> load = MaxLoad(c, value, g)) {
           // Beyond the engine's loads (and so beyond the range) the

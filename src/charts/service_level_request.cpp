@@ -112,8 +112,8 @@ plot::BindingTargets BindingAt(const staffing::StaffingRequest& request, double 
   }
   const staffing::Targets targets = staffing::TargetsOf(request);
   const staffing::QueueMeasures& m = *row.measures;
-  binding.serviceLevel = targets.serviceLevel && m.serviceLevel &&
-                         *m.serviceLevel < *targets.serviceLevel;
+  binding.serviceLevel =
+      targets.serviceLevel && m.serviceLevel && *m.serviceLevel < *targets.serviceLevel;
   binding.asa = targets.asaSeconds && m.asa > *targets.asaSeconds;
   binding.occupancy = targets.occupancy && m.occupancy > *targets.occupancy;
   binding.abandon = targets.abandon && m.abandonment && m.abandonment->abandon > *targets.abandon;
@@ -148,8 +148,9 @@ plot::ServiceLevelChart BuildServiceLevelChart(const ServiceLevelRequest& reques
   const std::size_t slOption = options.size() - 1;
   const std::vector<std::pair<const std::vector<double>*, CurveOption>> optional = {
       {&request.asaSeconds, Listed("--asa", "asa_target", request.asaSeconds, "ASA \u2264 ", " s")},
-      {&request.maxOccupancyPercent, Listed("--max-occupancy-percent", "max_occupancy_percent",
-                                            request.maxOccupancyPercent, "occupancy \u2264 ", " %")},
+      {&request.maxOccupancyPercent,
+       Listed("--max-occupancy-percent", "max_occupancy_percent", request.maxOccupancyPercent,
+              "occupancy \u2264 ", " %")},
       {&request.maxAbandonPercent, Listed("--max-abandon-percent", "max_abandon_percent",
                                           request.maxAbandonPercent, "abandoned \u2264 ", " %")},
       {&request.patienceSeconds,
@@ -177,9 +178,9 @@ plot::ServiceLevelChart BuildServiceLevelChart(const ServiceLevelRequest& reques
   chart.keyColumn = listed ? options[maker].column : "";
   chart.from = request.from;
   chart.to = request.to;
-  chart.xScale = plot::ChooseScale(
-      request.from, request.to, request.xScale,
-      "--agents " + Shortest(request.from) + ":" + Shortest(request.to));
+  chart.xScale =
+      plot::ChooseScale(request.from, request.to, request.xScale,
+                        "--agents " + Shortest(request.from) + ":" + Shortest(request.to));
   const bool logX = chart.xScale == plot::ScaleKind::kLog;
   double asaTop = 0;
   for (std::size_t c = 0; c < cases; ++c) {
@@ -208,8 +209,7 @@ plot::ServiceLevelChart BuildServiceLevelChart(const ServiceLevelRequest& reques
     curve.key = options[maker].key(c);
     curve.target = {staffing.serviceLevel->percent / kPercent, staffing.serviceLevel->seconds};
     curve.points = plot::SampleStaffing([&](double agents) { return PointAt(staffing, agents); },
-                                        request.from, request.to, plot::kDefaultEvaluations,
-                                        logX);
+                                        request.from, request.to, plot::kDefaultEvaluations, logX);
     const double needed = staffing::AgentsNeeded(staffing).agents;
     curve.firstMeeting = PointAt(staffing, needed);
     curve.binding = BindingAt(staffing, needed);

@@ -274,14 +274,15 @@ ScaleKind ChooseScale(double from, double to, ScaleChoice choice, std::string_vi
       }
       if (decades > kMostDecades) {
         throw std::invalid_argument(std::string(what) + " spans more than " +
-                                    TickLabel(kMostDecades) + " decades, more than a log axis shows");
+                                    TickLabel(kMostDecades) +
+                                    " decades, more than a log axis shows");
       }
       return ScaleKind::kLog;
     case ScaleChoice::kAuto:
       break;
   }
   return positive && to >= kWideRatio * from && decades <= kMostDecades ? ScaleKind::kLog
-                                                                         : ScaleKind::kLinear;
+                                                                        : ScaleKind::kLinear;
 }
 
 AxisScale::AxisScale(ScaleKind scaleKind, double low, double high)

@@ -33,8 +33,8 @@ double ParsedLabel(const std::string& label) {
     }
     group += std::isdigit(static_cast<unsigned char>(label[i])) != 0 ? 1 : 0;
     if (i + 1 == whole) {
-      EXPECT_TRUE(separated ? group == 3 : group <= 3) << "separators missing or out of place in "
-                                                         << label;
+      EXPECT_TRUE(separated ? group == 3 : group <= 3)
+          << "separators missing or out of place in " << label;
     }
     digits += label[i];
   }
@@ -263,9 +263,16 @@ TEST(ReportLabel, WritesThousandsSeparatorsAndNoExponentBelow1e15) {
     double value;
     const char* label;
   } cases[] = {
-      {0, "0"},         {999, "999"},         {1000, "1,000"},         {200000, "200,000"},
-      {1.2e6, "1,200,000"}, {-1234567.5, "-1,234,567.5"}, {0.0001, "0.0001"}, {2e-6, "2e-6"},
-      {123456789012345, "123,456,789,012,345"}, {1e15, "1e15"},
+      {0, "0"},
+      {999, "999"},
+      {1000, "1,000"},
+      {200000, "200,000"},
+      {1.2e6, "1,200,000"},
+      {-1234567.5, "-1,234,567.5"},
+      {0.0001, "0.0001"},
+      {2e-6, "2e-6"},
+      {123456789012345, "123,456,789,012,345"},
+      {1e15, "1e15"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReportLabel(c.value), c.label) << c.value;
@@ -280,12 +287,9 @@ TEST(FlooredLabel, RoundsDownWithEveryWholeDigit) {
     int digits;
     const char* label;
   } cases[] = {
-      {1052611.6999, 4, "1,052,611.6"},
-      {20.33789, 4, "20.33"},
-      {0.0104999, 3, "0.0104"},
-      {23.88, 4, "23.88"},
-      {99.99999, 4, "99.99"},
-      {5, 4, "5"},
+      {1052611.6999, 4, "1,052,611.6"}, {20.33789, 4, "20.33"},
+      {0.0104999, 3, "0.0104"},         {23.88, 4, "23.88"},
+      {99.99999, 4, "99.99"},           {5, 4, "5"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FlooredLabel(c.value, c.digits), c.label) << c.value;

@@ -95,8 +95,8 @@ Figure BlockingFigure(const BlockingChart& chart) {
   }
 
   Figure figure;
-  figure.title = chart.model + ": " + chart.quantity + " against " + (byCircuits ? "circuits" : "offered load") +
-                 " for " + JoinedNames(chart);
+  figure.title = chart.model + ": " + chart.quantity + " against " +
+                 (byCircuits ? "circuits" : "offered load") + " for " + JoinedNames(chart);
   figure.x = {byCircuits ? "Circuits" : "Offered load (E)",
               chart.xScale,
               chart.from,
@@ -116,8 +116,8 @@ Figure BlockingFigure(const BlockingChart& chart) {
                              ThinCurve(curve.points, range, view, kMaxCurvePoints), std::nullopt,
                              true});
     for (const Crossing& crossing : curve.crossings) {
-      const std::string label =
-          byCircuits ? ReportLabel(std::round(crossing.at.x)) : FlooredLabel(crossing.at.x, 4) + " E";
+      const std::string label = byCircuits ? ReportLabel(std::round(crossing.at.x))
+                                           : FlooredLabel(crossing.at.x, 4) + " E";
       figure.markers.push_back({figure.curves.size() - 1, crossing.at, crossing.gos, label,
                                 ReferenceName(crossing.gos)});
     }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 #include "plot/chart_input.h"
 #include "plot/curve_sampler.h"
@@ -39,8 +39,9 @@ Figure CapacityFigure(const CapacityChart& chart) {
   const bool logLoad =
       chart.xScale == ScaleKind::kLog && smallest > 0 &&
       ChooseScale(smallest, largest, ScaleChoice::kAuto, "the load") == ScaleKind::kLog;
-  const auto [bottom, top] = logLoad ? DecadeBounds(smallest, largest)
-                                     : std::pair<double, double>{0, LinearAxisTop(largest, kAxisTicks)};
+  const auto [bottom, top] = logLoad
+                                 ? DecadeBounds(smallest, largest)
+                                 : std::pair<double, double>{0, LinearAxisTop(largest, kAxisTicks)};
 
   Figure figure;
   std::string names;
@@ -65,9 +66,8 @@ Figure CapacityFigure(const CapacityChart& chart) {
   const CurveView view{logLoad, bottom, top};
   const std::string column = chart.perCircuit ? "load_per_circuit" : "load";
   for (const CapacityCurve& curve : chart.curves) {
-    figure.curves.push_back(
-        {curve.name, curve.key, column, Side::kLeft, ThinCurve(curve.points, range, view),
-                             std::nullopt, true});
+    figure.curves.push_back({curve.name, curve.key, column, Side::kLeft,
+                             ThinCurve(curve.points, range, view), std::nullopt, true});
   }
   return figure;
 }

@@ -126,8 +126,8 @@ Layout LayOut(const Figure& figure, std::string_view marksTable) {
   double rowWidth = 0;
   for (const LegendKey& key : keys) {
     LegendEntry entry{
-        key.style,
-        FittedText(key.text, innerWidth - kLegendSample - kLegendSampleGap, kLegendSize), 0};
+        key.style, FittedText(key.text, innerWidth - kLegendSample - kLegendSampleGap, kLegendSize),
+        0};
     entry.width = kLegendSample + kLegendSampleGap + TextWidth(entry.text, kLegendSize);
     const double widthWith = rowWidth + (row.empty() ? 0 : kLegendEntryGap) + entry.width;
     if (!row.empty() && widthWith > innerWidth) {

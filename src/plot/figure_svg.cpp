@@ -280,9 +280,9 @@ Annotations Annotate(const Figure& figure, const Layout& layout, const CurveRuns
       notes.markCentres.push_back(at);
     }
   }
-  LabelPlacer placer({plot.left + 2, plot.top + 2, plot.left + plot.width - 2,
-                      plot.top + plot.height - 2},
-                     notes.markCentres);
+  LabelPlacer placer(
+      {plot.left + 2, plot.top + 2, plot.left + plot.width - 2, plot.top + plot.height - 2},
+      notes.markCentres);
   for (const auto& runs : curves) {
     for (const auto& run : runs) {
       for (std::size_t p = 0; p + 1 < run.size(); ++p) {
@@ -302,8 +302,8 @@ Annotations Annotate(const Figure& figure, const Layout& layout, const CurveRuns
     placer.AvoidLine({{plot.left, y}, {plot.left + plot.width, y}});
   }
   for (LineLabel& line : notes.lines) {
-    line.placed = placer.PlaceLineLabel(plot.left, plot.left + plot.width, line.y,
-                                        std::string(line.text));
+    line.placed =
+        placer.PlaceLineLabel(plot.left, plot.left + plot.width, line.y, std::string(line.text));
   }
   for (std::size_t m = 0; m < notes.drawnMarks.size(); ++m) {
     const std::size_t i = notes.drawnMarks[m];

@@ -111,10 +111,10 @@ void LabelPlacer::SegmentGrid::Add(const Segment& segment) {
   }
   const std::size_t index = segments.size();
   segments.push_back(segment);
-  const auto [x0, y0] = Cell({std::min(segment.from.x, segment.to.x),
-                              std::min(segment.from.y, segment.to.y)});
-  const auto [x1, y1] = Cell({std::max(segment.from.x, segment.to.x),
-                              std::max(segment.from.y, segment.to.y)});
+  const auto [x0, y0] =
+      Cell({std::min(segment.from.x, segment.to.x), std::min(segment.from.y, segment.to.y)});
+  const auto [x1, y1] =
+      Cell({std::max(segment.from.x, segment.to.x), std::max(segment.from.y, segment.to.y)});
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
       const Box cell{area.left + x * kGridCell, area.top + y * kGridCell,
@@ -133,9 +133,9 @@ bool LabelPlacer::SegmentGrid::Crosses(const Box& box) const {
   const auto [x1, y1] = Cell({box.right, box.bottom});
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
-      for (const std::size_t i : cells[static_cast<std::size_t>(y) *
-                                           static_cast<std::size_t>(columns) +
-                                       static_cast<std::size_t>(x)]) {
+      for (const std::size_t i :
+           cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) +
+                 static_cast<std::size_t>(x)]) {
         if (SegmentCrossesBox(segments[i], box)) {
           return true;
         }

@@ -96,9 +96,8 @@ struct TargetLine {
 
 void AddTarget(std::vector<TargetLine>& lines, Side side, double y, const std::string& text,
                const StaffingCurve& c, bool binds) {
-  auto line = std::find_if(lines.begin(), lines.end(), [&](const TargetLine& l) {
-    return l.side == side && l.y == y;
-  });
+  auto line = std::find_if(lines.begin(), lines.end(),
+                           [&](const TargetLine& l) { return l.side == side && l.y == y; });
   if (line == lines.end()) {
     lines.push_back({side, y, text, {}, 0});
     line = lines.end() - 1;
@@ -132,9 +131,9 @@ std::string UnstableNote(const StaffingCurve& c) {
 }  // namespace
 
 std::size_t CurvesPerCase(const ServiceLevelChart& chart) {
-  return static_cast<std::size_t>(std::count_if(
-      std::begin(kMeasures), std::end(kMeasures),
-      [&](const MeasureKind& kind) { return Drawn(chart, kind.measure); }));
+  return static_cast<std::size_t>(
+      std::count_if(std::begin(kMeasures), std::end(kMeasures),
+                    [&](const MeasureKind& kind) { return Drawn(chart, kind.measure); }));
 }
 
 std::vector<StaffingPoint> SampleStaffing(const std::function<StaffingPoint(double)>& evaluate,
@@ -238,8 +237,13 @@ Figure ServiceLevelFigure(const ServiceLevelChart& chart) {
       } else {
         legend[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(legend[0])));
       }
-      FigureCurve curve{several ? c.name : legend, c.key, std::string(kind.column), kind.side,
-                        ThinCurve(points, range, {false, 0, top}), std::nullopt, true};
+      FigureCurve curve{several ? c.name : legend,
+                        c.key,
+                        std::string(kind.column),
+                        kind.side,
+                        ThinCurve(points, range, {false, 0, top}),
+                        std::nullopt,
+                        true};
       if (several) {
         curve.style = CurveStyle{CurveStyleAt(ci).colour, kind.dash};
       } else {
@@ -293,8 +297,8 @@ Figure ServiceLevelFigure(const ServiceLevelChart& chart) {
   for (const StaffingCurve& c : chart.cases) {
     unstable.push_back(UnstableNote(c));
   }
-  const bool sameUnstable =
-      std::all_of(unstable.begin(), unstable.end(), [&](const auto& u) { return u == unstable[0]; });
+  const bool sameUnstable = std::all_of(unstable.begin(), unstable.end(),
+                                        [&](const auto& u) { return u == unstable[0]; });
   for (std::size_t ci = 0; ci < chart.cases.size(); ++ci) {
     if (!unstable[ci].empty() && (ci == 0 || !sameUnstable)) {
       figure.notes.push_back((several && !sameUnstable ? chart.cases[ci].name + ": " : "") +

@@ -185,7 +185,8 @@ void SvgDocument::Text(PixelPoint at, std::string_view content, const TextStyle&
   text += " x=\"" + SvgNumber(at.x) + "\" y=\"" + SvgNumber(at.y) + "\" font-size=\"" +
           SvgNumber(style.size) + "\" fill=\"" + XmlEscaped(style.colour) + "\"";
   if (style.halo) {
-    text += " stroke=\"#ffffff\" stroke-width=\"3\" stroke-linejoin=\"round\" paint-order=\"stroke\"";
+    text +=
+        " stroke=\"#ffffff\" stroke-width=\"3\" stroke-linejoin=\"round\" paint-order=\"stroke\"";
   }
   if (style.anchor != TextAnchor::kStart) {
     text += " text-anchor=\"" + std::string(AnchorName(style.anchor)) + "\"";

@@ -315,8 +315,8 @@ TEST(PlotCommand, DrawsWhatAReportNeeds) {
        {"20", "21"},
        {}},
       // Wide ranges on log axes, ticks in full.
-      {{"blocking", "erlang-b", "--erlangs", "1000,10000,100000,1000000", "--circuits",
-        "1:2000000", "--gos", "0.01"},
+      {{"blocking", "erlang-b", "--erlangs", "1000,10000,100000,1000000", "--circuits", "1:2000000",
+        "--gos", "0.01"},
        {"1", "10", "100", "1,000", "100,000", "1,000,000", "9,970", "1,000,000 E"},
        {"1e6", "2e5", "1e6 E"}},
       {{"capacity", "erlang-b", "--gos", "0.01", "--circuits", "1:2000000"},
@@ -340,7 +340,8 @@ TEST(PlotCommand, DrawsWhatAReportNeeds) {
       {{"service-level", "--calls", "300", "--aht", "240", "--sl", "50/20", "--asa", "5",
         "--agents", "38:60"},
        {"48 agents", "target 50 % in 20 s", "ASA \xE2\x89\xA4 5 s (binding)",
-        "unstable at 38\xE2\x80\x93" "40 agents"},
+        "unstable at 38\xE2\x80\x93"
+        "40 agents"},
        {"target 50 % in 20 s (binding)"}},
       {{"service-level", "--calls", "300", "--aht", "240", "--sl", "80/20", "--patience", "120",
         "--max-abandon-percent", "3", "--max-occupancy-percent", "85", "--agents", "30:60"},
@@ -364,7 +365,8 @@ TEST(PlotCommand, DrawsWhatAReportNeeds) {
       {{"service-level", "--calls", "300", "--aht", "240", "--sl", "80/20,90/10", "--agents",
         "38:60"},
        {"80 % in 20 s", "90 % in 10 s", "service level", "ASA", "46 agents", "49 agents",
-        "unstable at 38\xE2\x80\x93" "40 agents"},
+        "unstable at 38\xE2\x80\x93"
+        "40 agents"},
        {"Service level in 20 s, 80 % in 20 s"}},
   };
   for (const Case& c : cases) {
@@ -381,8 +383,8 @@ TEST(PlotCommand, DrawsWhatAReportNeeds) {
       const bool tabled = std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
         return t.rfind("Servers needed: ", 0) == 0 && t.find(text) != std::string::npos;
       });
-      EXPECT_TRUE(alone || tabled) << c.args[0] << " " << c.args[2] << ": no text " << text
-                                   << " in " << all;
+      EXPECT_TRUE(alone || tabled)
+          << c.args[0] << " " << c.args[2] << ": no text " << text << " in " << all;
     }
     for (const std::string& text : c.absent) {
       EXPECT_EQ(std::find(texts.begin(), texts.end(), text), texts.end())
