@@ -57,7 +57,11 @@ std::vector<std::string> WrappedLines(std::string_view text, double maxWidth, do
   std::vector<std::string> lines;
   std::string line;
   for (const std::string& unit : WrapUnits(text)) {
-    const std::string joined = line.empty() ? unit : line + " " + unit;
+    std::string joined = line;
+    if (!joined.empty()) {
+      joined += ' ';
+    }
+    joined += unit;
     const bool lastLine = static_cast<int>(lines.size()) + 1 >= maxLines;
     if (line.empty() || lastLine || TextWidth(joined, size, bold) <= maxWidth) {
       line = joined;  // the last line takes the rest, cut below

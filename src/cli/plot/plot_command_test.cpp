@@ -340,8 +340,7 @@ TEST(PlotCommand, DrawsWhatAReportNeeds) {
       {{"service-level", "--calls", "300", "--aht", "240", "--sl", "50/20", "--asa", "5",
         "--agents", "38:60"},
        {"48 agents", "target 50 % in 20 s", "ASA \xE2\x89\xA4 5 s (binding)",
-        "unstable at 38\xE2\x80\x93"
-        "40 agents"},
+        std::string("unstable at 38\xE2\x80\x93") + "40 agents"},
        {"target 50 % in 20 s (binding)"}},
       {{"service-level", "--calls", "300", "--aht", "240", "--sl", "80/20", "--patience", "120",
         "--max-abandon-percent", "3", "--max-occupancy-percent", "85", "--agents", "30:60"},
@@ -365,8 +364,7 @@ TEST(PlotCommand, DrawsWhatAReportNeeds) {
       {{"service-level", "--calls", "300", "--aht", "240", "--sl", "80/20,90/10", "--agents",
         "38:60"},
        {"80 % in 20 s", "90 % in 10 s", "service level", "ASA", "46 agents", "49 agents",
-        "unstable at 38\xE2\x80\x93"
-        "40 agents"},
+        std::string("unstable at 38\xE2\x80\x93") + "40 agents"},
        {"Service level in 20 s, 80 % in 20 s"}},
   };
   for (const Case& c : cases) {
