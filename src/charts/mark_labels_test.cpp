@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,7 +38,22 @@ struct DrawnChart {
   std::map<std::size_t, DrawnText> markLabels;    // by marker index
   std::vector<DrawnText> otherNotes;              // the reference lines' labels
   std::string table;                              // the marks table's lines, joined
+  std::vector<plot::layout::Segment> curves;      // the polylines' segments
 };
+
+std::vector<plot::layout::Segment> Segments(const char* points) {
+  std::vector<plot::PixelPoint> at;
+  std::istringstream in(points == nullptr ? "" : points);
+  for (std::string pair; in >> pair;) {
+    const std::size_t comma = pair.find(',');
+    at.push_back({std::stod(pair.substr(0, comma)), std::stod(pair.substr(comma + 1))});
+  }
+  std::vector<plot::layout::Segment> segments;
+  for (std::size_t i = 0; i + 1 < at.size(); ++i) {
+    segments.push_back({at[i], at[i + 1]});
+  }
+  return segments;
+}
 
 std::vector<std::string> Classes(const tinyxml2::XMLElement* element) {
   std::vector<std::string> classes;
@@ -78,7 +96,10 @@ void Collect(const tinyxml2::XMLElement* element, DrawnChart& chart) {
     const bool isLineLabel =
         std::find(classes.begin(), classes.end(), "line-label") != classes.end();
     const bool isTable = std::find(classes.begin(), classes.end(), "marks-table") != classes.end();
-    if (name == "circle" && isMark) {
+    if (name == "polyline") {
+      const auto segments = Segments(element->Attribute("points"));
+      chart.curves.insert(chart.curves.end(), segments.begin(), segments.end());
+    } else if (name == "circle" && isMark) {
       chart.marks[MarkIndex(classes).value()] = {element->DoubleAttribute("cx"),
                                                  element->DoubleAttribute("cy")};
     } else if (name == "text" && (isMarkLabel || isLineLabel || isTable)) {
@@ -111,8 +132,16 @@ bool InkInside(const testing::Picture& picture, const Box& box) {
   return false;
 }
 
-// The checks of the file's comment, for one figure.
-void ExpectEveryMarkLabelled(const plot::Figure& figure, const std::string& name) {
+bool CrossesACurve(const DrawnChart& chart, const Box& box) {
+  return std::any_of(chart.curves.begin(), chart.curves.end(), [&](const auto& segment) {
+    return plot::layout::SegmentCrossesBox(segment, box);
+  });
+}
+
+// The checks of the file's comment, for one figure; with linesOffCurves,
+// also that no reference line's label lies over a curve.
+void ExpectEveryMarkLabelled(const plot::Figure& figure, const std::string& name,
+                             bool linesOffCurves = false) {
   SCOPED_TRACE(name);
   const std::string svg = plot::FigureSvg(figure);
   tinyxml2::XMLDocument document;
@@ -132,6 +161,11 @@ void ExpectEveryMarkLabelled(const plot::Figure& figure, const std::string& name
   }
   const Box frame{plotBox.left, plotTop, plotBox.right, plotBox.bottom};
 
+  for (const DrawnText& line : chart.otherNotes) {
+    EXPECT_TRUE(line.box.Inside(frame)) << line.text << " leaves the plot";
+    EXPECT_TRUE(!linesOffCurves || !CrossesACurve(chart, line.box))
+        << line.text << " lies over a curve";
+  }
   for (std::size_t i = 0; i < figure.markers.size(); ++i) {
     const plot::FigureMarker& marker = figure.markers[i];
     const auto label = chart.markLabels.find(i);
@@ -146,6 +180,7 @@ void ExpectEveryMarkLabelled(const plot::Figure& figure, const std::string& name
     ASSERT_TRUE(chart.marks.count(i) == 1) << "a label without its mark: " << marker.label;
     EXPECT_TRUE(text.box.Inside(frame)) << marker.label << " leaves the plot";
     EXPECT_TRUE(InkInside(picture, text.box)) << marker.label << " is not drawn";
+    EXPECT_FALSE(CrossesACurve(chart, text.box)) << marker.label << " lies over a curve";
     for (const auto& [j, other] : chart.markLabels) {
       EXPECT_TRUE(j == i || !other.box.Overlaps(text.box))
           << marker.label << " overlaps the label " << other.text;
@@ -218,6 +253,25 @@ TEST(MarkLabels, BlockingAgainstCircuitsLabelsEveryServersNeeded) {
       }
     }
   }
+}
+
+// Where a free place exists (the examples of the README), reference lines'
+// labels keep off the curves too.
+TEST(MarkLabels, LineLabelsKeepOffTheCurves) {
+  BlockingRequest blocking;
+  blocking.model = Models().front().model;
+  blocking.from = 1;
+  blocking.to = 60;
+  blocking.loads = {5, 10, 20, 40};
+  blocking.gos = {0.001, 0.01, 0.05};
+  ExpectEveryMarkLabelled(ModelBlockingFigure(blocking), "blocking", true);
+  BlockingRequest erlangC;
+  erlangC.model = {engine::Model::kErlangC, {}, {}, {0, 0.1, 0.5, 1}};
+  erlangC.from = 1;
+  erlangC.to = 40;
+  erlangC.loads = {20};
+  erlangC.gos = {0.2};
+  ExpectEveryMarkLabelled(ModelBlockingFigure(erlangC), "erlang-c", true);
 }
 
 TEST(MarkLabels, BlockingAgainstLoadLabelsEveryLargestLoad) {

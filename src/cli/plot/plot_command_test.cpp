@@ -352,6 +352,13 @@ TEST(PlotCommand, DrawsWhatAReportNeeds) {
         "--agents", "30:60"},
        {"ASA above 100 s not shown", "44 agents"},
        {}},
+      // Crossings beyond the range said; a GoS line on the frame keeps its label.
+      {{"blocking", "erlang-b", "--erlangs", "10,45", "--circuits", "1:60", "--gos", "0.001"},
+       {"21", "for 45 E at GoS 0.001 (beyond 60)"},
+       {}},
+      {{"blocking", "erlang-b", "--erlangs", "10", "--circuits", "1:8", "--gos", "0.001"},
+       {"GoS 0.001", "21 at GoS 0.001 (beyond 8)"},
+       {}},
       // The model's words, the load as entered.
       {{"blocking", "erlang-c", "--t", "0,0.1,0.5,1", "--target", "0.2", "--erlangs", "20",
         "--circuits", "1:40"},
