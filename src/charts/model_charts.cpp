@@ -19,6 +19,7 @@ namespace {
 // Significant digits of a value in a legend or title.
 constexpr int kLegendDigits = 6;
 constexpr double kPercent = 100;
+constexpr double kCcsPerErlang = 36;
 // Engset's cost grows with its servers (a few ns each, and a largest load
 // takes about twenty evaluations): over large groups its curves take fewer
 // samples, so that a chart of a million sources takes about a second at
@@ -92,7 +93,6 @@ std::string RangeText(const std::string& option, double from, double to) {
 
 // A load as the user gave it: in Erlangs, or in CCS (36 CCS = 1 E).
 std::string LoadLegend(double load, const std::string& option) {
-  constexpr double kCcsPerErlang = 36;
   if (option == "--ccs") {
     return plot::ReportLabel(plot::RoundedValue(load * kCcsPerErlang, kLegendDigits)) + " CCS";
   }
@@ -249,6 +249,10 @@ plot::BlockingChart BuildBlockingChart(const BlockingRequest& request) {
   chart.model = SharedTitle(model.model, options, maker);
   chart.against = request.against;
   chart.gosOption = GosOption(model.model);
+  if (request.loadOption == "--ccs") {
+    chart.loadUnit = "CCS";
+    chart.loadPerErlang = kCcsPerErlang;
+  }
   chart.xScale = plot::ChooseScale(
       request.from, request.to, request.xScale,
       RangeText(byCircuits ? "--circuits" : "--erlangs", request.from, request.to));

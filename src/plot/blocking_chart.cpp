@@ -97,12 +97,12 @@ Figure BlockingFigure(const BlockingChart& chart) {
   Figure figure;
   figure.title = chart.model + ": " + chart.quantity + " against " +
                  (byCircuits ? "circuits" : "offered load") + " for " + JoinedNames(chart);
-  figure.x = {byCircuits ? "Circuits" : "Offered load (E)",
+  figure.x = {byCircuits ? "Circuits" : "Offered load (" + chart.loadUnit + ")",
               chart.xScale,
               chart.from,
               chart.to,
               byCircuits,
-              1};
+              byCircuits ? 1 : chart.loadPerErlang};
   figure.y = {chart.yLabel, ScaleKind::kLog, axisLow, axisHigh, false, 1};
   figure.keyColumn = chart.keyColumn;
   figure.xColumn = byCircuits ? "circuits" : "load";
@@ -116,8 +116,9 @@ Figure BlockingFigure(const BlockingChart& chart) {
                              ThinCurve(curve.points, range, view, kMaxCurvePoints), std::nullopt,
                              true});
     for (const Crossing& crossing : curve.crossings) {
-      const std::string label = byCircuits ? ReportLabel(std::round(crossing.at.x))
-                                           : FlooredLabel(crossing.at.x, 4) + " E";
+      const std::string label =
+          byCircuits ? ReportLabel(std::round(crossing.at.x))
+                     : FlooredLabel(crossing.at.x * chart.loadPerErlang, 4) + " " + chart.loadUnit;
       figure.markers.push_back({figure.curves.size() - 1, crossing.at, crossing.gos, label,
                                 ReferenceName(crossing.gos)});
     }

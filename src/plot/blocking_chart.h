@@ -38,7 +38,10 @@ struct BlockingChart {
   std::string keyColumn;  // what the curves are for: "load", "sources", "circuits"
   std::string yLabel = "Blocking probability";
   std::string quantity = "blocking";  // what the curves are, in the title
-  double from = 0;                    // the range asked for, along x
+  // The unit a load along x is shown in, and its value per Erlang: "CCS", 36.
+  std::string loadUnit = "E";
+  double loadPerErlang = 1;
+  double from = 0;  // the range asked for, along x
   double to = 1;
   std::vector<double> gos;  // drawn as lines
   std::vector<BlockingCurve> curves;

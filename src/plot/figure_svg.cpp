@@ -181,10 +181,10 @@ std::string Beyond(const Figure& figure, const FigureMarker& marker) {
       figure.curves[marker.curve].side == Side::kRight && figure.y2 ? *figure.y2 : figure.y;
   const double y = ScaleOf(vertical).Fraction(marker.at.y * vertical.displayScale);
   if (x > 1 + kSlack) {
-    return "beyond " + TickLabel(figure.x.to);
+    return "beyond " + ReportLabel(figure.x.to * figure.x.displayScale);
   }
   if (x < -kSlack) {
-    return "below " + TickLabel(figure.x.from);
+    return "below " + ReportLabel(figure.x.from * figure.x.displayScale);
   }
   if (!(y >= -kSlack && y <= 1 + kSlack)) {
     return "off the chart";

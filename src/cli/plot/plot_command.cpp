@@ -367,6 +367,7 @@ class PlotRunner : public VerbRunner {
       for (double& value : request.loads) value /= perErlang;
     } else if (IsRange(load.text)) {
       request.against = plot::BlockingAgainst::kLoad;
+      request.loadOption = OptionName(loadParam);
       std::tie(request.from, request.to) = RangeOf(load, OptionName(loadParam), "0:50");
       request.from /= perErlang;
       request.to /= perErlang;

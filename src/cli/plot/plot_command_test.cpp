@@ -367,6 +367,9 @@ TEST(PlotCommand, DrawsWhatAReportNeeds) {
       {{"blocking", "erlang-b", "--ccs", "360,720", "--circuits", "1:40", "--gos", "0.01"},
        {"360 CCS", "720 CCS"},
        {"10 E"}},
+      {{"blocking", "erlang-b", "--ccs", "0:1800", "--circuits", "20,30", "--gos", "0.01"},
+       {"Offered load (CCS)", "433.1 CCS", "732.1 CCS", "1,800"},
+       {"12.03 E"}},
       // Several cases: one legend entry each, and a measure they share once.
       {{"service-level", "--calls", "300", "--aht", "240", "--sl", "80/20,90/10", "--agents",
         "38:60"},
