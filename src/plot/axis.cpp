@@ -344,12 +344,8 @@ std::string FlooredLabel(double value, int significantDigits) {
   const int wholeDigits = static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
   const int digits = std::clamp(std::max(significantDigits, wholeDigits + 1), 1, 15);
   const double unit = std::pow(10.0, wholeDigits - digits);
-  double floored = std::floor(value / unit) * unit;
   // The nearest short decimal of the floored value, never above value.
-  std::array<char, 48> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), floored,
-                                    std::chars_format::scientific, digits - 1);
-  std::from_chars(buffer.data(), result.ptr, floored);
+  double floored = RoundedValue(std::floor(value / unit) * unit, digits);
   if (floored > value) {
     floored = std::nextafter(floored, -std::numeric_limits<double>::infinity());
   }
