@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <string>
 
@@ -29,17 +30,21 @@ constexpr const char* kUsage =
     "ZEPHROLANTIMAX_PRINTER names a file or device, or is lp or lp:QUEUE.\n"
     "\n";
 
-}  // namespace
+// A fault nothing below handled: said on standard error, status 1.
+int ReportEscaped(const char* what) {
+  std::fprintf(stderr, "zephrolantimax: internal error: %s\n", what);
+  return 1;
+}
 
-int main(int argc, char** argv) {
-  if (argc > 1) {
-    // The commands use the C++ streams alone: standard input (--input -) is
-    // read through its own buffer, not a character at a time.
-    std::ios_base::sync_with_stdio(false);
-    zx::DescriptorSink out(STDOUT_FILENO);
-    return zx::RunProgramArguments(argc, argv, kUsage, out, std::cerr, std::cin);
-  }
+int RunCommand(int argc, char** argv) {
+  // The commands use the C++ streams alone: standard input (--input -) is
+  // read through its own buffer, not a character at a time.
+  std::ios_base::sync_with_stdio(false);
+  zx::DescriptorSink out(STDOUT_FILENO);
+  return zx::RunProgramArguments(argc, argv, kUsage, out, std::cerr, std::cin);
+}
 
+int RunFullScreen() {
   std::string whyNot;
   std::unique_ptr<zx::Console> console = zx::OpenTerminalConsole(
       zx::MakePrinterFromSetting(std::getenv(zx::kPrinterSettingName)), whyNot);
@@ -47,8 +52,25 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zephrolantimax: %s\n", whyNot.c_str());
     return 2;
   }
-  zx::Program program(*console);
-  zx::RegisterAllScreens(program);
-  zx::RunScreens(program);
+  try {
+    zx::Program program(*console);
+    zx::RegisterAllScreens(program);
+    zx::RunScreens(program);
+  } catch (...) {
+    console.reset();  // the terminal is the shell's again before anything is said
+    throw;
+  }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return argc > 1 ? RunCommand(argc, argv) : RunFullScreen();
+  } catch (const std::exception& escaped) {
+    return ReportEscaped(escaped.what());
+  } catch (...) {
+    return ReportEscaped("an unknown exception");
+  }
 }

@@ -19,6 +19,7 @@ namespace {
 
 // Significant digits of a value in a legend or title.
 constexpr int kLegendDigits = 6;
+constexpr double kCcsPerErlang = 36;
 // Engset's cost grows with its servers (a few ns each, and a largest load
 // takes about twenty evaluations): over large groups its curves take fewer
 // samples, so that a chart of a million sources takes about a second at
@@ -88,10 +89,21 @@ void CheckRange(double from, double to, bool circuits, const std::string& option
   }
 }
 
-std::string LoadLegend(double load) { return plot::RoundedLabel(load, kLegendDigits) + " E"; }
+std::string RangeText(const std::string& option, double from, double to) {
+  return option + " " + Shortest(from) + ":" + Shortest(to);
+}
+
+// A load as the user gave it: in Erlangs, or in CCS (36 CCS = 1 E).
+std::string LoadLegend(double load, const std::string& option) {
+  if (option == "--ccs") {
+    return plot::ReportLabel(plot::RoundedValue(load * kCcsPerErlang, kLegendDigits)) + " CCS";
+  }
+  return plot::ReportLabel(plot::RoundedValue(load, kLegendDigits)) + " E";
+}
 
 std::string CircuitsLegend(double circuits) {
-  return plot::RoundedLabel(circuits, 10) + (circuits == 1 ? " circuit" : " circuits");
+  return plot::ReportLabel(plot::RoundedValue(circuits, 10)) +
+         (circuits == 1 ? " circuit" : " circuits");
 }
 
 // The model's own options, each as a list that may make the curves.
@@ -175,6 +187,9 @@ void NameAsTheModel(plot::Figure& figure, const engine::EngineModel& model) {
     for (plot::FigureLine& line : figure.lines) {
       line.label = std::string(model.targetName) + " " + plot::TickLabel(line.y);
     }
+    for (plot::FigureMarker& marker : figure.markers) {
+      marker.answers = "target " + plot::TickLabel(marker.mark);
+    }
   }
 }
 
@@ -195,9 +210,10 @@ plot::BlockingChart BuildBlockingChart(const BlockingRequest& request) {
       CheckLoadCeiling(model, *std::max_element(request.loads.begin(), request.loads.end()),
                        request.loadOption);
     }
-    options.push_back({request.loadOption, "load", request.loads.size(),
-                       [&](std::size_t i) { return request.loads[i]; },
-                       [&](std::size_t i) { return LoadLegend(request.loads[i]); }});
+    options.push_back(
+        {request.loadOption, "load", request.loads.size(),
+         [&](std::size_t i) { return request.loads[i]; },
+         [&](std::size_t i) { return LoadLegend(request.loads[i], request.loadOption); }});
   } else {
     CheckRange(request.from, request.to, false, "--erlangs");
     for (const double n : request.circuits) {
@@ -221,8 +237,20 @@ plot::BlockingChart BuildBlockingChart(const BlockingRequest& request) {
   plot::BlockingChart chart;
   chart.model = SharedTitle(*model.model, options, maker);
   chart.against = request.against;
+  chart.gosOption = GosOption(*model.model);
+  if (request.loadOption == "--ccs") {
+    chart.loadUnit = "CCS";
+    chart.loadPerErlang = kCcsPerErlang;
+  }
+  chart.xScale = plot::ChooseScale(
+      request.from, request.to, request.xScale,
+      RangeText(byCircuits ? "--circuits" : "--erlangs", request.from, request.to));
+  const bool logX = chart.xScale == plot::ScaleKind::kLog;
   chart.keyColumn = options[maker].column;
   chart.yLabel = model.model->probabilityLabel;
+  chart.quantity = model.model->name == "erlang-c" ? "P(delay > t)"
+                   : model.model->name == "engset" ? "call congestion"
+                                                   : "blocking";
   chart.from = request.from;
   chart.to = request.to;
   chart.gos = request.gos;
@@ -235,16 +263,16 @@ plot::BlockingChart BuildBlockingChart(const BlockingRequest& request) {
     plot::BlockingCurve drawn{options[maker].legend(curve), options[maker].key(curve), {}, {}};
     if (byCircuits) {
       drawn.points = plot::SampleCurve([&](double n) { return Probability(c, n, value); },
-                                       {request.from, request.to, true}, view,
+                                       {request.from, request.to, true, logX}, view,
                                        EvaluationsFor(c, request.to, 1));
       for (const double g : request.gos) {
         const engine::Sizing needed = ServersNeeded(c, value, g);
         drawn.crossings.push_back({g, {needed.servers, needed.probability}});
       }
     } else {
-      drawn.points =
-          plot::SampleCurve([&](double load) { return Probability(c, value, load); },
-                            {request.from, request.to, false}, view, EvaluationsFor(c, value, 1));
+      drawn.points = plot::SampleCurve([&](double load) { return Probability(c, value, load); },
+                                       {request.from, request.to, false, logX}, view,
+                                       EvaluationsFor(c, value, 1));
       for (const double g : request.gos) {
         if (const std::optional<double> load = MaxLoad(c, value, g)) {
           // Beyond the engine's loads (and so beyond the range) the
@@ -280,6 +308,9 @@ plot::CapacityChart BuildCapacityChart(const CapacityRequest& request) {
   chart.from = request.from;
   chart.to = request.to;
   chart.perCircuit = request.perCircuit;
+  chart.xScale = plot::ChooseScale(request.from, request.to, request.xScale,
+                                   RangeText("--circuits", request.from, request.to));
+  const bool logX = chart.xScale == plot::ScaleKind::kLog;
   for (std::size_t curve = 0; curve < curves; ++curve) {
     const ModelCase c = CaseOf(model, curve);
     const double gos = request.gos[ValueIndex(options.front(), curve)];
@@ -296,7 +327,7 @@ plot::CapacityChart BuildCapacityChart(const CapacityRequest& request) {
     };
     chart.curves.push_back(
         {options[maker].legend(curve), options[maker].key(curve),
-         plot::SampleCurve(load, {request.from, request.to, true}, {},
+         plot::SampleCurve(load, {request.from, request.to, true, logX}, {logX, 0, 0},
                            EvaluationsFor(c, request.to, kEvaluationsPerLargestLoad))});
   }
   return chart;

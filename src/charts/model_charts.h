@@ -35,10 +35,11 @@ struct BlockingRequest {
   plot::BlockingAgainst against = plot::BlockingAgainst::kCircuits;
   double from = 0;  // the circuits, or the load in Erlangs, along the x axis
   double to = 0;
-  std::vector<double> loads;  // against circuits: Erlangs
-  std::string loadOption = "--erlangs";
-  std::vector<double> circuits;  // against the load: real counts (whole for Engset)
-  std::vector<double> gos;       // the lines (Erlang C: the targets); may be empty
+  std::vector<double> loads;             // against circuits: Erlangs
+  std::string loadOption = "--erlangs";  // or "--ccs": the loads are shown in CCS
+  std::vector<double> circuits;          // against the load: real counts (whole for Engset)
+  std::vector<double> gos;               // the lines (Erlang C: the targets); may be empty
+  plot::ScaleChoice xScale = plot::ScaleChoice::kAuto;
 };
 
 struct CapacityRequest {
@@ -47,6 +48,7 @@ struct CapacityRequest {
   double to = 0;
   std::vector<double> gos;  // Erlang C: the targets
   bool perCircuit = false;
+  plot::ScaleChoice xScale = plot::ScaleChoice::kAuto;
 };
 
 plot::BlockingChart BuildBlockingChart(const BlockingRequest& request);

@@ -218,7 +218,7 @@ TEST(ModelChartsTest, TheOptionListingSeveralValuesMakesTheCurves) {
       {"thresholds",
        request({Row("erlang-c"), {{0, 0.5}}}, {10}),
        "t",
-       {"t = 0", "t = 0.5"},
+       {"t = 0 holding times", "t = 0.5 holding times"},
        "Erlang C, 10 E"},
   };
   for (const Case& c : cases) {

@@ -26,7 +26,10 @@ constexpr std::size_t kMostCases = plot::kMaxCurves / 2;
 // agents serve, Erlang C's ASA grows without bound and would flatten the
 // rest of the curve.
 constexpr double kAsaAxisLevel = 0.1;
-constexpr int kAsaTicks = 8;
+// The ASA axis takes the steps of the service level's grid (0, 20, ... 100 %)
+// and shows its target with room above it.
+constexpr int kAsaGridSteps = 5;
+constexpr double kAsaTargetRoom = 1.25;
 
 std::string Label(double value) { return plot::RoundedLabel(value, kLegendDigits); }
 
@@ -87,9 +90,34 @@ plot::StaffingPoint PointAt(const staffing::StaffingRequest& request, double age
   }
   const staffing::StaffingRow row = staffing::EvaluateAgents(request, agents);
   if (!row.measures || !row.measures->serviceLevel) {
-    return {agents, nan, nan};
+    return {agents, nan, nan, nan, nan};
   }
-  return {agents, *row.measures->serviceLevel, row.measures->asa};
+  const staffing::QueueMeasures& measures = *row.measures;
+  return {agents, *measures.serviceLevel, measures.asa,
+          measures.abandonment ? measures.abandonment->abandon : nan, measures.occupancy};
+}
+
+// The targets that decide the first count meeting them all: those the count
+// below it fails (the service level where the queue is unstable there).
+plot::BindingTargets BindingAt(const staffing::StaffingRequest& request, double agents) {
+  plot::BindingTargets binding;
+  const double below = agents - 1;
+  if (below < (request.patienceSeconds ? 1 : 0)) {
+    return binding;
+  }
+  const staffing::StaffingRow row = staffing::EvaluateAgents(request, below);
+  if (!row.measures) {
+    binding.serviceLevel = true;
+    return binding;
+  }
+  const staffing::Targets targets = staffing::TargetsOf(request);
+  const staffing::QueueMeasures& m = *row.measures;
+  binding.serviceLevel =
+      targets.serviceLevel && m.serviceLevel && *m.serviceLevel < *targets.serviceLevel;
+  binding.asa = targets.asaSeconds && m.asa > *targets.asaSeconds;
+  binding.occupancy = targets.occupancy && m.occupancy > *targets.occupancy;
+  binding.abandon = targets.abandon && m.abandonment && m.abandonment->abandon > *targets.abandon;
+  return binding;
 }
 
 }  // namespace
@@ -119,11 +147,12 @@ plot::ServiceLevelChart BuildServiceLevelChart(const ServiceLevelRequest& reques
   options.push_back(ServiceLevelOption(request.serviceLevels));
   const std::size_t slOption = options.size() - 1;
   const std::vector<std::pair<const std::vector<double>*, CurveOption>> optional = {
-      {&request.asaSeconds, Listed("--asa", "asa_target", request.asaSeconds, "ASA ", " s")},
-      {&request.maxOccupancyPercent, Listed("--max-occupancy-percent", "max_occupancy_percent",
-                                            request.maxOccupancyPercent, "occupancy <= ", " %")},
+      {&request.asaSeconds, Listed("--asa", "asa_target", request.asaSeconds, "ASA \u2264 ", " s")},
+      {&request.maxOccupancyPercent,
+       Listed("--max-occupancy-percent", "max_occupancy_percent", request.maxOccupancyPercent,
+              "occupancy \u2264 ", " %")},
       {&request.maxAbandonPercent, Listed("--max-abandon-percent", "max_abandon_percent",
-                                          request.maxAbandonPercent, "abandon <= ", " %")},
+                                          request.maxAbandonPercent, "abandoned \u2264 ", " %")},
       {&request.patienceSeconds,
        Listed("--patience", "patience", request.patienceSeconds, "patience ", " s")},
   };
@@ -149,6 +178,10 @@ plot::ServiceLevelChart BuildServiceLevelChart(const ServiceLevelRequest& reques
   chart.keyColumn = listed ? options[maker].column : "";
   chart.from = request.from;
   chart.to = request.to;
+  chart.xScale =
+      plot::ChooseScale(request.from, request.to, request.xScale,
+                        "--agents " + Shortest(request.from) + ":" + Shortest(request.to));
+  const bool logX = chart.xScale == plot::ScaleKind::kLog;
   double asaTop = 0;
   for (std::size_t c = 0; c < cases; ++c) {
     staffing::StaffingRequest staffing;
@@ -165,22 +198,34 @@ plot::ServiceLevelChart BuildServiceLevelChart(const ServiceLevelRequest& reques
     staffing.maxAbandonPercent = Optional(request.maxAbandonPercent, c);
     staffing.patienceSeconds = Optional(request.patienceSeconds, c);
     staffing::CheckRequest(staffing);
+    if (staffing::OfferedLoad(staffing) == 0) {
+      throw std::invalid_argument(
+          (byCalls ? "--calls " + Shortest(*staffing.calls) : "--erlangs 0") +
+          ": no traffic is offered, so no agent count has a service level to draw");
+    }
 
     plot::StaffingCurve curve;
     curve.name = options[maker].legend(c);
     curve.key = options[maker].key(c);
     curve.target = {staffing.serviceLevel->percent / kPercent, staffing.serviceLevel->seconds};
     curve.points = plot::SampleStaffing([&](double agents) { return PointAt(staffing, agents); },
-                                        request.from, request.to);
-    curve.firstMeeting = PointAt(staffing, staffing::AgentsNeeded(staffing).agents);
+                                        request.from, request.to, plot::kDefaultEvaluations, logX);
+    const double needed = staffing::AgentsNeeded(staffing).agents;
+    curve.firstMeeting = PointAt(staffing, needed);
+    curve.binding = BindingAt(staffing, needed);
+    const staffing::Targets targets = staffing::TargetsOf(staffing);
+    curve.further = {targets.asaSeconds, targets.occupancy, targets.abandon};
     for (const plot::StaffingPoint& p : curve.points) {
       if (p.serviceLevel >= kAsaAxisLevel && std::isfinite(p.asa)) {
         asaTop = std::max(asaTop, p.asa);
       }
     }
+    if (targets.asaSeconds) {
+      asaTop = std::max(asaTop, *targets.asaSeconds * kAsaTargetRoom);
+    }
     chart.cases.push_back(std::move(curve));
   }
-  chart.asaTop = asaTop > 0 ? plot::NiceBounds(0, asaTop, kAsaTicks).second : 0;
+  chart.asaTop = plot::GridMatchedTop(asaTop, kAsaGridSteps);
   return chart;
 }
 

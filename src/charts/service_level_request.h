@@ -29,6 +29,7 @@ struct ServiceLevelRequest {
   std::vector<double> patienceSeconds;
   double from = 0;  // the agents
   double to = 0;
+  plot::ScaleChoice xScale = plot::ScaleChoice::kAuto;
 };
 
 // Throws std::invalid_argument with a sentence for the user for a request

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/test_reference.h"
 
@@ -61,8 +63,9 @@ TEST(ServiceLevelRequestTest, ErlangCPointsAndTheFirstCountMeetingTheTarget) {
   EXPECT_NEAR(curve.firstMeeting->asa, 10.6316270320742, 1e-11);
   EXPECT_LT(ServiceLevel(45, load, 20, 240), Real(0.8));
   // The ASA axis shows the counts that answer a tenth of the calls or more
-  // (41 agents, ASA 197 s), not the unbounded wait just above the load.
-  EXPECT_EQ(chart.asaTop, 200);
+  // (41 agents, ASA 197 s), not the unbounded wait just above the load, in
+  // the five steps of the service level's grid.
+  EXPECT_EQ(chart.asaTop, 250);
 }
 
 TEST(ServiceLevelRequestTest, ErlangAPointsMatchTheCheckValues) {
@@ -87,6 +90,93 @@ TEST(ServiceLevelRequestTest, ErlangAPointsMatchTheCheckValues) {
     if (p.agents < curve.firstMeeting->agents) {
       EXPECT_LT(p.serviceLevel, 0.8) << p.agents;
     }
+  }
+}
+
+// The targets that decide the count, against Erlang C in 50 digits: the
+// count below the first meeting every target fails them, and only them.
+TEST(ServiceLevelRequestTest, SaysWhichTargetsDecideTheCount) {
+  constexpr double kLoad = 40;  // 300 calls of 240 s in 30 min
+  struct Case {
+    const char* what;
+    std::vector<staffing::ServiceLevelTarget> sl;
+    std::vector<double> asa;
+    std::vector<double> occupancy;
+    double agents;
+    plot::BindingTargets binding;
+    const char* line;  // the label of the line drawn for the deciding target
+  } cases[] = {
+      {"service level",
+       {{80, 20}},
+       {},
+       {},
+       46,
+       {true, false, false, false},
+       "target 80 % in 20 s (binding)"},
+      {"asa",
+       {{50, 20}},
+       {5},
+       {},
+       48,
+       {false, true, false, false},
+       "ASA \xE2\x89\xA4 5 s (binding)"},
+      {"asa met",
+       {{80, 20}},
+       {20},
+       {},
+       46,
+       {true, false, false, false},
+       "target 80 % in 20 s (binding)"},
+      {"occupancy",
+       {{80, 20}},
+       {},
+       {85},
+       48,
+       {false, false, true, false},
+       "occupancy \xE2\x89\xA4 85 % (binding)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ServiceLevelRequest request = Planner();
+    request.serviceLevels = c.sl;
+    request.asaSeconds = c.asa;
+    request.maxOccupancyPercent = c.occupancy;
+    const plot::ServiceLevelChart chart = BuildServiceLevelChart(request);
+    const plot::StaffingCurve& curve = chart.cases.at(0);
+    ASSERT_TRUE(curve.firstMeeting);
+    const double n = curve.firstMeeting->agents;
+    EXPECT_EQ(n, c.agents);
+    const auto meets = [&](double agents, bool sl, bool asa, bool occupancy) {
+      return std::vector<bool>{
+          !sl || ServiceLevel(agents, kLoad, c.sl[0].seconds, 240) >= Real(c.sl[0].percent / 100),
+          !asa || Asa(agents, kLoad, 240) <= Real(c.asa[0]),
+          !occupancy || Real(kLoad) / Real(agents) <= Real(c.occupancy[0] / 100)};
+    };
+    EXPECT_EQ(meets(n, true, !c.asa.empty(), !c.occupancy.empty()),
+              (std::vector<bool>{true, true, true}));
+    const std::vector<bool> below = meets(n - 1, true, !c.asa.empty(), !c.occupancy.empty());
+    EXPECT_EQ(curve.binding.serviceLevel, !below[0]);
+    EXPECT_EQ(curve.binding.asa, !below[1]);
+    EXPECT_EQ(curve.binding.occupancy, !below[2]);
+    EXPECT_EQ(curve.binding.serviceLevel, c.binding.serviceLevel);
+    EXPECT_EQ(curve.binding.asa, c.binding.asa);
+    EXPECT_EQ(curve.binding.occupancy, c.binding.occupancy);
+    const plot::Figure figure = plot::ServiceLevelFigure(chart);
+    EXPECT_TRUE(std::any_of(figure.lines.begin(), figure.lines.end(),
+                            [&](const plot::FigureLine& l) { return l.label == c.line; }))
+        << c.line;
+    const std::size_t bindingLines = std::count_if(
+        figure.lines.begin(), figure.lines.end(),
+        [](const plot::FigureLine& l) { return l.label.find("(binding)") != std::string::npos; });
+    EXPECT_EQ(bindingLines, 1U);
+    // The ASA target lies on the ASA axis, inside it; the occupancy in percent
+    // on the left, drawn as a curve of its own.
+    for (const plot::FigureLine& line : figure.lines) {
+      EXPECT_LE(line.y, line.side == plot::Side::kRight ? chart.asaTop : 1) << line.label;
+    }
+    EXPECT_EQ(std::any_of(figure.curves.begin(), figure.curves.end(),
+                          [](const plot::FigureCurve& f) { return f.yColumn == "occupancy"; }),
+              !c.occupancy.empty());
   }
 }
 

@@ -180,6 +180,7 @@ constexpr ModelParameter kDelayParameters[] = {
      .range = "(>= 0)",
      .refusal = ThresholdRefusal,
      .legendPrefix = "t = ",
+     .legendSuffix = " holding times",
      .onlyFor = "p_delay_beyond"},
 };
 constexpr std::string_view kDelayResults[] = {"carried_load", "p_wait", "p_delay_beyond",

@@ -13,8 +13,13 @@ namespace {
 
 // Ticks closer than this look crowded even when their labels fit.
 constexpr double kMinTickSpacing = 50;
+// Axis labels are written in full below this, in exponent form from it.
+constexpr double kLargestInFull = 1e15;
 // Minor (unlabelled) ticks inside a decade need this much room per decade.
 constexpr double kMinorTickDecade = 40;
+// The least top of a linear axis from 0, far above the narrowest span so
+// that the ticks' steps stay normal doubles.
+constexpr double kSmallestTop = 1e-280;
 
 // The double nearest to digits x 10^exponent.
 double DecimalValue(long long digits, int exponent) {
@@ -96,6 +101,22 @@ bool FixedNotationFits(double value) {
   return value == 0 || (magnitude >= 1e-4 && magnitude < 1e6);
 }
 
+// Where an axis writes its ticks in full, with thousands separators.
+bool ReportNotationFits(double value) {
+  const double magnitude = std::fabs(value);
+  return value == 0 || (magnitude >= 1e-4 && magnitude < kLargestInFull);
+}
+
+// "1234567.5" -> "1,234,567.5": the whole part in groups of three.
+std::string Grouped(std::string text) {
+  const std::size_t start = !text.empty() && text.front() == '-' ? 1 : 0;
+  const std::size_t whole = std::min(text.find('.'), text.size());
+  for (std::size_t i = whole; i > start + 3; i -= 3) {
+    text.insert(i - 3, 1, ',');
+  }
+  return text;
+}
+
 std::string LabelText(double value, bool exponentForm) {
   if (value == 0) {
     return "0";
@@ -147,12 +168,12 @@ std::vector<Tick> LinearTicks(const AxisScale& scale, const TickSpace& space, bo
     }
     bool exponentForm = false;
     for (const double value : values) {
-      exponentForm = exponentForm || !FixedNotationFits(value);
+      exponentForm = exponentForm || !ReportNotationFits(value);
     }
     std::vector<Tick> ticks;
     ticks.reserve(values.size());
     for (const double value : values) {
-      ticks.push_back({value, LabelText(value, exponentForm)});
+      ticks.push_back({value, exponentForm ? LabelText(value, true) : ReportLabel(value)});
     }
     if (values.size() <= 1 || LabelsFit(scale, space, ticks)) {
       return ticks;
@@ -195,7 +216,7 @@ std::vector<Tick> LogTicks(const AxisScale& scale, const TickSpace& space) {
     for (int k = first; k <= last; ++k) {
       const double value = DecimalValue(1, k);
       if (inside(value) && k % step == 0) {
-        ticks.push_back({value, LabelText(value, !FixedNotationFits(value))});
+        ticks.push_back({value, ReportLabel(value)});
       }
     }
     if (ticks.size() <= 1 || LabelsFit(scale, space, ticks) || step > 400) {
@@ -211,7 +232,7 @@ std::vector<Tick> LogTicks(const AxisScale& scale, const TickSpace& space) {
       for (const int m : {1, 2, 5}) {
         const double value = DecimalValue(m, k);
         if (inside(value)) {
-          withMinor.push_back({value, LabelText(value, !FixedNotationFits(value))});
+          withMinor.push_back({value, ReportLabel(value)});
         }
       }
     }
@@ -223,14 +244,14 @@ std::vector<Tick> LogTicks(const AxisScale& scale, const TickSpace& space) {
         if (!inside(value) || (!labelled && decadeLength < kMinorTickDecade)) {
           continue;
         }
-        all.push_back({value, labelled ? LabelText(value, !FixedNotationFits(value)) : ""});
+        all.push_back({value, labelled ? ReportLabel(value) : ""});
       }
     }
   } else {
     for (int k = first; k <= last; ++k) {
       const double value = DecimalValue(1, k);
       if (inside(value)) {
-        all.push_back({value, k % step == 0 ? LabelText(value, !FixedNotationFits(value)) : ""});
+        all.push_back({value, k % step == 0 ? ReportLabel(value) : ""});
       }
     }
   }
@@ -238,6 +259,31 @@ std::vector<Tick> LogTicks(const AxisScale& scale, const TickSpace& space) {
 }
 
 }  // namespace
+
+ScaleKind ChooseScale(double from, double to, ScaleChoice choice, std::string_view what) {
+  constexpr double kWideRatio = 1000;
+  const bool positive = from > 0 && to > from;
+  const double decades = positive ? std::log10(to) - std::log10(from) : 0;
+  switch (choice) {
+    case ScaleChoice::kLinear:
+      return ScaleKind::kLinear;
+    case ScaleChoice::kLog:
+      if (!positive) {
+        throw std::invalid_argument(std::string(what) +
+                                    " does not lie above 0, which a log axis needs");
+      }
+      if (decades > kMostDecades) {
+        throw std::invalid_argument(std::string(what) + " spans more than " +
+                                    TickLabel(kMostDecades) +
+                                    " decades, more than a log axis shows");
+      }
+      return ScaleKind::kLog;
+    case ScaleChoice::kAuto:
+      break;
+  }
+  return positive && to >= kWideRatio * from && decades <= kMostDecades ? ScaleKind::kLog
+                                                                        : ScaleKind::kLinear;
+}
 
 AxisScale::AxisScale(ScaleKind scaleKind, double low, double high)
     : kind(scaleKind), from(low), to(high) {
@@ -286,6 +332,26 @@ std::vector<double> NiceTicks(double from, double to, int maxCount, bool wholeNu
 
 std::string TickLabel(double value) { return LabelText(value, !FixedNotationFits(value)); }
 
+std::string ReportLabel(double value) {
+  return ReportNotationFits(value) ? Grouped(LabelText(value, false)) : LabelText(value, true);
+}
+
+std::string FlooredLabel(double value, int significantDigits) {
+  if (!std::isfinite(value) || value == 0) {
+    return ReportLabel(value);
+  }
+  // Enough digits for every whole digit and one decimal, at least the given.
+  const int wholeDigits = static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
+  const int digits = std::clamp(std::max(significantDigits, wholeDigits + 1), 1, 15);
+  const double unit = std::pow(10.0, wholeDigits - digits);
+  // The nearest short decimal of the floored value, never above value.
+  double floored = RoundedValue(std::floor(value / unit) * unit, digits);
+  if (floored > value) {
+    floored = std::nextafter(floored, -std::numeric_limits<double>::infinity());
+  }
+  return ReportLabel(floored);
+}
+
 std::string CountLabel(double count) {
   std::array<char, 48> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::round(count),
@@ -293,9 +359,9 @@ std::string CountLabel(double count) {
   return {buffer.data(), result.ptr};
 }
 
-std::string RoundedLabel(double value, int significantDigits) {
+double RoundedValue(double value, int significantDigits) {
   if (!std::isfinite(value)) {
-    return "";
+    return value;
   }
   std::array<char, 48> buffer{};
   const auto result =
@@ -303,7 +369,14 @@ std::string RoundedLabel(double value, int significantDigits) {
                     std::chars_format::scientific, std::clamp(significantDigits, 1, 17) - 1);
   double rounded = 0;
   std::from_chars(buffer.data(), result.ptr, rounded);
-  return TickLabel(rounded);
+  return rounded;
+}
+
+std::string RoundedLabel(double value, int significantDigits) {
+  if (!std::isfinite(value)) {
+    return "";
+  }
+  return TickLabel(RoundedValue(value, significantDigits));
 }
 
 std::pair<double, double> NiceBounds(double from, double to, int maxCount) {
@@ -320,6 +393,25 @@ std::pair<double, double> NiceBounds(double from, double to, int maxCount) {
                       step.exponent);
   }
   return {from, to};
+}
+
+double LinearAxisTop(double largest, int maxCount) {
+  if (!(largest >= kSmallestTop) || !std::isfinite(largest)) {
+    return 1;
+  }
+  return NiceBounds(0, largest, maxCount).second;
+}
+
+double GridMatchedTop(double largest, int intervals) {
+  if (!(largest >= kSmallestTop) || !std::isfinite(largest)) {
+    return 1;
+  }
+  const double rough = largest / std::max(intervals, 1);
+  NiceStep step{1, static_cast<int>(std::floor(std::log10(rough))) - 1};
+  while (step.Value() * intervals < largest && Representable(step.Next())) {
+    step = step.Next();
+  }
+  return step.Value() * intervals;
 }
 
 std::pair<double, double> DecadeBounds(double low, double high) {

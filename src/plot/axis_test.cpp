@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -15,10 +16,31 @@
 namespace zx::plot {
 namespace {
 
+// A label's value, its thousands separators (in groups of three whole
+// digits) read as a report's reader reads them.
 double ParsedLabel(const std::string& label) {
+  std::string digits;
+  const std::size_t whole = std::min(label.find_first_of(".e"), label.size());
+  std::size_t group = 0;  // digits since the last separator
+  bool separated = false;
+  for (std::size_t i = 0; i < label.size(); ++i) {
+    if (label[i] == ',') {
+      EXPECT_TRUE(i < whole && group >= 1 && (!separated || group == 3))
+          << "a separator out of place in " << label;
+      separated = true;
+      group = 0;
+      continue;
+    }
+    group += std::isdigit(static_cast<unsigned char>(label[i])) != 0 ? 1 : 0;
+    if (i + 1 == whole) {
+      EXPECT_TRUE(separated ? group == 3 : group <= 3)
+          << "separators missing or out of place in " << label;
+    }
+    digits += label[i];
+  }
   double value = 0;
-  const auto result = std::from_chars(label.data(), label.data() + label.size(), value);
-  EXPECT_EQ(result.ptr, label.data() + label.size()) << label;
+  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  EXPECT_EQ(result.ptr, digits.data() + digits.size()) << label;
   return value;
 }
 
@@ -211,6 +233,75 @@ TEST(AxisScale, RefusesRangesItCannotShow) {
   const AxisScale log(ScaleKind::kLog, 0.001, 1);
   EXPECT_DOUBLE_EQ(log.Fraction(0.01), 1.0 / 3);
   EXPECT_EQ(log.Fraction(0), -std::numeric_limits<double>::infinity());
+}
+
+TEST(ChooseScale, TakesALogAxisOverThreeDecadesAbove0) {
+  struct Case {
+    double from, to;
+    ScaleChoice choice;
+    ScaleKind kind;
+  } cases[] = {
+      {1, 999, ScaleChoice::kAuto, ScaleKind::kLinear},
+      {1, 1000, ScaleChoice::kAuto, ScaleKind::kLog},
+      {1, 2e6, ScaleChoice::kAuto, ScaleKind::kLog},
+      {0, 2e6, ScaleChoice::kAuto, ScaleKind::kLinear},  // from 0 stays linear
+      {-5, 2e6, ScaleChoice::kAuto, ScaleKind::kLinear},
+      {1e-40, 1, ScaleChoice::kAuto, ScaleKind::kLinear},  // wider than a log axis shows
+      {1, 2e6, ScaleChoice::kLinear, ScaleKind::kLinear},
+      {1, 2, ScaleChoice::kLog, ScaleKind::kLog},
+      {1e-30, 1, ScaleChoice::kLog, ScaleKind::kLog},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChooseScale(c.from, c.to, c.choice, "--x"), c.kind) << c.from << ":" << c.to;
+  }
+  EXPECT_THROW(ChooseScale(0, 10, ScaleChoice::kLog, "--x"), std::invalid_argument);
+  EXPECT_THROW(ChooseScale(1e-31, 1, ScaleChoice::kLog, "--x"), std::invalid_argument);
+}
+
+TEST(ReportLabel, WritesThousandsSeparatorsAndNoExponentBelow1e15) {
+  struct Case {
+    double value;
+    const char* label;
+  } cases[] = {
+      {0, "0"},
+      {999, "999"},
+      {1000, "1,000"},
+      {200000, "200,000"},
+      {1.2e6, "1,200,000"},
+      {-1234567.5, "-1,234,567.5"},
+      {0.0001, "0.0001"},
+      {2e-6, "2e-6"},
+      {123456789012345, "123,456,789,012,345"},
+      {1e15, "1e15"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReportLabel(c.value), c.label) << c.value;
+  }
+}
+
+// A largest load is never overstated: the label reads back to at most the
+// value, within its last digit.
+TEST(FlooredLabel, RoundsDownWithEveryWholeDigit) {
+  struct Case {
+    double value;
+    int digits;
+    const char* label;
+  } cases[] = {
+      {1052611.6999, 4, "1,052,611.6"}, {20.33789, 4, "20.33"},
+      {0.0104999, 3, "0.0104"},         {23.88, 4, "23.88"},
+      {99.99999, 4, "99.99"},           {5, 4, "5"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FlooredLabel(c.value, c.digits), c.label) << c.value;
+  }
+  std::mt19937_64 random(23);
+  std::uniform_real_distribution<double> exponent(-3, 9);
+  for (int i = 0; i < 2000; ++i) {
+    const double value = std::pow(10, exponent(random));
+    const double shown = ParsedLabel(FlooredLabel(value, 4));
+    EXPECT_LE(shown, value) << value;
+    EXPECT_GT(shown, value * (1 - 2e-3)) << value;
+  }
 }
 
 }  // namespace

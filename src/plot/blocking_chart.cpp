@@ -24,6 +24,8 @@ std::string JoinedNames(const BlockingChart& chart) {
   return names;
 }
 
+std::string ReferenceName(double gos) { return "GoS " + TickLabel(gos); }
+
 }  // namespace
 
 double DefaultLowestBlocking(const std::vector<double>& gos) {
@@ -77,35 +79,52 @@ Figure BlockingFigure(const BlockingChart& chart) {
     low = std::min(low, g);
     high = std::max(high, g);
   }
-  const auto [axisLow, axisHigh] = DecadeBounds(low, high);
+  double gosLow = high;
+  for (const double g : chart.gos) {
+    gosLow = std::min(gosLow, g);
+  }
+  if (std::log10(high) - std::log10(gosLow) > kMostDecades) {
+    throw std::invalid_argument(chart.gosOption + " " + TickLabel(gosLow) +
+                                " would stretch the blocking axis over more than " +
+                                TickLabel(kMostDecades) + " decades: give one of at least 1e-" +
+                                TickLabel(kMostDecades - 1));
+  }
+  auto [axisLow, axisHigh] = DecadeBounds(low, high);
+  if (std::log10(axisHigh) - std::log10(axisLow) > kMostDecades) {
+    axisLow = std::pow(10.0, std::round(std::log10(axisHigh)) - kMostDecades);
+  }
 
   Figure figure;
-  figure.title = chart.model + ": blocking against " + (byCircuits ? "circuits" : "offered load") +
-                 " for " + JoinedNames(chart);
-  figure.x = {byCircuits ? "Circuits" : "Offered load (E)",
-              ScaleKind::kLinear,
+  figure.title = chart.model + ": " + chart.quantity + " against " +
+                 (byCircuits ? "circuits" : "offered load") + " for " + JoinedNames(chart);
+  figure.x = {byCircuits ? "Circuits" : "Offered load (" + chart.loadUnit + ")",
+              chart.xScale,
               chart.from,
               chart.to,
               byCircuits,
-              1};
+              byCircuits ? 1 : chart.loadPerErlang};
   figure.y = {chart.yLabel, ScaleKind::kLog, axisLow, axisHigh, false, 1};
   figure.keyColumn = chart.keyColumn;
   figure.xColumn = byCircuits ? "circuits" : "load";
   figure.markColumn = "gos";
+  figure.marksTitle = byCircuits ? "Servers needed" : "Largest load";
 
-  const SampleRange range{chart.from, chart.to, false};
+  const SampleRange range{chart.from, chart.to, false, chart.xScale == ScaleKind::kLog};
   const CurveView view{true, axisLow, axisHigh};
   for (const BlockingCurve& curve : chart.curves) {
     figure.curves.push_back({curve.name, curve.key, "blocking", Side::kLeft,
-                             ThinCurve(curve.points, range, view, kMaxCurvePoints)});
+                             ThinCurve(curve.points, range, view, kMaxCurvePoints), std::nullopt,
+                             true});
     for (const Crossing& crossing : curve.crossings) {
       const std::string label =
-          byCircuits ? CountLabel(crossing.at.x) : RoundedLabel(crossing.at.x, 4) + " E";
-      figure.markers.push_back({figure.curves.size() - 1, crossing.at, crossing.gos, label});
+          byCircuits ? ReportLabel(std::round(crossing.at.x))
+                     : FlooredLabel(crossing.at.x * chart.loadPerErlang, 4) + " " + chart.loadUnit;
+      figure.markers.push_back({figure.curves.size() - 1, crossing.at, crossing.gos, label,
+                                ReferenceName(crossing.gos)});
     }
   }
   for (const double g : chart.gos) {
-    figure.lines.push_back({Side::kLeft, g, "GoS " + TickLabel(g)});
+    figure.lines.push_back({Side::kLeft, g, ReferenceName(g)});
   }
   return figure;
 }

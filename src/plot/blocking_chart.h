@@ -37,11 +37,17 @@ struct BlockingChart {
   BlockingAgainst against = BlockingAgainst::kCircuits;
   std::string keyColumn;  // what the curves are for: "load", "sources", "circuits"
   std::string yLabel = "Blocking probability";
+  std::string quantity = "blocking";  // what the curves are, in the title
+  // The unit a load along x is shown in, and its value per Erlang: "CCS", 36.
+  std::string loadUnit = "E";
+  double loadPerErlang = 1;
   double from = 0;  // the range asked for, along x
   double to = 1;
   std::vector<double> gos;  // drawn as lines
   std::vector<BlockingCurve> curves;
   double lowestBlocking = 0;  // the axis reaches no lower unless it must; 0: the default
+  ScaleKind xScale = ScaleKind::kLinear;
+  std::string gosOption = "--gos";  // where the GoS came from, for the messages
 };
 
 // How far down the blocking axis reaches when the curves go lower: three
@@ -52,8 +58,9 @@ double DefaultLowestBlocking(const std::vector<double>& gos);
 CurveView BlockingCurveView(const std::vector<double>& gos, double lowestBlocking = 0);
 
 // Throws std::invalid_argument when there is nothing to draw: no curve, more
-// than eight, an empty range, or no blocking above 0 anywhere (a log scale
-// cannot show 0).
+// than eight, an empty range, no blocking above 0 anywhere (a log scale
+// cannot show 0), or a GoS so small that the blocking axis would span more
+// than kMostDecades. Curves that reach lower leave the axis there.
 Figure BlockingFigure(const BlockingChart& chart);
 
 }  // namespace zx::plot

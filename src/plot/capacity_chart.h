@@ -25,9 +25,12 @@ struct CapacityChart {
   double from = 0;  // the circuits asked for
   double to = 1;
   bool perCircuit = false;  // the points are load per circuit
+  ScaleKind xScale = ScaleKind::kLinear;
   std::vector<CapacityCurve> curves;
 };
 
+// The load axis is a log one where the x axis is and every load drawn is
+// above 0 and the largest at least 1000 times the smallest (ChooseScale).
 // Throws std::invalid_argument when there is nothing to draw: no curve, more
 // than eight, an empty range, no load anywhere.
 Figure CapacityFigure(const CapacityChart& chart);

@@ -136,7 +136,7 @@ ServiceLevelChart ServiceLevel() {
   chart.model = "Erlang C, 300 calls in 30 min, AHT 240 s";
   chart.from = 30;
   chart.to = 70;
-  StaffingCurve curve{"", 0, {0.8, 20}, {}, std::nullopt};
+  StaffingCurve curve{"", 0, {0.8, 20}, {}, std::nullopt, {}, {}};
   for (double n = chart.from; n <= chart.to; ++n) {
     curve.points.push_back(ErlangC(n));
     if (!curve.firstMeeting && curve.points.back().serviceLevel >= 0.8) {
@@ -248,7 +248,10 @@ TEST(Charts, DrawEveryCurveInItsColourInsideThePlot) {
     ASSERT_EQ(picture.height, 500);
     const PlotArea plot = FigurePlotArea(example.figure);
     for (std::size_t c = 0; c < example.figure.curves.size(); ++c) {
-      const std::string_view colour = CurveStyleAt(c).colour;
+      if (!example.figure.curves[c].drawn) {
+        continue;  // drawn as another curve, the same
+      }
+      const std::string_view colour = StyleOf(example.figure, c).colour;
       int inside = 0;
       int strayBelowLegend = 0;
       for (int y = 0; y < picture.height; ++y) {
@@ -305,7 +308,7 @@ TEST(TextWidth, IsAtLeastTheRenderedWidth) {
     for (const double size : {11.0, 12.0, 16.0}) {
       for (const std::string& text : texts) {
         SvgDocument svg(1600, 60, "width", "DejaVu Sans, Arial, Helvetica, sans-serif");
-        svg.Text({10, 40}, text, {size, TextAnchor::kStart, bold, "#000000", 0});
+        svg.Text({10, 40}, text, {size, TextAnchor::kStart, bold, "#000000", 0, false, ""});
         const Picture picture = testing::RenderSvg(svg.Finish());
         int right = 0;
         for (int y = 0; y < picture.height; ++y) {
@@ -519,6 +522,25 @@ TEST(BlockingChart, ShowsTheGosAndNoMoreThanThreeDecadesBelowIt) {
   const Figure reaching = BlockingFigure(high);
   EXPECT_EQ(reaching.y.from, 0.001);
   EXPECT_EQ(reaching.y.to, 1);
+}
+
+// Every curve style prints: its colour keeps a contrast of 2:1 or more with
+// white paper (WCAG's relative luminance), in colour and in greyscale alike.
+TEST(Palette, EveryColourStandsOutOnWhitePaper) {
+  for (std::size_t i = 0; i < kCurveStyleCount; ++i) {
+    const std::string_view colour = CurveStyleAt(i).colour;
+    const auto linear = [&](std::size_t channel) {
+      int value = 0;
+      std::from_chars(colour.data() + 1 + 2 * channel, colour.data() + 3 + 2 * channel, value, 16);
+      const double c = value / 255.0;
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * linear(0) + 0.7152 * linear(1) + 0.0722 * linear(2);
+    EXPECT_GE(1.05 / (luminance + 0.05), 2.0) << colour;
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_NE(CurveStyleAt(i).dash, CurveStyleAt(j).dash) << i << " and " << j;
+    }
+  }
 }
 
 }  // namespace

@@ -35,7 +35,10 @@ struct Normalised {
 class Normaliser {
  public:
   Normaliser(const SampleRange& range, const CurveView& view, const std::vector<Point>& points)
-      : from(range.from), width(range.to - range.from), logY(view.logY) {
+      : logX(range.logX && range.from > 0),
+        from(logX ? std::log10(range.from) : range.from),
+        width(logX ? std::log10(range.to) - from : range.to - range.from),
+        logY(view.logY) {
     if (view.yLow < view.yHigh && (!view.logY || view.yLow > 0)) {
       low = Transform(view.yLow);
       high = Transform(view.yHigh);
@@ -62,7 +65,8 @@ class Normaliser {
     }
     const double slack = kEdgeSlack * (high - low);
     const double t = std::clamp(Transform(p.y), low - slack, high + slack);
-    return {(p.x - from) / width * kPlotWidth, (t - low) / (high - low) * kPlotHeight, true};
+    const double x = logX ? std::log10(p.x) : p.x;
+    return {(x - from) / width * kPlotWidth, (t - low) / (high - low) * kPlotHeight, true};
   }
 
  private:
@@ -73,6 +77,7 @@ class Normaliser {
     return y > 0 ? std::log10(y) : -std::numeric_limits<double>::infinity();
   }
 
+  bool logX;
   double from;
   double width;
   bool logY;
@@ -145,8 +150,16 @@ std::vector<Point> SampleCurve(const std::function<double(double)>& f, const Sam
   const std::size_t start = std::max<std::size_t>(maxEvaluations / 4, 3);
   const double low = range.wholeNumbers ? std::ceil(range.from) : range.from;
   const double high = range.wholeNumbers ? std::floor(range.to) : range.to;
+  const bool logX = range.logX && low > 0;
+  // Between two samples: halfway along the axis as the chart shows it.
+  const auto between = [logX](double a, double b) {
+    return logX ? std::sqrt(a) * std::sqrt(b) : (a + b) / 2;
+  };
   for (std::size_t i = 0; i < start; ++i) {
-    double x = i + 1 == start ? high : low + (high - low) * static_cast<double>(i) / (start - 1);
+    const double share = static_cast<double>(i) / static_cast<double>(start - 1);
+    double x = i + 1 == start ? high
+               : logX         ? low * std::pow(high / low, share)
+                              : low + (high - low) * share;
     if (range.wholeNumbers) {
       x = std::round(x);
     }
@@ -155,7 +168,7 @@ std::vector<Point> SampleCurve(const std::function<double(double)>& f, const Sam
     }
   }
   std::size_t evaluations = points.size();
-  const double finest = range.wholeNumbers ? 2 : (high - low) * 1e-7;
+  const double finest = range.wholeNumbers ? 2 : (logX ? low : high - low) * 1e-7;
 
   while (evaluations < maxEvaluations) {
     const Normaliser normalise(range, view, points);
@@ -175,9 +188,10 @@ std::vector<Point> SampleCurve(const std::function<double(double)>& f, const Sam
     std::vector<Point> added;
     for (std::size_t k = 0; k < take; ++k) {
       const std::size_t i = wanted[k].second;
-      double x = (points[i].x + points[i + 1].x) / 2;
+      double x = between(points[i].x, points[i + 1].x);
       if (range.wholeNumbers) {
-        x = std::floor(x);
+        // Strictly between the two, which lie two or more apart.
+        x = std::clamp(std::floor(x), points[i].x + 1, points[i + 1].x - 1);
       }
       added.push_back({x, Evaluate(f, x)});
     }

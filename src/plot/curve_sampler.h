@@ -21,6 +21,7 @@ struct SampleRange {
   double from = 0;
   double to = 1;
   bool wholeNumbers = false;
+  bool logX = false;  // the chart shows x on a log scale (needs 0 < from)
 };
 
 // How the chart will show y: on a log scale or not, and, when known, the part

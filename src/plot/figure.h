@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "plot/axis.h"
+#include "plot/palette.h"
 
 namespace zx::plot {
 
@@ -43,16 +44,27 @@ struct FigureCurve {
   std::string yColumn;  // csv column of its y values
   Side side = Side::kLeft;
   std::vector<Point> points;
+  // Its colour and dash; without, the palette's style of its place.
+  std::optional<CurveStyle> style;
+  // false: written to the csv only, being drawn already as another curve.
+  bool drawn = true;
+};
+
+// An entry of the legend: a sample of a line and its text.
+struct LegendKey {
+  std::string text;
+  CurveStyle style;
 };
 
 // A point marked on a curve (servers needed, the first count meeting a
 // target), with its csv row carrying mark in the figure's markColumn. A
-// marker beyond the axes is left off the picture but kept in the csv.
+// marker beyond the axes is not drawn; the marks table says where it lies.
 struct FigureMarker {
   std::size_t curve = 0;
   Point at;
   double mark = 0;
-  std::string label;
+  std::string label;    // beside the mark: "18"
+  std::string answers;  // what it answers, for the marks table: "GoS 0.01"; may be empty
 };
 
 // A horizontal line across the plot (a GoS, a target), labelled at its right.
@@ -70,10 +82,21 @@ struct Figure {
   std::string keyColumn;         // csv column telling the curves apart; empty: none
   std::string xColumn;
   std::string markColumn;  // csv column of the markers' mark
+  // What the marks are, heading the marks table that lists the marks whose
+  // labels find no free place beside them and those beyond the axes.
+  std::string marksTitle = "Marked";
   std::vector<FigureCurve> curves;
   std::vector<FigureMarker> markers;
   std::vector<FigureLine> lines;
+  // The legend's entries; empty: one for each curve, its legend in its style.
+  std::vector<LegendKey> legend;
+  // What the chart leaves out, said with the marks table under the legend:
+  // "ASA above 100 s not shown".
+  std::vector<std::string> notes;
 };
+
+// The colour and dash the curve-th curve is drawn in.
+CurveStyle StyleOf(const Figure& figure, std::size_t curve);
 
 // Throws std::invalid_argument when the figure cannot be drawn: no curve or
 // more than kMaxCurves, a curve of more than kMaxCurvePoints points, an axis

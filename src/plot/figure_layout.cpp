@@ -1,6 +1,7 @@
 #include "plot/figure_layout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 #include "plot/text_extent.h"
@@ -11,35 +12,63 @@ namespace layout {
 
 namespace {
 
-// Greedy word wrap into at most maxLines lines; what does not fit is cut.
+// Whether a word is a number ("0.01", "-3", "1,000") or binds a number to
+// what it qualifies ("=", "\u2264", "%"): a line never breaks beside one.
+bool BindsToNeighbours(std::string_view word) {
+  if (word == "=" || word == "\u2264" || word == "%" || word == "<" || word == ">") {
+    return true;
+  }
+  const std::size_t first = !word.empty() && (word[0] == '-' || word[0] == '+') ? 1 : 0;
+  return first < word.size() &&
+         (std::isdigit(static_cast<unsigned char>(word[first])) != 0 || word[first] == '.');
+}
+
+// The text's units of wrapping: its words, a number joined to the words on
+// either side of it ("GoS 0.0001", "0 % retry", "t = 0.1") unless a list's
+// separator ends the word before.
+std::vector<std::string> WrapUnits(std::string_view text) {
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t space = std::min(text.find(' ', i), text.size());
+    if (space > i) {
+      words.emplace_back(text.substr(i, space - i));
+    }
+    i = space + 1;
+  }
+  std::vector<std::string> units;
+  for (std::size_t w = 0; w < words.size(); ++w) {
+    // Not across a list's separator: "10 E, 20 E" may break after the comma.
+    const char last = w > 0 ? words[w - 1].back() : ' ';
+    const bool separated = last == ',' || last == ';' || last == ':';
+    const bool glued =
+        w > 0 && !separated && (BindsToNeighbours(words[w]) || BindsToNeighbours(words[w - 1]));
+    if (glued) {
+      units.back() += " " + words[w];
+    } else {
+      units.push_back(words[w]);
+    }
+  }
+  return units;
+}
+
+// Greedy wrap into at most maxLines lines; what does not fit is cut.
 std::vector<std::string> WrappedLines(std::string_view text, double maxWidth, double size,
                                       bool bold, int maxLines) {
   std::vector<std::string> lines;
   std::string line;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const std::size_t space = text.find(' ', i);
-    const std::string_view word =
-        text.substr(i, space == std::string_view::npos ? std::string_view::npos : space - i);
-    i = space == std::string_view::npos ? text.size() : space + 1;
-    if (word.empty()) {
-      continue;
+  for (const std::string& unit : WrapUnits(text)) {
+    std::string joined = line;
+    if (!joined.empty()) {
+      joined += ' ';
     }
-    const std::string joined = line.empty() ? std::string(word) : line + " " + std::string(word);
-    if (line.empty() || TextWidth(joined, size, bold) <= maxWidth ||
-        static_cast<int>(lines.size()) + 1 == maxLines) {
-      line = joined;
-      if (static_cast<int>(lines.size()) + 1 == maxLines &&
-          TextWidth(line, size, bold) > maxWidth) {
-        break;  // the last line takes the rest, cut below
-      }
+    joined += unit;
+    const bool lastLine = static_cast<int>(lines.size()) + 1 >= maxLines;
+    if (line.empty() || lastLine || TextWidth(joined, size, bold) <= maxWidth) {
+      line = joined;  // the last line takes the rest, cut below
     } else {
       lines.push_back(FittedText(line, maxWidth, size, bold));
-      line = std::string(word);
+      line = unit;
     }
-  }
-  if (i < text.size()) {
-    line += " " + std::string(text.substr(i));
   }
   if (!line.empty()) {
     lines.push_back(FittedText(line, maxWidth, size, bold));
@@ -78,18 +107,31 @@ AxisScale ScaleOf(const FigureAxis& axis) {
   return {axis.scale, axis.from * axis.displayScale, axis.to * axis.displayScale};
 }
 
-Layout LayOut(const Figure& figure) {
+double LegendTop(const Layout& layout) {
+  return kPad + static_cast<double>(layout.titleLines.size()) * kTitleLine + 6;
+}
+
+double TableTop(const Layout& layout) {
+  return LegendTop(layout) + static_cast<double>(layout.legendRows.size()) * kLegendRow;
+}
+
+Layout LayOut(const Figure& figure, std::string_view marksTable) {
   Layout layout;
   const double innerWidth = kFigureWidth - 2 * kPad;
   layout.titleLines = WrappedLines(figure.title, innerWidth, kTitleSize, true, kTitleMaxLines);
 
+  std::vector<LegendKey> keys = figure.legend;
+  if (keys.empty()) {
+    for (std::size_t i = 0; i < figure.curves.size(); ++i) {
+      keys.push_back({figure.curves[i].legend, StyleOf(figure, i)});
+    }
+  }
   std::vector<LegendEntry> row;
   double rowWidth = 0;
-  for (std::size_t i = 0; i < figure.curves.size(); ++i) {
-    LegendEntry entry{i,
-                      FittedText(figure.curves[i].legend,
-                                 innerWidth - kLegendSample - kLegendSampleGap, kLegendSize),
-                      0};
+  for (const LegendKey& key : keys) {
+    LegendEntry entry{
+        key.style, FittedText(key.text, innerWidth - kLegendSample - kLegendSampleGap, kLegendSize),
+        0};
     entry.width = kLegendSample + kLegendSampleGap + TextWidth(entry.text, kLegendSize);
     const double widthWith = rowWidth + (row.empty() ? 0 : kLegendEntryGap) + entry.width;
     if (!row.empty() && widthWith > innerWidth) {
@@ -104,9 +146,12 @@ Layout LayOut(const Figure& figure) {
     layout.legendRows.push_back(std::move(row));
   }
 
+  if (!marksTable.empty()) {
+    layout.tableLines = WrappedLines(marksTable, innerWidth, kLegendSize, false, kTableMaxLines);
+  }
+
   PlotArea& plot = layout.plot;
-  plot.top = kPad + static_cast<double>(layout.titleLines.size()) * kTitleLine + 6 +
-             static_cast<double>(layout.legendRows.size()) * kLegendRow + 12;
+  plot.top = TableTop(layout) + static_cast<double>(layout.tableLines.size()) * kLegendRow + 12;
   const double bottom =
       kTickLength + kTickLabelGap + TextHeight(kTickSize) + 6 + TextHeight(kAxisLabelSize) + kPad;
   plot.height = kFigureHeight - plot.top - bottom;
@@ -161,6 +206,11 @@ const AxisLayout& AxisOn(const Layout& layout, Side side) {
 }
 
 }  // namespace layout
+
+CurveStyle StyleOf(const Figure& figure, std::size_t curve) {
+  const std::optional<CurveStyle>& style = figure.curves.at(curve).style;
+  return style ? *style : CurveStyleAt(curve);
+}
 
 void CheckFigure(const Figure& figure) {
   if (figure.curves.empty()) {

@@ -60,7 +60,7 @@ struct Box {
 Box TextBox(PixelPoint at, std::string_view text, double size, TextAnchor anchor);
 
 struct LegendEntry {
-  std::size_t curve = 0;
+  CurveStyle style;
   std::string text;
   double width = 0;
 };
@@ -77,6 +77,7 @@ struct AxisLayout {
 struct Layout {
   std::vector<std::string> titleLines;
   std::vector<std::vector<LegendEntry>> legendRows;
+  std::vector<std::string> tableLines;  // the marks table, under the legend
   PlotArea plot;
   AxisLayout x;
   AxisLayout y;
@@ -86,7 +87,14 @@ struct Layout {
 // The scale of an axis as drawn (its values times its display scale).
 AxisScale ScaleOf(const FigureAxis& axis);
 
-Layout LayOut(const Figure& figure);
+// The figure's layout with the marks table's text (empty: no table) under
+// its legend, wrapped onto at most kTableMaxLines lines.
+inline constexpr int kTableMaxLines = 8;
+Layout LayOut(const Figure& figure, std::string_view marksTable = "");
+
+// Where the first legend row, and the first line of the marks table, start.
+double LegendTop(const Layout& layout);
+double TableTop(const Layout& layout);
 
 // Pixels of a value along the x axis, and along a vertical axis.
 double PixelX(const Layout& layout, double x);

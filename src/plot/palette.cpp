@@ -15,7 +15,7 @@ constexpr std::array<CurveStyle, kCurveStyleCount> kStyles = {{
     {"#E69F00", "14 4"},          // orange
     {"#56B4E9", "5 5"},           // sky blue
     {"#000000", "14 3 2 3 2 3"},  // black
-    {"#F0E442", "2 6"},           // yellow
+    {"#882255", "2 3 6 3"},       // wine
 }};
 
 }  // namespace

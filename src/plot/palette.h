@@ -1,9 +1,10 @@
 #pragma once
 
-// The eight curve styles of every chart: the Okabe-Ito colours, told apart
-// by readers with any common colour-vision deficiency, each with its own dash
-// pattern, so that curves stay distinct on a greyscale print too. The order
-// puts the colours that stand out best on white first.
+// The eight curve styles of every chart: seven of the Okabe-Ito colours, told
+// apart by readers with any common colour-vision deficiency, and a dark wine
+// in place of its yellow, which vanishes on white paper and in greyscale;
+// each with its own dash pattern, so that curves stay distinct on a greyscale
+// print too. The order puts the colours that stand out best on white first.
 
 #include <cstddef>
 #include <string_view>

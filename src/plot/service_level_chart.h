@@ -2,10 +2,15 @@
 
 // The service-level chart of a contact centre: the service level against the
 // number of agents on the left axis, the average speed of answer (ASA) on the
-// right, the target as a line and the first count that meets every target
-// marked.
+// right, and every other target a sizing uses drawn with its measure: the
+// abandonment and the occupancy in percent on the left, each with its cap as
+// a line, the ASA target as a line on the right. The first count that meets
+// every target is marked, and the targets that decide it are said. One case
+// draws each measure in a colour of its own; several draw each case in one
+// colour, a dash for each measure, with a legend entry per case.
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,17 +20,37 @@
 
 namespace zx::plot {
 
-// One agent count's results: service level as a share (0.839), ASA in
-// seconds; NaN both where the queue is unstable.
+// One agent count's results: service level, abandonment and occupancy as
+// shares (0.839), ASA in seconds; NaN where the queue is unstable (and the
+// abandonment without callers who hang up).
 struct StaffingPoint {
   double agents = 0;
   double serviceLevel = 0;
   double asa = 0;
+  double abandon = std::numeric_limits<double>::quiet_NaN();
+  double occupancy = std::numeric_limits<double>::quiet_NaN();
 };
 
 struct ServiceTarget {
   double share = 0.8;  // of calls answered within seconds
   double seconds = 20;
+};
+
+// The targets beside the service level that the sizing uses, as shares and
+// seconds; empty when not asked for.
+struct FurtherTargets {
+  std::optional<double> asaSeconds;
+  std::optional<double> maxOccupancy;
+  std::optional<double> maxAbandon;
+};
+
+// The targets a count just below the first meeting count fails: those that
+// decide it.
+struct BindingTargets {
+  bool serviceLevel = false;
+  bool asa = false;
+  bool occupancy = false;
+  bool abandon = false;
 };
 
 struct StaffingCurve {
@@ -36,6 +61,8 @@ struct StaffingCurve {
   // The first agent count meeting every target, computed exactly by the
   // caller.
   std::optional<StaffingPoint> firstMeeting;
+  FurtherTargets further;
+  BindingTargets binding;
 };
 
 struct ServiceLevelChart {
@@ -43,18 +70,25 @@ struct ServiceLevelChart {
   std::string keyColumn;  // what the cases are for ("calls"); empty for one case
   double from = 0;        // the agents asked for
   double to = 1;
-  std::vector<StaffingCurve> cases;  // at most four: two curves each
+  std::vector<StaffingCurve> cases;  // at most four, and at most eight curves in all
   double asaTop = 0;                 // the top of the ASA axis in seconds; 0: from the points
+  ScaleKind xScale = ScaleKind::kLinear;
 };
+
+// How many curves a case draws: the service level and the ASA, and the
+// abandonment and the occupancy where a case caps them.
+std::size_t CurvesPerCase(const ServiceLevelChart& chart);
 
 // The results at the whole agent counts of from..to that SampleCurve picks
 // for the service level, each count evaluated once, agents increasing.
 std::vector<StaffingPoint> SampleStaffing(const std::function<StaffingPoint(double)>& evaluate,
                                           double from, double to,
-                                          std::size_t maxEvaluations = kDefaultEvaluations);
+                                          std::size_t maxEvaluations = kDefaultEvaluations,
+                                          bool logX = false);
 
 // Throws std::invalid_argument when there is nothing to draw: no case, more
-// than four, an empty range, no service level anywhere.
+// than four or more than eight curves, an empty range, fewer than two agent
+// counts with a service level.
 Figure ServiceLevelFigure(const ServiceLevelChart& chart);
 
 }  // namespace zx::plot

@@ -167,15 +167,27 @@ void SvgDocument::Polyline(std::span<const PixelPoint> points, const Stroke& str
 }
 
 void SvgDocument::Circle(PixelPoint centre, double radius, std::string_view fill,
-                         const Stroke& stroke) {
-  text += "<circle cx=\"" + SvgNumber(centre.x) + "\" cy=\"" + SvgNumber(centre.y) + "\" r=\"" +
+                         const Stroke& stroke, std::string_view role) {
+  text += "<circle";
+  if (!role.empty()) {
+    text += " class=\"" + XmlEscaped(role) + "\"";
+  }
+  text += " cx=\"" + SvgNumber(centre.x) + "\" cy=\"" + SvgNumber(centre.y) + "\" r=\"" +
           SvgNumber(radius) + "\" fill=\"" + XmlEscaped(fill) + "\"" + StrokeAttributes(stroke) +
           "/>\n";
 }
 
 void SvgDocument::Text(PixelPoint at, std::string_view content, const TextStyle& style) {
-  text += "<text x=\"" + SvgNumber(at.x) + "\" y=\"" + SvgNumber(at.y) + "\" font-size=\"" +
+  text += "<text";
+  if (!style.role.empty()) {
+    text += " class=\"" + XmlEscaped(style.role) + "\"";
+  }
+  text += " x=\"" + SvgNumber(at.x) + "\" y=\"" + SvgNumber(at.y) + "\" font-size=\"" +
           SvgNumber(style.size) + "\" fill=\"" + XmlEscaped(style.colour) + "\"";
+  if (style.halo) {
+    text +=
+        " stroke=\"#ffffff\" stroke-width=\"3\" stroke-linejoin=\"round\" paint-order=\"stroke\"";
+  }
   if (style.anchor != TextAnchor::kStart) {
     text += " text-anchor=\"" + std::string(AnchorName(style.anchor)) + "\"";
   }

@@ -38,6 +38,10 @@ struct TextStyle {
   bool bold = false;
   std::string colour = "#000000";
   double rotation = 0;  // degrees, about the text's anchor point
+  // A white outline under the glyphs, so that a text stays readable where a
+  // line passes beneath it.
+  bool halo = false;
+  std::string role;  // the element's class, for readers of the SVG; empty for none
 };
 
 class SvgDocument {
@@ -50,7 +54,8 @@ class SvgDocument {
             const Stroke* stroke = nullptr);
   void Line(PixelPoint from, PixelPoint to, const Stroke& stroke);
   void Polyline(std::span<const PixelPoint> points, const Stroke& stroke);
-  void Circle(PixelPoint centre, double radius, std::string_view fill, const Stroke& stroke);
+  void Circle(PixelPoint centre, double radius, std::string_view fill, const Stroke& stroke,
+              std::string_view role = "");
   // A text whose baseline passes through at (before rotation).
   void Text(PixelPoint at, std::string_view text, const TextStyle& style);
 

@@ -50,7 +50,7 @@ check usage-error-closed-stdout 2 '--circuits 9:1 runs backwards' \
 # At the edges: quick, and at most a few hundred kilobytes.
 small='[ "$(wc -c <out)" -lt 300000 ] && [ "$(wc -c <out)" -gt 1000 ]'
 edges=(
-  "blocking erlang-b --erlangs 1e9 --circuits 0:1e9 --gos 1e-300,0.5"
+  "blocking erlang-b --erlangs 1e9 --circuits 0:1e9 --gos 1e-29,0.5"
   "blocking poisson --erlangs 0:1e9 --circuits 1,1e9 --gos 0.01"
   "blocking extended-erlang-b --retry-percent 99.99 --erlangs 0.001,1e6 --circuits 0:2e6"
   "capacity erlang-b --gos 1e-300,0.999 --circuits 0:1e9"
@@ -61,6 +61,10 @@ edges=(
 for edge in "${edges[@]}"; do
   check "edge: $edge" 0 "" "\"\$Z\" plot $edge >out && $small"
 done
+# A log axis spans at most 30 decades: a GoS that would stretch the blocking
+# axis further is refused by name.
+check "edge: a GoS beyond the blocking axis" 2 "--gos 1e-300 would stretch the blocking axis" \
+  '"$Z" plot blocking erlang-b --erlangs 1e9 --circuits 0:1e9 --gos 1e-300,0.5'
 check "edge: beyond the engine's circuits" 2 "--circuits 1:1e+300 reaches beyond 1e9" \
   '"$Z" plot blocking erlang-b --erlangs 10 --circuits 1:1e300'
 

@@ -36,15 +36,22 @@ constexpr std::string_view kCapacityHelp =
 
 constexpr std::string_view kServiceLevelHelp =
     "The service level of a contact centre against agents, the ASA on the right\n"
-    "axis, the target as a line and the first count meeting every target marked\n"
+    "axis, and every target the sizing uses drawn as a line with its measure: the\n"
+    "abandonment (--max-abandon-percent) and the occupancy (--max-occupancy-percent)\n"
+    "as curves on the left axis, the --asa target on the right one. The first count\n"
+    "meeting every target is marked and the targets that decide it say \"binding\"\n"
     "(Erlang C; Erlang A with --patience). The service level is the share of the\n"
     "offered calls answered within the target's time, the ASA the mean wait of the\n"
-    "answered calls.";
+    "answered calls. The ASA axis reaches the counts that answer a tenth of the\n"
+    "calls in time: higher waits, just above the load, are cut and said so.";
 
 constexpr std::string_view kListFooter =
     "Every option but the range is a list (0.01,0.02,0.05) or a range start:stop:step;\n"
     "exactly one of them may list several values, and it makes the curves (at most\n"
-    "8; 4 cases on a service-level chart). The chart is SVG of 800 x 500 px\n"
+    "8; 4 cases on a service-level chart). A range whose end is 1000 times its start\n"
+    "or more is drawn on a log axis (--linear-x keeps it linear, --log-x asks for one).\n"
+    "A mark whose label finds no free place beside it, or that lies beyond the range,\n"
+    "is listed under the legend. The chart is SVG of 800 x 500 px\n"
     "(rsvg-convert -f pdf turns it into PDF); --format csv writes the points drawn\n"
     "and the marked crossings instead. Without -o (or with -o -) it goes to standard\n"
     "output. Exit status: 0 written, 1 the output could not be written, 2 a usage\n"
@@ -63,13 +70,27 @@ struct TextOption {
   bool Given() const { return option != nullptr && option->count() > 0; }
 };
 
-// The output options every chart takes.
+// The output options every chart takes, and the scale of its x axis.
 struct Output {
   TextOption file;
   std::string format = "svg";
+  bool logX = false;
+  bool linearX = false;
+
+  plot::ScaleChoice XScale() const {
+    if (logX && linearX) {
+      throw UsageError("give --log-x or --linear-x, not both");
+    }
+    return logX ? plot::ScaleChoice::kLog
+                : (linearX ? plot::ScaleChoice::kLinear : plot::ScaleChoice::kAuto);
+  }
 };
 
 void AddOutput(CLI::App& chart, Output& output) {
+  chart.add_flag("--log-x", output.logX,
+                 "a log scale along x (by itself where the range is above 0 and its end at least "
+                 "1000 times its start)");
+  chart.add_flag("--linear-x", output.linearX, "a linear scale along x, however wide the range");
   output.file.option =
       chart.add_option("-o,--output", output.file.text, "the file to write (- standard output)")
           ->type_name("FILE");
@@ -322,8 +343,11 @@ class PlotRunner : public VerbRunner {
 
   int Run(OutputSink& out, std::istream& /*in*/) override {
     const Output* output = nullptr;
-    plot::Figure figure;
+    std::string text;
+    // What cannot be drawn is refused before anything is written, the chart
+    // and its csv alike.
     try {
+      plot::Figure figure;
       if (blockingChart->parsed()) {
         figure = charts::ModelBlockingFigure(BlockingRequest());
         output = &blockingOutput;
@@ -334,11 +358,10 @@ class PlotRunner : public VerbRunner {
         figure = charts::ServiceLevelFigureOf(ServiceLevelRequest());
         output = &serviceLevelOutput;
       }
+      text = output->format == "csv" ? plot::FigureCsv(figure) : plot::FigureSvg(figure);
     } catch (const std::invalid_argument& refused) {
       throw UsageError(refused.what());
     }
-    const std::string text =
-        output->format == "csv" ? plot::FigureCsv(figure) : plot::FigureSvg(figure);
     if (!output->file.Given() || output->file.text == "-") {
       out.Write(text);
       return 0;
@@ -357,6 +380,7 @@ class PlotRunner : public VerbRunner {
     request.gos = blocking.Gos(FindModelFace(blocking.model)->Target().name == param::kGos.name
                                    ? "GoS lines"
                                    : "target lines");
+    request.xScale = blockingOutput.XScale();
     if (loadErlangs.Given() && loadCcs.Given()) {
       throw UsageError("give the load as --erlangs or as --ccs, not both");
     }
@@ -377,6 +401,7 @@ class PlotRunner : public VerbRunner {
       for (double& value : request.loads) value /= perErlang;
     } else if (IsRange(load.text)) {
       request.against = plot::BlockingAgainst::kLoad;
+      request.loadOption = OptionName(loadParam);
       std::tie(request.from, request.to) = RangeOf(load, OptionName(loadParam), "0:50");
       request.from /= perErlang;
       request.to /= perErlang;
@@ -402,6 +427,7 @@ class PlotRunner : public VerbRunner {
     }
     std::tie(request.from, request.to) = RangeOf(capacityCircuits, "--circuits", "1:100");
     request.perCircuit = perCircuit;
+    request.xScale = capacityOutput.XScale();
     return request;
   }
 
@@ -425,6 +451,7 @@ class PlotRunner : public VerbRunner {
     request.maxAbandonPercent = ListOf(maxAbandon, "--max-abandon-percent");
     request.patienceSeconds = ListOf(patience, "--patience");
     std::tie(request.from, request.to) = RangeOf(agents, "--agents", "30:60");
+    request.xScale = serviceLevelOutput.XScale();
     return request;
   }
 

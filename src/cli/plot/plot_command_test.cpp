@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -185,7 +186,9 @@ TEST(PlotCommand, ItsSvgParsesAndRendersInsideItsBounds) {
     const testing::Picture picture = testing::RenderSvg(run.out);
     ASSERT_EQ(picture.width, 800);
     ASSERT_EQ(picture.height, 500);
-    const std::size_t curves = args[1] == "service-level" ? 4 : 3;
+    // A service-level chart of two cases draws each case in a colour of its
+    // own, its service level solid and its ASA dashed.
+    const std::size_t curves = args[1] == "service-level" ? 2 : 3;
     for (std::size_t c = 0; c < curves; ++c) {
       const std::string_view colour = plot::CurveStyleAt(c).colour;
       int ink = 0;
@@ -284,6 +287,147 @@ TEST_F(PlotOutput, AUsageErrorWritesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+// The texts of an SVG chart, in the order drawn.
+std::vector<std::string> SvgTexts(const std::string& svg) {
+  std::vector<std::string> texts;
+  for (std::size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at)) {
+    const std::size_t start = svg.find('>', at) + 1;
+    const std::size_t end = svg.find("</text>", start);
+    texts.push_back(svg.substr(start, end - start));
+    at = end;
+  }
+  return texts;
+}
+
+// What a report's reader looks for on each chart: the answers and targets
+// drawn, the axes' ticks in full, what the chart leaves out said.
+TEST(PlotCommand, DrawsWhatAReportNeeds) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> texts;  // each drawn as a text of its own
+    std::vector<std::string> absent;
+  } cases[] = {
+      // Every servers needed labelled.
+      {{"blocking", "erlang-b", "--erlangs", "10", "--circuits", "1:35", "--gos", "0.01,0.02,0.05"},
+       {"15", "17", "18", "GoS 0.01", "GoS 0.02", "GoS 0.05"},
+       {}},
+      {{"blocking", "erlang-b", "--erlangs", "12.35", "--circuits", "1:40", "--gos", "0.01,0.02"},
+       {"20", "21"},
+       {}},
+      // Wide ranges on log axes, ticks in full.
+      {{"blocking", "erlang-b", "--erlangs", "1000,10000,100000,1000000", "--circuits", "1:2000000",
+        "--gos", "0.01"},
+       {"1", "10", "100", "1,000", "100,000", "1,000,000", "9,970", "1,000,000 E"},
+       {"1e6", "2e5", "1e6 E"}},
+      {{"capacity", "erlang-b", "--gos", "0.01", "--circuits", "1:2000000"},
+       {"10", "1,000", "1,000,000", "0.1"},
+       {"2e5", "1.2e6"}},
+      {{"capacity", "erlang-b", "--gos", "0.01", "--circuits", "1:2000000", "--linear-x"},
+       {"500,000", "2,000,000"},
+       {"10", "5e5", "2e6"}},
+      {{"capacity", "erlang-b", "--gos", "0.01", "--circuits", "0:2000000"},
+       {"0", "1,000,000"},
+       {"10"}},
+      {{"blocking", "erlang-b", "--erlangs", "1:1000000", "--circuits", "10,100,1000", "--gos",
+        "0.01"},
+       {"1,000", "100,000", "4.461 E", "84.06 E", "971.2 E"},
+       {}},
+      // A largest load is never rounded up.
+      {{"blocking", "erlang-b", "--erlangs", "0:50", "--circuits", "30", "--gos", "0.01"},
+       {"20.33 E"},
+       {"20.34 E"}},
+      // Every target a sizing uses drawn, the deciding one said.
+      {{"service-level", "--calls", "300", "--aht", "240", "--sl", "50/20", "--asa", "5",
+        "--agents", "38:60"},
+       {"48 agents", "target 50 % in 20 s", "ASA \xE2\x89\xA4 5 s (binding)",
+        std::string("unstable at 38\xE2\x80\x93") + "40 agents"},
+       {"target 50 % in 20 s (binding)"}},
+      {{"service-level", "--calls", "300", "--aht", "240", "--sl", "80/20", "--patience", "120",
+        "--max-abandon-percent", "3", "--max-occupancy-percent", "85", "--agents", "30:60"},
+       {"Abandoned", "Occupancy", "abandoned \xE2\x89\xA4 3 %",
+        "occupancy \xE2\x89\xA4 85 % (binding)", "Service level, abandoned, occupancy (%)"},
+       {}},
+      // What the chart leaves out, said.
+      {{"service-level", "--calls", "300", "--aht", "240", "--sl", "80/20", "--patience", "600",
+        "--agents", "30:60"},
+       {"ASA above 100 s not shown", "44 agents"},
+       {}},
+      // Crossings beyond the range said; a GoS line on the frame keeps its label.
+      {{"blocking", "erlang-b", "--erlangs", "10,45", "--circuits", "1:60", "--gos", "0.001"},
+       {"21", "for 45 E at GoS 0.001 (beyond 60)"},
+       {}},
+      {{"blocking", "erlang-b", "--erlangs", "10", "--circuits", "1:8", "--gos", "0.001"},
+       {"GoS 0.001", "21 at GoS 0.001 (beyond 8)"},
+       {}},
+      // The model's words, the load as entered.
+      {{"blocking", "erlang-c", "--t", "0,0.1,0.5,1", "--target", "0.2", "--erlangs", "20",
+        "--circuits", "1:40"},
+       {"t = 0.1 holding times", "26", "24", "23", "22", "target 0.2"},
+       {"t = 0.1"}},
+      {{"blocking", "erlang-b", "--ccs", "360,720", "--circuits", "1:40", "--gos", "0.01"},
+       {"360 CCS", "720 CCS"},
+       {"10 E"}},
+      {{"blocking", "erlang-b", "--ccs", "0:1800", "--circuits", "20,30", "--gos", "0.01"},
+       {"Offered load (CCS)", "433.1 CCS", "732.1 CCS", "1,800"},
+       {"12.03 E"}},
+      // Several cases: one legend entry each, and a measure they share once.
+      {{"service-level", "--calls", "300", "--aht", "240", "--sl", "80/20,90/10", "--agents",
+        "38:60"},
+       {"80 % in 20 s", "90 % in 10 s", "service level", "ASA", "46 agents", "49 agents",
+        std::string("unstable at 38\xE2\x80\x93") + "40 agents"},
+       {"Service level in 20 s, 80 % in 20 s"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"plot"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliRun run = RunCli(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> texts = SvgTexts(run.out);
+    std::string all;
+    for (const std::string& text : texts) all += text + " | ";
+    for (const std::string& text : c.texts) {
+      // A mark's label stands alone, or is listed in the marks table.
+      const bool alone = std::find(texts.begin(), texts.end(), text) != texts.end();
+      const bool tabled = std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+        return t.rfind("Servers needed: ", 0) == 0 && t.find(text) != std::string::npos;
+      });
+      EXPECT_TRUE(alone || tabled)
+          << c.args[0] << " " << c.args[2] << ": no text " << text << " in " << all;
+    }
+    for (const std::string& text : c.absent) {
+      EXPECT_EQ(std::find(texts.begin(), texts.end(), text), texts.end())
+          << c.args[0] << ": " << text << " drawn";
+    }
+  }
+}
+
+// Values that span nothing (loads near 0 on 0:1 circuits, a load of 1e-300 E)
+// draw on an axis of the least span, in svg and csv alike.
+TEST(PlotCommand, ValuesSpanningNothingDrawOnAMinimalAxis) {
+  const std::vector<std::string> cases[] = {
+      {"capacity", "erlang-b", "--gos", "1e-300", "--circuits", "0:1"},
+      {"capacity", "poisson", "--gos", "1e-300", "--circuits", "0:1"},
+      {"capacity", "extended-erlang-b", "--retry-percent", "50", "--gos", "1e-300", "--circuits",
+       "0:1"},
+      {"capacity", "erlang-c", "--t", "0", "--target", "1e-300", "--circuits", "0:1"},
+      {"capacity", "erlang-b", "--gos", "1e-300", "--circuits", "0:1", "--per-circuit"},
+      {"service-level", "--erlangs", "1e-300", "--aht", "240", "--sl", "80/20", "--agents", "1:10"},
+  };
+  for (const auto& chart : cases) {
+    for (const std::string format : {"svg", "csv"}) {
+      std::vector<std::string> args = {"plot"};
+      args.insert(args.end(), chart.begin(), chart.end());
+      args.insert(args.end(), {"--format", format});
+      const CliRun run = RunCli(args);
+      EXPECT_EQ(run.status, 0) << chart[0] << " " << chart[1] << " " << format << ": " << run.err;
+      EXPECT_NE(run.out, "") << chart[0] << " " << chart[1] << " " << format;
+      if (format == "svg") {
+        EXPECT_EQ(testing::XmlError(run.out), "") << chart[1];
+      }
+    }
+  }
+}
+
 TEST(PlotCommand, RefusesWhatItCannotDrawAsAUsageError) {
   struct Case {
     std::vector<std::string> args;
@@ -331,6 +475,24 @@ TEST(PlotCommand, RefusesWhatItCannotDrawAsAUsageError) {
       {{"service-level", "--calls", "300", "--aht", "240", "--sl", "80/20", "--agents", "30:60",
         "--format", "png"},
        "--format"},
+      {{"blocking", "erlang-b", "--erlangs", "10", "--circuits", "1:40", "--gos", "1e-300"},
+       "--gos 1e-300 would stretch the blocking axis over more than 30 decades"},
+      {{"blocking", "erlang-c", "--t", "0.1", "--erlangs", "10", "--circuits", "1:40", "--target",
+        "1e-40"},
+       "--target 1e-40 would stretch"},
+      {{"service-level", "--calls", "0", "--aht", "240", "--sl", "80/20", "--agents", "1:10"},
+       "--calls 0: no traffic is offered"},
+      {{"service-level", "--erlangs", "40", "--aht", "240", "--sl", "80/20", "--agents", "39:41"},
+       "the queue is stable at only one agent count of the range"},
+      {{"service-level", "--calls", "300", "--aht", "240", "--sl", "80/20", "--patience",
+        "60,120,300,600", "--max-abandon-percent", "3", "--agents", "30:60"},
+       "4 cases of 3 curves each"},
+      {{"capacity", "erlang-b", "--gos", "0.01", "--circuits", "0:100", "--log-x"},
+       "--circuits 0:100 does not lie above 0, which a log axis needs"},
+      {{"blocking", "erlang-b", "--erlangs", "1e-300:1", "--circuits", "10", "--log-x"},
+       "spans more than 30 decades"},
+      {{"capacity", "erlang-b", "--gos", "0.01", "--circuits", "1:100", "--log-x", "--linear-x"},
+       "give --log-x or --linear-x, not both"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"plot"};
