@@ -127,7 +127,9 @@ double GroupKbps(const CallBandwidth& call, double calls) {
   if (!(calls >= 0 && std::isfinite(calls))) {
     throw std::invalid_argument("the number of calls must be finite and at least 0");
   }
-  return calls * call.kbpsPerCall;
+  // In whole bits first: 23 calls of 218 bytes every 20 ms are 2005.6 kbit/s
+  // to the last digit.
+  return calls * call.packetBytes * 8 / call.ptime;
 }
 
 double CallsThatFit(const CallBandwidth& call, double linkKbps) {
