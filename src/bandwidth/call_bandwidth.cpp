@@ -79,14 +79,13 @@ CallBandwidth BandwidthPerCall(const CallSettings& settings) {
   if (settings.ptime && !(*settings.ptime > 0 && *settings.ptime <= kLongestPtime)) {
     throw std::invalid_argument("the packetisation time must lie above 0 and at most 1000 ms");
   }
-  if (settings.codecKbps &&
-      !(*settings.codecKbps > 0 && *settings.codecKbps <= kMostCodecKbps)) {
+  if (settings.codecKbps && !(*settings.codecKbps > 0 && *settings.codecKbps <= kMostCodecKbps)) {
     throw std::invalid_argument("the codec's rate must lie above 0 and at most 10000 kbit/s");
   }
   if (IsIlbc(codec)) {
     // Its rate follows its frames; at 13.33 kbit/s the frames are 30 ms.
-    const bool longFrames = settings.ptime ? *settings.ptime == 30
-                                           : settings.codecKbps == kIlbcLongKbps;
+    const bool longFrames =
+        settings.ptime ? *settings.ptime == 30 : settings.codecKbps == kIlbcLongKbps;
     call.ptime = settings.ptime.value_or(longFrames ? 30 : 20);
     if (call.ptime != 20 && call.ptime != 30) {
       throw std::invalid_argument("ilbc sends 20 or 30 ms frames: give --ptime 20 or 30");

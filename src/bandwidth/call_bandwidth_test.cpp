@@ -65,9 +65,8 @@ TEST(CallBandwidth, BytesPerPacketAndKbitPerCall) {
     settings.srtp = c.srtp;
     settings.crtp = c.crtp;
     const CallBandwidth call = BandwidthPerCall(settings);
-    const std::string what = std::string(c.codec) + " on " +
-                             std::string(LinkLayerOf(c.link).name) + " at " +
-                             std::to_string(call.ptime) + " ms";
+    const std::string what = std::string(c.codec) + " on " + std::string(LinkLayerOf(c.link).name) +
+                             " at " + std::to_string(call.ptime) + " ms";
     EXPECT_EQ(call.payloadBytes, c.payload) << what;
     EXPECT_EQ(call.headerBytes, c.headers) << what;
     EXPECT_EQ(call.linkBytes, c.linkBytes) << what;
@@ -102,8 +101,8 @@ TEST(CallBandwidth, CallsThatFitALink) {
     const CallBandwidth& call;
     double linkKbps, calls;
   } cases[] = {
-      {g711, 872, 10}, {g711, 871.99, 9}, {g711, 87.19, 0}, {g711, 0, 0},
-      {g711, 2048, 23}, {g729, 704, 30},  {g729, 703.99, 29}, {g711, 176841.6, 2028},
+      {g711, 872, 10},  {g711, 871.99, 9}, {g711, 87.19, 0},   {g711, 0, 0},
+      {g711, 2048, 23}, {g729, 704, 30},   {g729, 703.99, 29}, {g711, 176841.6, 2028},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CallsThatFit(c.call, c.linkKbps), c.calls) << c.linkKbps;
@@ -118,23 +117,55 @@ TEST(CallBandwidth, RefusesWhatCannotBeSent) {
     bool crtp;
     std::string_view message;
   } cases[] = {
-      {"opus", {}, {}, Link::kEthernet, false,
+      {"opus",
+       {},
+       {},
+       Link::kEthernet,
+       false,
        "opus has no rate of its own: give it with --codec-kbps"},
-      {"ilbc", {}, 40.0, Link::kEthernet, false,
+      {"ilbc",
+       {},
+       40.0,
+       Link::kEthernet,
+       false,
        "ilbc sends 20 or 30 ms frames: give --ptime 20 or 30"},
-      {"g729", {}, {}, Link::kEthernet, true,
+      {"g729",
+       {},
+       {},
+       Link::kEthernet,
+       true,
        "--crtp is for point-to-point links (--link ppp): an Ethernet frame cannot shrink below "
        "its minimum"},
-      {"g729", {}, {}, Link::kVlan, true,
+      {"g729",
+       {},
+       {},
+       Link::kVlan,
+       true,
        "--crtp is for point-to-point links (--link ppp): an Ethernet frame cannot shrink below "
        "its minimum"},
-      {"g729", {}, {}, Link::kIp, true,
+      {"g729",
+       {},
+       {},
+       Link::kIp,
+       true,
        "--crtp compresses headers on a point-to-point link: give --link ppp"},
-      {"g711", {}, 0.0, Link::kEthernet, false,
+      {"g711",
+       {},
+       0.0,
+       Link::kEthernet,
+       false,
        "the packetisation time must lie above 0 and at most 1000 ms"},
-      {"g711", {}, 1001.0, Link::kEthernet, false,
+      {"g711",
+       {},
+       1001.0,
+       Link::kEthernet,
+       false,
        "the packetisation time must lie above 0 and at most 1000 ms"},
-      {"g711", 0.0, {}, Link::kEthernet, false,
+      {"g711",
+       0.0,
+       {},
+       Link::kEthernet,
+       false,
        "the codec's rate must lie above 0 and at most 10000 kbit/s"},
       {"nothing", {}, {}, Link::kEthernet, false, "a codec is needed"},
   };

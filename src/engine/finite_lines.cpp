@@ -119,9 +119,8 @@ struct PlaceSums {
   double logBlocked = 0;
 
   void Scale() {
-    for (double* sum :
-         {&states, &waiting, &queue, &answered, &abandoned, &answeredWait, &withinTime,
-          &notWithinTime}) {
+    for (double* sum : {&states, &waiting, &queue, &answered, &abandoned, &answeredWait,
+                        &withinTime, &notWithinTime}) {
       *sum *= kScaleDown;
     }
     ++scale;
@@ -132,7 +131,8 @@ struct PlaceSums {
 // scale), the ratios t_{i} / t_{i-1} = A / (N + i r) falling below 1 from
 // there on. Without patience the ratios are all A / N.
 double CarryToLastPlace(const Chain& chain, double from, double term) {
-  if (chain.r == 0) return std::log(term) + (chain.places - from) * std::log(chain.load / chain.agents);
+  if (chain.r == 0)
+    return std::log(term) + (chain.places - from) * std::log(chain.load / chain.agents);
   double carried = term;
   int below = 0;  // carried is held scaled by 2^(-kScaleBits below)
   for (double i = from + 1; i <= chain.places; i += 1) {
@@ -254,8 +254,8 @@ ChainMeasures Measure(const Chain& chain, bool timed) {
   const PlaceSums sums = SumPlaces(chain, timed);
   // The states with a free agent, sum over k < N of p(k) / p(N) = 1 / B - 1,
   // in the sums' scale.
-  const double free = std::ldexp(ErlangBComplement(chain.agents, chain.load) / b,
-                                 -kScaleBits * sums.scale);
+  const double free =
+      std::ldexp(ErlangBComplement(chain.agents, chain.load) / b, -kScaleBits * sums.scale);
   const double total = free + sums.states;
   ChainMeasures m;
   const double logBlocking = sums.logBlocked - std::log(total);
@@ -404,10 +404,9 @@ std::optional<int> FewestLines(const FiniteLinesCentre& centre, double maxBlocki
   if (r == 0) {
     // Without patience the blocking on endless lines is 1 - N / A, A the
     // attempts' load there: A = A0 + R (A - N) where A0 > N.
-    const double endless =
-        centre.load > centre.agents
-            ? (centre.load - centre.redial * centre.agents) / (1 - centre.redial)
-            : centre.load;
+    const double endless = centre.load > centre.agents
+                               ? (centre.load - centre.redial * centre.agents) / (1 - centre.redial)
+                               : centre.load;
     if (maxBlocking <= 1 - centre.agents / endless) return std::nullopt;
   }
   std::optional<double> low = fewestAt(centre.load);

@@ -81,8 +81,8 @@ FiniteLinesSizing SizeFiniteLines(const FiniteLinesCentre& centre,
   // with redials A (1 - R L) = A0: so N >= A0 u / (1 - R + R u) for the share
   // u = 1 - L that must be answered, and no fewer agents can do.
   const double share = AnsweredShareNeeded(centre, targets);
-  const double lowest = std::max(
-      1.0, std::floor(centre.load * share / (1 - centre.redial + centre.redial * share)));
+  const double lowest =
+      std::max(1.0, std::floor(centre.load * share / (1 - centre.redial + centre.redial * share)));
   const double highest = fixedLines ? centre.lines : kMaxLoad;
   FiniteLinesCentre at = centre;
   for (double agents = lowest; agents <= highest; agents += 1) {

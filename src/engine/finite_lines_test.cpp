@@ -130,12 +130,13 @@ TEST(FiniteLines, CheckValues) {
       {120, 0, 41, 50, 40, 0.00829248966924906, NAN, NAN, NAN, 0.818415122148955, NAN, NAN, NAN},
   };
   for (const Case& c : cases) {
-    const FiniteLinesResult got = FiniteLines({40, 240, c.patience, c.redial, c.agents, c.lines}, 20);
+    const FiniteLinesResult got =
+        FiniteLines({40, 240, c.patience, c.redial, c.agents, c.lines}, 20);
     const double expected[] = {c.totalOffered, c.blocking, c.pWait,     c.abandon,  c.meanWait,
                                c.serviceLevel, c.asa,      c.occupancy, c.lostShare};
-    const double values[] = {got.totalOffered, got.blocking, got.pWait,     got.abandon,
-                             got.meanWait,     got.serviceLevel, got.asa, got.occupancy,
-                             got.lostShare};
+    const double values[] = {got.totalOffered, got.blocking,  got.pWait,
+                             got.abandon,      got.meanWait,  got.serviceLevel,
+                             got.asa,          got.occupancy, got.lostShare};
     for (std::size_t i = 0; i < std::size(values); ++i) {
       if (std::isnan(expected[i])) continue;
       EXPECT_NEAR(values[i], expected[i], 1e-13 * expected[i])
@@ -222,12 +223,13 @@ TEST(FiniteLines, LargeLoadsStayInRange) {
     double load, patience, redial;
     int agents, lines;
   } cases[] = {
-      {2000, 120, 0, 2030, 2100},   {2000, 120, 0.5, 1800, 4000}, {2000, 0, 0, 1500, 30000},
+      {2000, 120, 0, 2030, 2100},   {2000, 120, 0.5, 1800, 4000},    {2000, 0, 0, 1500, 30000},
       {2000, 0, 0.9, 2100, 2100},   {1e6, 120, 0, 1000000, 1000500}, {1e6, 0, 0, 999000, 1100000},
       {5000, 1e6, 0, 4000, 400000},
   };
   for (const Case& c : cases) {
-    const FiniteLinesResult f = FiniteLines({c.load, 240, c.patience, c.redial, c.agents, c.lines}, 20);
+    const FiniteLinesResult f =
+        FiniteLines({c.load, 240, c.patience, c.redial, c.agents, c.lines}, 20);
     for (const double share : {f.blocking, f.pWait, f.abandon, f.serviceLevel, f.answered,
                                f.answeredLevel, f.occupancy, f.lostShare}) {
       EXPECT_TRUE(share >= 0 && share <= 1) << share << " at " << c.agents;
@@ -250,7 +252,7 @@ TEST(FiniteLines, FewestLines) {
       {120, 0, 46, 0.01547, 50},  // blocking 0.0154601166526791 on 50 lines
       {120, 0, 46, 0.01545, 51},
       {120, 0, 46, 0.5, 46},
-      {0, 0, 30, 0.2, -1},   // 1 - 30 / 40 = 0.25 at best
+      {0, 0, 30, 0.2, -1},  // 1 - 30 / 40 = 0.25 at best
       {0, 0.5, 39, 0.02, -1},
   };
   for (const Case& c : cases) {
@@ -280,10 +282,10 @@ TEST(FiniteLines, RefusesWhatItCannotAnswer) {
     FiniteLinesCentre centre;
     double answerTime;
   } cases[] = {
-      {{-1, 240, 120, 0, 46, 50}, 20}, {{40, 0, 120, 0, 46, 50}, 20},
-      {{40, 240, -1, 0, 46, 50}, 20},  {{40, 240, 120, 1, 46, 50}, 20},
-      {{40, 240, 120, 0, 0, 50}, 20},  {{40, 240, 120, 0, 46, 45}, 20},
-      {{40, 240, 120, 0, 46, 50}, -1}, {{NAN, 240, 120, 0, 46, 50}, 20},
+      {{-1, 240, 120, 0, 46, 50}, 20},  {{40, 0, 120, 0, 46, 50}, 20},
+      {{40, 240, -1, 0, 46, 50}, 20},   {{40, 240, 120, 1, 46, 50}, 20},
+      {{40, 240, 120, 0, 0, 50}, 20},   {{40, 240, 120, 0, 46, 45}, 20},
+      {{40, 240, 120, 0, 46, 50}, -1},  {{NAN, 240, 120, 0, 46, 50}, 20},
       {{2e9, 240, 120, 0, 46, 50}, 20},
   };
   for (const Case& c : cases) {

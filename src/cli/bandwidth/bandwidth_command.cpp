@@ -69,9 +69,7 @@ class BandwidthRunner : public VerbRunner {
     for (const bandwidth::LinkLayer& layer : bandwidth::LinkLayers()) {
       linkHelp += Joined({"\n  ", layer.name, ": ", layer.help});
     }
-    sub.add_option("--link", link, linkHelp)
-        ->check(CLI::IsMember(LinkNames()))
-        ->type_name("LINK");
+    sub.add_option("--link", link, linkHelp)->check(CLI::IsMember(LinkNames()))->type_name("LINK");
     // The options write into the texts of `numbers`, which must not move.
     numbers.reserve(BandwidthSweep().params.size());
     for (const Param* param : BandwidthSweep().params) {
@@ -187,8 +185,7 @@ class BandwidthRunner : public VerbRunner {
       Fields results;
       if (!c.Has(kCodecKbps)) results.push_back(EngineField("codec_kbps", bytes.codecKbps));
       if (!c.Has(kPtime)) results.push_back(EngineField("ptime", bytes.ptime));
-      const double calls =
-          fit ? bandwidth::CallsThatFit(bytes, c.At(kLinkKbps)) : c.At(kChannels);
+      const double calls = fit ? bandwidth::CallsThatFit(bytes, c.At(kLinkKbps)) : c.At(kChannels);
       if (fit) results.push_back(CountField("calls", calls));
       results.push_back(CountField("payload_bytes", bytes.payloadBytes));
       results.push_back(CountField("packet_bytes", bytes.packetBytes));

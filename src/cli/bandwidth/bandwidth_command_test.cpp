@@ -22,10 +22,10 @@ TEST(BandwidthCommand, KbitOfSimultaneousCalls) {
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> lines = run.Lines();
   ASSERT_EQ(lines.size(), 2U);
-  EXPECT_EQ(Cells(lines[0]),
-            (std::vector<std::string>{"codec", "link", "codec_kbps", "ptime", "channels",
-                                      "payload_bytes", "packet_bytes", "packets_per_second",
-                                      "kbps_per_call", "kbps"}));
+  EXPECT_EQ(
+      Cells(lines[0]),
+      (std::vector<std::string>{"codec", "link", "codec_kbps", "ptime", "channels", "payload_bytes",
+                                "packet_bytes", "packets_per_second", "kbps_per_call", "kbps"}));
   EXPECT_EQ(Cells(lines[1]), (std::vector<std::string>{"g729", "ethernet", "8", "20", "30", "20",
                                                        "78", "50", "31.2", "936"}));
 }
@@ -64,9 +64,8 @@ TEST(BandwidthCommand, EveryOptionInCsv) {
 }
 
 TEST(BandwidthCommand, ListsGiveEveryCombinationAndFailuresTheirRows) {
-  const testing::CliRun run =
-      RunCli(Args({"--codec", "ilbc", "--ptime", "20:40:10", "--channels", "1,2", "--format",
-                   "json"}));
+  const testing::CliRun run = RunCli(
+      Args({"--codec", "ilbc", "--ptime", "20:40:10", "--channels", "1,2", "--format", "json"}));
   EXPECT_EQ(run.status, 1);
   const std::vector<std::string> lines = run.Lines();
   ASSERT_EQ(lines.size(), 6U);
@@ -78,9 +77,8 @@ TEST(BandwidthCommand, ListsGiveEveryCombinationAndFailuresTheirRows) {
             R"({"codec":"ilbc","link":"ethernet","ptime":30,"channels":2,"codec_kbps":13.33,)"
             R"("payload_bytes":50,"packet_bytes":108,"packets_per_second":33.333333333333336,)"
             R"("kbps_per_call":28.8,"kbps":57.6})");
-  EXPECT_EQ(lines[4],
-            R"({"codec":"ilbc","link":"ethernet","ptime":40,"channels":1,)"
-            R"("error":"ilbc sends 20 or 30 ms frames: give --ptime 20 or 30"})");
+  EXPECT_EQ(lines[4], R"({"codec":"ilbc","link":"ethernet","ptime":40,"channels":1,)"
+                      R"("error":"ilbc sends 20 or 30 ms frames: give --ptime 20 or 30"})");
 }
 
 TEST(BandwidthCommand, UsageErrors) {
