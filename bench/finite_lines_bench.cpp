@@ -12,24 +12,25 @@ namespace {
 
 using zx::engine::FiniteLinesCentre;
 
-void BM_FiniteLines(benchmark::State& state, FiniteLinesCentre centre) {
+void EvaluateFiniteLines(benchmark::State& state, FiniteLinesCentre centre) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(centre);
     benchmark::DoNotOptimize(zx::engine::FiniteLines(centre, 20));
   }
 }
-BENCHMARK_CAPTURE(BM_FiniteLines, 40_on_46_agents_50_lines, FiniteLinesCentre{40, 240, 120, 0, 46, 50})
+BENCHMARK_CAPTURE(EvaluateFiniteLines, 40_on_46_agents_50_lines,
+                  FiniteLinesCentre{40, 240, 120, 0, 46, 50})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_FiniteLines, 40_redials_50, FiniteLinesCentre{40, 240, 120, 0.5, 46, 50})
+BENCHMARK_CAPTURE(EvaluateFiniteLines, 40_redials_50, FiniteLinesCentre{40, 240, 120, 0.5, 46, 50})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_FiniteLines, 2000_on_1739_agents_1899_lines,
+BENCHMARK_CAPTURE(EvaluateFiniteLines, 2000_on_1739_agents_1899_lines,
                   FiniteLinesCentre{2000, 240, 120, 0, 1739, 1899})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_FiniteLines, 2000_endless_lines,
+BENCHMARK_CAPTURE(EvaluateFiniteLines, 2000_endless_lines,
                   FiniteLinesCentre{2000, 240, 120, 0, 2030, 1000000000})
     ->Unit(benchmark::kMicrosecond);
 
-void BM_FewestLines(benchmark::State& state, FiniteLinesCentre centre) {
+void FindFewestLines(benchmark::State& state, FiniteLinesCentre centre) {
   int lines = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(centre);
@@ -37,12 +38,12 @@ void BM_FewestLines(benchmark::State& state, FiniteLinesCentre centre) {
   }
   state.counters["lines"] = lines;
 }
-BENCHMARK_CAPTURE(BM_FewestLines, 2000, FiniteLinesCentre{2000, 240, 120, 0, 1739, 0})
+BENCHMARK_CAPTURE(FindFewestLines, 2000, FiniteLinesCentre{2000, 240, 120, 0, 1739, 0})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_FewestLines, 2000_redials_50, FiniteLinesCentre{2000, 240, 120, 0.5, 1859, 0})
+BENCHMARK_CAPTURE(FindFewestLines, 2000_redials_50, FiniteLinesCentre{2000, 240, 120, 0.5, 1859, 0})
     ->Unit(benchmark::kMicrosecond);
 
-void BM_Sizing(benchmark::State& state, FiniteLinesCentre centre) {
+void SizeAgentsAndLines(benchmark::State& state, FiniteLinesCentre centre) {
   zx::engine::FiniteLinesTargets targets;
   targets.serviceLevel = 0.8;
   targets.answerTime = 20;
@@ -56,17 +57,17 @@ void BM_Sizing(benchmark::State& state, FiniteLinesCentre centre) {
   state.counters["agents"] = sizing.agents;
   state.counters["lines"] = sizing.lines;
 }
-BENCHMARK_CAPTURE(BM_Sizing, 40, FiniteLinesCentre{40, 240, 120, 0, 0, 0})
+BENCHMARK_CAPTURE(SizeAgentsAndLines, 40, FiniteLinesCentre{40, 240, 120, 0, 0, 0})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Sizing, 400, FiniteLinesCentre{400, 240, 120, 0, 0, 0})
+BENCHMARK_CAPTURE(SizeAgentsAndLines, 400, FiniteLinesCentre{400, 240, 120, 0, 0, 0})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Sizing, 2000, FiniteLinesCentre{2000, 240, 120, 0, 0, 0})
+BENCHMARK_CAPTURE(SizeAgentsAndLines, 2000, FiniteLinesCentre{2000, 240, 120, 0, 0, 0})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Sizing, 2000_no_patience, FiniteLinesCentre{2000, 240, 0, 0, 0, 0})
+BENCHMARK_CAPTURE(SizeAgentsAndLines, 2000_no_patience, FiniteLinesCentre{2000, 240, 0, 0, 0, 0})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Sizing, 2000_redials_50, FiniteLinesCentre{2000, 240, 120, 0.5, 0, 0})
+BENCHMARK_CAPTURE(SizeAgentsAndLines, 2000_redials_50, FiniteLinesCentre{2000, 240, 120, 0.5, 0, 0})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Sizing, 40_on_50_lines, FiniteLinesCentre{40, 240, 120, 0, 0, 50})
+BENCHMARK_CAPTURE(SizeAgentsAndLines, 40_on_50_lines, FiniteLinesCentre{40, 240, 120, 0, 0, 50})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
