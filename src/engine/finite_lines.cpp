@@ -409,36 +409,48 @@ std::optional<int> FewestLines(const FiniteLinesCentre& centre, double maxBlocki
                                : centre.load;
     if (maxBlocking <= 1 - centre.agents / endless) return std::nullopt;
   }
-  std::optional<double> low = fewestAt(centre.load);
-  if (!low) return std::nullopt;
-  if (meets(*low)) return static_cast<int>(*low);
-  std::optional<double> high = fewestAt(attempts);
-  if (!high || !meets(*high)) {
+  double low = 0;
+  if (const std::optional<double> lines = fewestAt(centre.load)) {
+    low = *lines;
+  } else {
+    return std::nullopt;
+  }
+  if (meets(low)) return static_cast<int>(low);
+  double lowAttempts = attempts;  // A(low)
+  double high = 0;
+  const std::optional<double> enough = fewestAt(lowAttempts);
+  if (enough && meets(*enough)) {
+    high = *enough;
+  } else {
     // Beyond the double range of lines, or a count the recurrence's rounding
-    // put a line short: double the waiting places, then halve.
-    double places = 1;
-    for (;; places *= 2) {
-      high = std::min(kMaxLoad, *low + places);
-      if (meets(*high)) break;
-      if (*high == kMaxLoad) return std::nullopt;
+    // put a line short: double the waiting places.
+    for (double places = 1;; places *= 2) {
+      high = std::min(kMaxLoad, low + places);
+      if (meets(high)) break;
+      if (high == kMaxLoad) return std::nullopt;
     }
   }
-  while (*high - *low > 1) {
-    const std::optional<double> bound = fewestAt(attempts);  // attempts is A(high)
-    double probe = 0;
-    if (bound && *bound > *low && *bound < *high) {
-      probe = *bound;
-    } else {
-      probe = std::floor(0.5 * (*low + *high));
+  double highAttempts = attempts;  // A(high)
+  // low is too few, high enough.
+  while (high - low > 1) {
+    const std::optional<double> atLeast = fewestAt(highAttempts);
+    if (atLeast && *atLeast >= high) break;
+    double probe = std::floor(0.5 * (low + high));
+    if (atLeast && *atLeast > low) {
+      probe = *atLeast;
+    } else if (const std::optional<double> atMost = fewestAt(lowAttempts);
+               atMost && *atMost > low && *atMost < high) {
+      probe = *atMost;
     }
     if (meets(probe)) {
       high = probe;
+      highAttempts = attempts;
     } else {
       low = probe;
-      meets(*high);  // attempts back to A(high)
+      lowAttempts = attempts;
     }
   }
-  return static_cast<int>(*high);
+  return static_cast<int>(high);
 }
 
 }  // namespace zx::engine

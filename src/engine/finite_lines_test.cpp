@@ -261,17 +261,27 @@ TEST(FiniteLines, FewestLines) {
     EXPECT_EQ(lines.value_or(-1), c.lines) << c.agents << " agents, cap " << c.cap;
   }
   // The fewest lines: one less blocks more than the cap, with redials too.
-  for (const double redial : {0.0, 0.3, 0.9}) {
-    for (const double patience : {0.0, 60.0, 600.0}) {
-      const FiniteLinesCentre centre{300, 240, patience, redial, 310, 0};
-      const std::optional<int> lines = FewestLines(centre, 0.01);
-      ASSERT_TRUE(lines.has_value()) << redial << " " << patience;
-      FiniteLinesCentre at = centre;
-      at.lines = *lines;
-      EXPECT_LE(FiniteLinesLosses(at).blocking, 0.01);
-      at.lines = *lines - 1;
-      if (at.lines >= at.agents) {
-        EXPECT_GT(FiniteLinesLosses(at).blocking, 0.01);
+  struct Group {
+    double load;
+    int agents;
+  } groups[] = {{300, 310}, {300, 250}, {40, 30}, {40, 41}, {2000, 1800}};
+  for (const Group& g : groups) {
+    for (const double redial : {0.0, 0.3, 0.9}) {
+      for (const double patience : {0.0, 60.0, 600.0}) {
+        const FiniteLinesCentre centre{g.load, 240, patience, redial, g.agents, 0};
+        const std::optional<int> lines = FewestLines(centre, 0.01);
+        if (patience == 0 && g.agents < g.load) {
+          EXPECT_FALSE(lines.has_value()) << g.load << " on " << g.agents;
+          continue;
+        }
+        ASSERT_TRUE(lines.has_value()) << g.load << " on " << g.agents << ", " << redial;
+        FiniteLinesCentre at = centre;
+        at.lines = *lines;
+        EXPECT_LE(FiniteLinesLosses(at).blocking, 0.01);
+        at.lines = *lines - 1;
+        if (at.lines >= at.agents) {
+          EXPECT_GT(FiniteLinesLosses(at).blocking, 0.01) << g.load << " on " << g.agents;
+        }
       }
     }
   }
