@@ -11,7 +11,9 @@
 #include "bandwidth/call_bandwidth.h"
 #include "cli/framework/case_sweep.h"
 #include "cli/framework/command_table.h"
+#include "cli/io/csv_reader.h"
 #include "cli/io/escaped_text.h"
+#include "cli/io/input_file.h"
 #include "cli/io/number_list.h"
 
 namespace zx {
@@ -27,11 +29,34 @@ constexpr Param kChannels{"channels", &kWholeNotNegative, "the number of simulta
 constexpr Param kLinkKbps{"link_kbps", &kNotNegative,
                           "the link's kbit/s in one direction: how many calls fit"};
 
-// The numbers the command sweeps, the last turning fastest.
+// Why the numbers given are not one case: the calls are --channels or the
+// link's --link-kbps, one of them.
+std::string CallsProblem(const ParamSet& given, bool dashes) {
+  if (given.Has(kChannels) != given.Has(kLinkKbps)) return {};
+  return dashes ? "give --channels N (the kbit/s of N simultaneous calls) or --link-kbps K (the "
+                  "calls a link of K kbit/s holds), one of them"
+                : "give channels or link_kbps, one of them";
+}
+
+// The numbers the command sweeps, the last turning fastest; the results are
+// the other columns of its output, passed over in an input file so that an
+// output reads back.
 const Command& BandwidthSweep() {
   static const Command kCommand{.verb = "bandwidth",
                                 .params = {&kCodecKbps, &kPtime, &kChannels, &kLinkKbps},
-                                .optional = {&kCodecKbps, &kPtime, &kChannels, &kLinkKbps}};
+                                .results = {{"codec"},
+                                            {"link"},
+                                            {"ipv6"},
+                                            {"srtp"},
+                                            {"crtp"},
+                                            {"calls"},
+                                            {"payload_bytes"},
+                                            {"packet_bytes"},
+                                            {"packets_per_second"},
+                                            {"kbps_per_call"},
+                                            {"kbps"}},
+                                .optional = {&kCodecKbps, &kPtime, &kChannels, &kLinkKbps},
+                                .check = CallsProblem};
   return kCommand;
 }
 
@@ -87,29 +112,44 @@ class BandwidthRunner : public VerbRunner {
                    "text, csv, json (JSON Lines: one object a line) or json-array (one array)")
         ->check(CLI::IsMember(OutputFormatNames()))
         ->type_name("FORMAT");
+    inputOption = sub.add_option("--input", inputPath,
+                                 "a csv file, one case per row, its columns named like the "
+                                 "numbers (ptime, codec_kbps, channels, link_kbps; - for "
+                                 "standard input)")
+                      ->type_name("FILE");
     if (const Verb* verb = FindVerb("bandwidth")) sub.footer(verb->footer);
   }
 
-  int Run(OutputSink& out, std::istream& /*in*/) override {
+  int Run(OutputSink& out, std::istream& in) override {
     settings.codec = bandwidth::FindCodec(codec);
     settings.link = bandwidth::FindLinkLayer(link)->link;
     settings.ipv6 = ipv6;
     settings.srtp = srtp;
     settings.crtp = crtp;
+    const Command& command = BandwidthSweep();
     CaseSweep sweep;
     for (const NumberOption& number : numbers) {
       if (number.option->count() == 0) continue;
       const std::string name = OptionName(*number.param);
       CheckOptionLength(name, number.text);
-      const std::string problem =
-          AddGiven(sweep, BandwidthSweep(), *number.param, number.text, false);
+      const std::string problem = AddGiven(sweep, command, *number.param, number.text, false);
       if (!problem.empty()) throw UsageError(Joined({name, ": ", problem}));
     }
-    const ParamSet given = GivenParams(BandwidthSweep(), sweep);
-    if (given.Has(kChannels) == given.Has(kLinkKbps)) {
-      throw UsageError(
-          "give --channels N (the kbit/s of N simultaneous calls) or --link-kbps K (the calls "
-          "a link of K kbit/s holds), one of them");
+    const ParamSet fromOptions = GivenParams(command, sweep);
+    InputFile file;
+    FileColumns columns;
+    const bool fromFile = inputOption->count() > 0;
+    if (fromFile) {
+      OpenInput(file, inputPath, in);
+      columns = ReadFileColumns(command, file.header, fromOptions, inputPath);
+    }
+    ParamSet given = fromOptions;
+    for (const Param* param : command.params) {
+      if (columns.given.Has(*param)) given.Add(*param);
+    }
+    const std::string problem = CaseProblem(command, given, true);
+    if (!problem.empty()) {
+      throw UsageError(fromFile ? problem + " (an option or a column)" : problem);
     }
     fit = given.Has(kLinkKbps);
     // What no case could change is refused as a whole.
@@ -122,12 +162,22 @@ class BandwidthRunner : public VerbRunner {
       throw UsageError(Joined({codec, " has no rate of its own: give it with --codec-kbps"}));
     }
 
-    const std::unique_ptr<ResultWriter> writer =
-        MakeResultWriter(FormatNamed(format), TextForm::kColumns, Columns(sweep), out);
-    SweepCases cases(sweep);
-    Case c;
+    const std::unique_ptr<ResultWriter> writer = MakeResultWriter(
+        FormatNamed(format), TextForm::kColumns, Columns(sweep, columns.given), out);
     bool allAnswered = true;
-    while (cases.Next(c)) allAnswered = Answer(c, *writer) && allAnswered;
+    if (fromFile) {
+      CsvRow row;
+      for (RowRead read = ReadRow(file, row, *writer); read != RowRead::kEnd;
+           read = ReadRow(file, row, *writer)) {
+        if (read == RowRead::kFailed) {
+          allAnswered = false;
+          break;
+        }
+        allAnswered = AnswerSweep(RowSweep(command, columns, row, sweep), *writer) && allAnswered;
+      }
+    } else {
+      allAnswered = AnswerSweep(sweep, *writer);
+    }
     writer->Finish();
     return allAnswered ? 0 : 1;
   }
@@ -139,13 +189,15 @@ class BandwidthRunner : public VerbRunner {
     CLI::Option* option = nullptr;
   };
 
-  std::vector<Column> Columns(const CaseSweep& sweep) const {
+  std::vector<Column> Columns(const CaseSweep& sweep, const ParamSet& fileColumns) const {
     std::vector<Column> columns{{"codec", codec.size()}, {"link", link.size()}};
     for (const auto& [name, on] : {std::pair{"ipv6", ipv6}, {"srtp", srtp}, {"crtp", crtp}}) {
       if (on) columns.push_back({name, 4});
     }
     auto width = [&](const Param& param) {
-      std::size_t widest = kReadableWidth;
+      // The values of a file's column are not known before their rows.
+      constexpr std::size_t kFileCellWidth = 6;
+      std::size_t widest = fileColumns.Has(param) ? kFileCellWidth : kReadableWidth;
       for (const auto& [p, list] : sweep.lists) {
         if (p != &param) continue;
         widest = 0;
@@ -166,8 +218,24 @@ class BandwidthRunner : public VerbRunner {
     return columns;
   }
 
-  // Writes the answer of one case; false when it cannot be answered.
-  bool Answer(const Case& c, ResultWriter& out) {
+  // Answers every case of a sweep, each failure on its own row; false when
+  // one failed. A row of a file that cannot be answered is its error.
+  bool AnswerSweep(const CaseSweep& sweep, ResultWriter& out) {
+    SweepCases cases(sweep);
+    Case c;
+    bool allAnswered = true;
+    while (cases.Next(c)) {
+      if (!sweep.problem.empty()) {
+        out.BeginCase(InputFields(c));
+        out.Error(sweep.problem);
+        return false;
+      }
+      allAnswered = Answer(c, out) && allAnswered;
+    }
+    return allAnswered;
+  }
+
+  Fields InputFields(const Case& c) const {
     Fields inputs{{"codec", 0, codec, -1, FieldKind::kText},
                   {"link", 0, link, -1, FieldKind::kText}};
     for (const auto& [name, on] : {std::pair{"ipv6", ipv6}, {"srtp", srtp}, {"crtp", crtp}}) {
@@ -176,7 +244,12 @@ class BandwidthRunner : public VerbRunner {
     for (const Param* param : BandwidthSweep().params) {
       if (c.Has(*param)) inputs.push_back({param->name, c.At(*param), EnteredText(c.At(*param))});
     }
-    out.BeginCase(inputs);
+    return inputs;
+  }
+
+  // Writes the answer of one case; false when it cannot be answered.
+  bool Answer(const Case& c, ResultWriter& out) {
+    out.BeginCase(InputFields(c));
     bandwidth::CallSettings call = settings;
     if (c.Has(kCodecKbps)) call.codecKbps = c.At(kCodecKbps);
     if (c.Has(kPtime)) call.ptime = c.At(kPtime);
@@ -207,6 +280,8 @@ class BandwidthRunner : public VerbRunner {
   bool crtp = false;
   bool fit = false;
   std::string format = "text";
+  std::string inputPath;
+  CLI::Option* inputOption = nullptr;
   std::vector<NumberOption> numbers;
   bandwidth::CallSettings settings;
 };

@@ -81,6 +81,43 @@ TEST(BandwidthCommand, ListsGiveEveryCombinationAndFailuresTheirRows) {
                       R"("error":"ilbc sends 20 or 30 ms frames: give --ptime 20 or 30"})");
 }
 
+// Cases from an input file's rows, its columns named like the numbers; an
+// output read back answers the same.
+TEST(BandwidthCommand, CasesFromAFile) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {Args({"--codec", "g729", "--input", "-", "--format", "csv"}),
+       "channels,ptime\n30,20\n10,30\nx,20\n",
+       1,
+       {"g729,ethernet,8,20,30,20,78,50,31.2,936,",
+        "g729,ethernet,8,30,10,30,88,33.333333333333336,23.466666666666665,234.66666666666666,",
+        "g729,ethernet,,20,,,,,,,line 4: channels: 'x' is not a number"}},
+      {Args({"--codec", "g711", "--input", "-", "--format", "csv"}),
+       "codec,link,codec_kbps,ptime,channels,payload_bytes,packet_bytes,packets_per_second,"
+       "kbps_per_call,kbps,error\ng711,ethernet,64,20,3,160,218,50,87.2,261.6,\n",
+       0,
+       {"g711,ethernet,64,20,3,160,218,50,87.2,261.6,"}},
+      {Args({"--codec", "g711", "--link-kbps", "2048", "--input", "-", "--format", "csv"}),
+       "ptime\n20\n30\n",
+       0,
+       {"g711,ethernet,64,20,2048,23,160,218,50,87.2,2005.6,",
+        "g711,ethernet,64,30,2048,25,240,298,33.333333333333336,79.46666666666667,"
+        "1986.6666666666667,"}},
+  };
+  for (const Case& c : cases) {
+    const testing::CliRun run = RunCli(c.args, c.input);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    std::vector<std::string> lines = run.Lines();
+    ASSERT_FALSE(lines.empty()) << run.err;
+    lines.erase(lines.begin());
+    EXPECT_EQ(lines, c.rows);
+  }
+}
+
 TEST(BandwidthCommand, UsageErrors) {
   struct Case {
     std::vector<std::string> args;
@@ -97,9 +134,12 @@ TEST(BandwidthCommand, UsageErrors) {
       {Args({"--codec", "g711", "--channels", "2.5"}), "--channels: 2.5 is refused"},
       {Args({"--codec", "g711", "--ptime", "0", "--channels", "1"}), "--ptime: 0 is refused"},
       {Args({"--channels", "1"}), "--codec"},
+      {Args({"--codec", "g711", "--channels", "1", "--input", "-"}),
+       "'channels' is a column and an option"},
+      {Args({"--codec", "g711", "--link-kbps", "100", "--input", "-"}), "give --channels N"},
   };
   for (const Case& c : cases) {
-    const testing::CliRun run = RunCli(c.args);
+    const testing::CliRun run = RunCli(c.args, "channels\n1\n");
     EXPECT_EQ(run.status, 2) << c.message;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
