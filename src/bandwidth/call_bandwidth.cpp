@@ -33,12 +33,12 @@ constexpr std::array kCodecs = {
 };
 
 constexpr std::array kLinkLayers = {
-    LinkLayer{"ip", Link::kIp, 0, 0, "the IP layer: no link bytes"},
-    LinkLayer{"ethernet", Link::kEthernet, 18, 46, "Ethernet: header 14, frame check 4"},
-    LinkLayer{"vlan", Link::kVlan, 22, 42, "Ethernet with an 802.1Q tag: 22"},
+    LinkLayer{"ip", Link::kIp, 0, 0, "0 (the IP layer itself)"},
+    LinkLayer{"ethernet", Link::kEthernet, 18, 46, "18 (header 14, frame check 4)"},
+    LinkLayer{"vlan", Link::kVlan, 22, 42, "22 (Ethernet with an 802.1Q tag of 4)"},
     LinkLayer{"wire", Link::kWire, 38, 46,
-              "Ethernet on the wire: 18 with preamble 8 and inter-frame gap 12"},
-    LinkLayer{"ppp", Link::kPpp, 6, 0, "PPP: 6"},
+              "38 (Ethernet with its preamble 8 and inter-frame gap 12)"},
+    LinkLayer{"ppp", Link::kPpp, 6, 0, "6 (PPP)"},
 };
 
 double CeilWhole(double x) { return std::ceil(x * (1 - kWholeSlack)); }
