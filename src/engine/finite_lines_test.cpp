@@ -216,6 +216,35 @@ TEST(FiniteLines, RandomCasesAgainstTheChainIn50Digits) {
   }
 }
 
+// Long queues in overload, whose terms pass the double range and are held
+// scaled, and a deep tail carried on to the last line.
+TEST(FiniteLines, LongQueuesAgainstTheChainIn50Digits) {
+  struct Case {
+    double load, r, redial;
+    int agents, lines;
+    double tau;
+  } cases[] = {
+      {100, 0, 0, 50, 1550, 0.05},      {300, 0.01, 0, 100, 3100, 0.1},
+      {300, 0.01, 0.5, 100, 3100, 0.1}, {80, 0.5, 0, 100, 2100, 0.2},
+      {30, 0, 0, 40, 1040, 0.3},        {400, 2, 0, 250, 900, 0.02},
+  };
+  for (const Case& c : cases) {
+    const double aht = 300;
+    const FiniteLinesResult got = FiniteLines(
+        {c.load, aht, c.r == 0 ? 0 : aht / c.r, c.redial, c.agents, c.lines}, c.tau * aht);
+    const Measures exact = RedialReference(c.load, c.r, c.redial, c.agents, c.lines, c.tau);
+    const std::string what = reference::Describe("FiniteLines", c.load, c.agents, c.lines);
+    EXPECT_TRUE(Close(got.totalOffered, exact.totalOffered, what + " total offered"));
+    EXPECT_TRUE(Close(got.blocking, exact.blocking, what + " blocking"));
+    EXPECT_TRUE(Close(got.pWait, exact.pWait, what + " p(wait)"));
+    EXPECT_TRUE(Close(got.abandon, exact.abandon, what + " abandonment"));
+    EXPECT_TRUE(Close(got.meanWait / aht, exact.meanWait, what + " mean wait"));
+    EXPECT_TRUE(Close(got.serviceLevel, exact.serviceLevel, what + " service level"));
+    EXPECT_TRUE(Close(got.asa / aht, exact.asa, what + " asa"));
+    EXPECT_TRUE(Close(got.lostShare, exact.lostShare, what + " lost share"));
+  }
+}
+
 // Far beyond the double range of the terms: thousands of Erlangs, overload,
 // lines by the thousand; every share stays a share.
 TEST(FiniteLines, LargeLoadsStayInRange) {
