@@ -34,6 +34,7 @@ struct Chain {
   double r = 0;
   double places = 0;
   double tau = 0;
+  double shortTau = 0;  // the short-abandon time
 };
 
 // The wait of an answered caller who found j others waiting is the sum of
@@ -47,11 +48,19 @@ struct Chain {
 // term x e^logScale, the scale moved into the exponent whenever the term
 // passes 2^64 (terms whose exponent is below the double range count as 0:
 // they are below 2^64 e^-708 = 6e-289).
+//
+// With `extra` 0 in place of 1 the successes are N / r: then P(X <= j) is the
+// chance that the offered wait of a caller who found j waiting (the time an
+// agent would take them, were their patience endless: stages of rates
+// N + i r, i = j..0) exceeds tau.
 class AnswerTimeDistribution {
  public:
-  AnswerTimeDistribution(double agentCount, double r, double tau)
-      : q(r > 0 ? -std::expm1(-r * tau) : 0), qPerR(r > 0 ? q / r : tau), agents(agentCount) {
-    SetScale(-(agents + r) * tau);
+  AnswerTimeDistribution(double agentCount, double r, double tau, double extra = 1)
+      : q(r > 0 ? -std::expm1(-r * tau) : 0),
+        qPerR(r > 0 ? q / r : tau),
+        agents(agentCount),
+        extraSuccesses(extra) {
+    SetScale(-(agents + extraSuccesses * r) * tau);
   }
 
   // P(X < k) and P(X = k) for the current k.
@@ -84,11 +93,11 @@ class AnswerTimeDistribution {
   }
 
  private:
-  // P(X = k + 1) / P(X = k) = q (k + N / r + 1) / (k + 1), falling in k; N tau
-  // / (k + 1) without patience.
+  // P(X = k + 1) / P(X = k) = q (k + N / r + extra) / (k + 1), falling in k;
+  // N tau / (k + 1) without patience.
   double NextRatio() const {
     const double next = static_cast<double>(k + 1);
-    return (q * next + agents * qPerR) / next;
+    return (q * (static_cast<double>(k) + extraSuccesses) + agents * qPerR) / next;
   }
 
   void SetScale(double logValue) {
@@ -96,7 +105,7 @@ class AnswerTimeDistribution {
     factor = logScale < kLogSmallest ? 0 : std::exp(logScale);
   }
 
-  double q, qPerR, agents;
+  double q, qPerR, agents, extraSuccesses;
   double term = 1, below = 0;
   double logScale = 0, factor = 1;
   std::int64_t k = 0;
@@ -106,21 +115,22 @@ class AnswerTimeDistribution {
 // is every line busy), each term t_j = p(N + j) / p(N) times a weight, all
 // scaled alike.
 struct PlaceSums {
-  double states = 0;         // t_j, the blocked place too
-  double waiting = 0;        // t_j, j < places: an arrival there waits
-  double queue = 0;          // j t_j
-  double answered = 0;       // t_j a_j, a_j the chance of a waiting arrival to be answered
-  double abandoned = 0;      // t_j (1 - a_j)
-  double answeredWait = 0;   // t_j a_j E[wait | answered]
-  double withinTime = 0;     // t_j a_j P(wait <= T | answered), see SumPlaces
-  double notWithinTime = 0;  // t_j (1 - a_j P(wait <= T | answered)), the blocked t_j
+  double states = 0;          // t_j, the blocked place too
+  double waiting = 0;         // t_j, j < places: an arrival there waits
+  double queue = 0;           // j t_j
+  double answered = 0;        // t_j a_j, a_j the chance of a waiting arrival to be answered
+  double abandoned = 0;       // t_j (1 - a_j)
+  double answeredWait = 0;    // t_j a_j E[wait | answered]
+  double withinTime = 0;      // t_j a_j P(wait <= T | answered), see SumPlaces
+  double notWithinTime = 0;   // t_j (1 - a_j P(wait <= T | answered)), the blocked t_j
+  double shortAbandoned = 0;  // t_j P(hung up within the short-abandon time)
   int scale = 0;
   // The blocked place's term, log t_places in the sums' scale.
   double logBlocked = 0;
 
   void Scale() {
     for (double* sum : {&states, &waiting, &queue, &answered, &abandoned, &answeredWait,
-                        &withinTime, &notWithinTime}) {
+                        &withinTime, &notWithinTime, &shortAbandoned}) {
       *sum *= kScaleDown;
     }
     ++scale;
@@ -147,6 +157,11 @@ double CarryToLastPlace(const Chain& chain, double from, double term) {
 
 PlaceSums SumPlaces(const Chain& chain, bool timed) {
   AnswerTimeDistribution answerTime(chain.agents, chain.r, timed ? chain.tau : 0);
+  // Within the short-abandon time S: answered, and the offered wait beyond it.
+  const bool hangsUp = timed && chain.r > 0;
+  AnswerTimeDistribution shortAnswer(chain.agents, chain.r, hangsUp ? chain.shortTau : 0);
+  AnswerTimeDistribution offeredWait(chain.agents, chain.r, hangsUp ? chain.shortTau : 0, 0);
+  const double patienceBeyond = std::exp(-chain.r * chain.shortTau);
   PlaceSums sums;
   double term = 1;  // t_j
   double meanAnsweredWait = 0;
@@ -179,6 +194,17 @@ PlaceSums SumPlaces(const Chain& chain, bool timed) {
     sums.abandoned += term * abandoned;
     sums.answeredWait += term * answered * meanAnsweredWait;
     sums.notWithinTime += term * (abandoned + answered * late);
+    if (hangsUp) {
+      // Hung up within S = not answered within S, less neither by S (patience
+      // and offered wait both beyond S): 1 - a_j P(X_S >= j + 1) -
+      // e^(-r S) P(V_j > S). The difference loses digits only beside terms of
+      // the order of 1, which the bases that use it add it to.
+      shortAnswer.Advance();
+      const double notAnswered = abandoned + answered * shortAnswer.Below();
+      const double neither = patienceBeyond * (offeredWait.Below() + offeredWait.Term());
+      offeredWait.Advance();
+      sums.shortAbandoned += term * std::max(0.0, notAnswered - neither);
+    }
 
     // The terms fall by at least `ratio` from here on once it is below 1.
     const double ratio = chain.load * stage;
@@ -243,7 +269,7 @@ void CheckLines(const FiniteLinesCentre& centre) {
 // shares, in units of the handling time.
 struct ChainMeasures {
   double blocking = 0, pWait = 0, abandon = 0, meanWait = 0, serviceLevel = 1, answered = 1;
-  double asa = 0, queue = 0;
+  double asa = 0, queue = 0, shortAbandon = 0;
 };
 
 ChainMeasures Measure(const Chain& chain, bool timed) {
@@ -272,16 +298,19 @@ ChainMeasures Measure(const Chain& chain, bool timed) {
     const double notWithin = sums.notWithinTime / total;
     m.serviceLevel = notWithin < 0.5 ? 1 - notWithin : (free + sums.withinTime) / total;
     m.asa = sums.answeredWait / (free + sums.answered);
+    m.shortAbandon = std::min(m.abandon, sums.shortAbandoned / total);
   }
   return m;
 }
 
-Chain ChainOf(const FiniteLinesCentre& centre, double load, double answerTime) {
+Chain ChainOf(const FiniteLinesCentre& centre, double load, double answerTime,
+              double shortAbandonTime = 0) {
   return {.load = load,
           .agents = static_cast<double>(centre.agents),
           .r = centre.patience > 0 ? centre.aht / centre.patience : 0,
           .places = static_cast<double>(centre.lines) - centre.agents,
-          .tau = answerTime / centre.aht};
+          .tau = answerTime / centre.aht,
+          .shortTau = shortAbandonTime / centre.aht};
 }
 
 // The attempts' load: the root of h(A) = A (1 - R L(A)) - A0 in
@@ -328,14 +357,19 @@ std::optional<double> FewestLinesAtLoad(double load, double agents, double r, do
 
 }  // namespace
 
-FiniteLinesResult FiniteLines(const FiniteLinesCentre& centre, double answerTime) {
+FiniteLinesResult FiniteLines(const FiniteLinesCentre& centre, double answerTime,
+                              std::optional<double> shortAbandonTime) {
   CheckCentre(centre);
   CheckLines(centre);
   if (!(answerTime >= 0) || !std::isfinite(answerTime)) {
     throw std::invalid_argument("the answer time must be finite and at least 0");
   }
+  const double shortTime = shortAbandonTime.value_or(answerTime);
+  if (!(shortTime >= 0) || !std::isfinite(shortTime)) {
+    throw std::invalid_argument("the short-abandon time must be finite and at least 0");
+  }
   const double load = AttemptsLoad(centre);
-  const ChainMeasures m = Measure(ChainOf(centre, load, answerTime), true);
+  const ChainMeasures m = Measure(ChainOf(centre, load, answerTime, shortTime), true);
   FiniteLinesResult result;
   result.totalOffered = load;
   result.blocking = m.blocking;
@@ -346,6 +380,12 @@ FiniteLinesResult FiniteLines(const FiniteLinesCentre& centre, double answerTime
   result.answered = m.answered;
   result.answeredLevel = m.answered > 0 ? std::min(1.0, m.serviceLevel / m.answered) : 0;
   result.asa = m.asa * centre.aht;
+  result.shortAbandon = m.shortAbandon;
+  // Over the attempts less those who hung up within S; the service level is
+  // at most 1 - shortAbandon, those being not answered.
+  result.excludingShortAbandons =
+      m.shortAbandon < 1 ? std::min(1.0, m.serviceLevel / (1 - m.shortAbandon)) : 1;
+  result.shortAbandonsMet = std::min(1.0, m.serviceLevel + m.shortAbandon);
   result.occupancy = std::min(1.0, load * m.answered / centre.agents);
   result.linesInUse = load * m.answered + m.queue;
   result.lostShare =

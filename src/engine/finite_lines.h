@@ -52,18 +52,26 @@ struct FiniteLinesResult {
   double serviceLevel = 0;   // the share of all attempts answered within the answer time
   double answered = 0;       // the share of attempts answered: 1 - blocking - abandon
   double answeredLevel = 0;  // the share of answered attempts answered within the answer time
-  double asa = 0;            // the mean wait of the answered attempts
-  double occupancy = 0;      // the agents' busy share: load answered / N
-  double linesInUse = 0;     // the mean number of lines busy, in service or waiting
-  double lostShare = 0;      // the share of fresh callers who finally give up
+  // The share of attempts that hang up within the short-abandon time S, and
+  // the service level over the attempts less those (excluding short abandons)
+  // or with those counted as met (as many ACD reports count).
+  double shortAbandon = 0;
+  double excludingShortAbandons = 0;
+  double shortAbandonsMet = 0;
+  double asa = 0;         // the mean wait of the answered attempts
+  double occupancy = 0;   // the agents' busy share: load answered / N
+  double linesInUse = 0;  // the mean number of lines busy, in service or waiting
+  double lostShare = 0;   // the share of fresh callers who finally give up
 };
 
 // Waits are in the unit of aht and patience. Requires a finite load from 0 to
 // kMaxLoad, a finite aht > 0, a finite patience >= 0, 0 <= redial < 1,
-// 1 <= agents <= lines <= kMaxLoad and a finite answer time >= 0
+// 1 <= agents <= lines <= kMaxLoad, a finite answer time >= 0 and a finite
+// short-abandon time >= 0, the answer time unless given
 // (std::invalid_argument otherwise). At load 0 nobody waits: the service
 // level is 1 and every other share 0, the lost share the limit 0.
-FiniteLinesResult FiniteLines(const FiniteLinesCentre& centre, double answerTime);
+FiniteLinesResult FiniteLines(const FiniteLinesCentre& centre, double answerTime,
+                              std::optional<double> shortAbandonTime = std::nullopt);
 
 // What the attempts lose: blocking + abandonment, at the attempts' load
 // (redials included). Cheaper than FiniteLines: no waits.

@@ -58,13 +58,25 @@ double AnsweredShareNeeded(const FiniteLinesCentre& centre, const FiniteLinesTar
   return needed;
 }
 
+double LevelOf(const FiniteLinesResult& result, ServiceLevelBasis basis) {
+  switch (basis) {
+    case ServiceLevelBasis::kOffered:
+      return result.serviceLevel;
+    case ServiceLevelBasis::kAnswered:
+      return result.answeredLevel;
+    case ServiceLevelBasis::kExcludingShortAbandons:
+      return result.excludingShortAbandons;
+    case ServiceLevelBasis::kShortAbandonsMet:
+      break;
+  }
+  return result.shortAbandonsMet;
+}
+
 }  // namespace
 
 bool MeetsTargets(const FiniteLinesResult& result, const FiniteLinesTargets& targets) {
   if (targets.serviceLevel) {
-    const double level =
-        targets.basis == ServiceLevelBasis::kOffered ? result.serviceLevel : result.answeredLevel;
-    if (!(level >= *targets.serviceLevel)) return false;
+    if (!(LevelOf(result, targets.basis) >= *targets.serviceLevel)) return false;
   }
   if (targets.maxAsa && !(result.asa <= *targets.maxAsa)) return false;
   if (targets.maxOccupancy && !(result.occupancy <= *targets.maxOccupancy)) return false;
@@ -92,7 +104,7 @@ FiniteLinesSizing SizeFiniteLines(const FiniteLinesCentre& centre,
       if (!lines) continue;
       at.lines = *lines;
     }
-    const FiniteLinesResult result = FiniteLines(at, targets.answerTime);
+    const FiniteLinesResult result = FiniteLines(at, targets.answerTime, targets.shortAbandonTime);
     if (MeetsTargets(result, targets)) return {at.agents, at.lines, result};
   }
   throw std::invalid_argument(

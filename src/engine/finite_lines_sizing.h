@@ -21,8 +21,10 @@ namespace zx::engine {
 
 // What the service level counts answered within the answer time over.
 enum class ServiceLevelBasis {
-  kOffered,   // every attempt, blocked and abandoned ones included
-  kAnswered,  // the answered attempts
+  kOffered,                 // every attempt, blocked and abandoned ones included
+  kAnswered,                // the answered attempts
+  kExcludingShortAbandons,  // the attempts less those who hung up within the short-abandon time
+  kShortAbandonsMet,        // every attempt, those who hung up within it counted as met
 };
 
 // The targets; each one given is met when the value is at most (at least,
@@ -31,10 +33,11 @@ struct FiniteLinesTargets {
   std::optional<double> serviceLevel;  // the share answered within answerTime, in (0, 1)
   double answerTime = 0;               // in the unit of aht
   ServiceLevelBasis basis = ServiceLevelBasis::kOffered;
-  std::optional<double> maxAsa;        // in the unit of aht
-  std::optional<double> maxOccupancy;  // a share
-  std::optional<double> maxAbandon;    // a share of the attempts
-  std::optional<double> maxBlocking;   // a share of the attempts; sizes the lines
+  std::optional<double> shortAbandonTime;  // in the unit of aht; answerTime unless given
+  std::optional<double> maxAsa;            // in the unit of aht
+  std::optional<double> maxOccupancy;      // a share
+  std::optional<double> maxAbandon;        // a share of the attempts
+  std::optional<double> maxBlocking;       // a share of the attempts; sizes the lines
 };
 
 struct FiniteLinesSizing {

@@ -63,6 +63,29 @@ TEST(FiniteLinesSizing, TheFewestAgentsOfAFullScan) {
   }
 }
 
+// Excluding the short abandons counts more as met than over every attempt,
+// counting them as met or over the answered attempts more still: the agents
+// do not rise from one to the next, and one fewer misses.
+TEST(FiniteLinesSizing, ServiceLevelBases) {
+  auto size = [](ServiceLevelBasis basis) {
+    FiniteLinesTargets targets = EightyTwenty(0.01);
+    targets.basis = basis;
+    const FiniteLinesSizing s = SizeFiniteLines({40, 240, 120, 0, 0, 0}, targets);
+    FiniteLinesCentre fewer{40, 240, 120, 0, s.agents - 1, 0};
+    if (const std::optional<int> lines = FewestLines(fewer, 0.01)) {
+      fewer.lines = *lines;
+      EXPECT_FALSE(MeetsTargets(FiniteLines(fewer, 20), targets)) << static_cast<int>(basis);
+    }
+    return s.agents;
+  };
+  const int offered = size(ServiceLevelBasis::kOffered);
+  const int excluding = size(ServiceLevelBasis::kExcludingShortAbandons);
+  EXPECT_EQ(offered, 41);
+  EXPECT_LE(excluding, offered);
+  EXPECT_LE(size(ServiceLevelBasis::kShortAbandonsMet), excluding);
+  EXPECT_LE(size(ServiceLevelBasis::kAnswered), excluding);
+}
+
 TEST(FiniteLinesSizing, SaysWhenNoAgentCountMeetsEveryTarget) {
   // On 50 lines the blocking rises with the agents past 0.5 % before the
   // service level is met.

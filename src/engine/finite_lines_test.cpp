@@ -19,6 +19,7 @@ using reference::Real;
 
 struct Measures {
   Real blocking, pWait, abandon, meanWait, serviceLevel, asa, occupancy, lostShare, totalOffered;
+  Real shortAbandon;  // hung up within the answer time
 };
 
 // An independent reference in 50 digits, in rates per handling time: the
@@ -40,7 +41,8 @@ Measures ChainReference(const Real& load, double r, int agents, int lines, doubl
   // ahead at rate N + (n - 1) r, otherwise hanging up.
   auto leave = [&](int n) { return Real(agents) + Real(n) * r; };
   auto ahead = [&](int n) { return Real(agents) + Real(n - 1) * r; };
-  std::vector<Real> answered(places + 1), answeredWait(places + 1), within(places + 1);
+  std::vector<Real> answered(places + 1), answeredWait(places + 1), within(places + 1),
+      hungUp(places + 1);
   answered[0] = 1;
   for (int n = 1; n <= places; ++n) {
     const Real move = ahead(n) / leave(n);
@@ -51,15 +53,20 @@ Measures ChainReference(const Real& load, double r, int agents, int lines, doubl
     const Real uniform = leave(places);
     const Real mean = uniform * Real(tau);
     std::vector<Real> h(places + 1);  // P(answered within k jumps) from position n
+    std::vector<Real> g(places + 1);  // P(hung up within k jumps) from position n
     h[0] = 1;
     Real poisson = exp(-mean);
     Real poissonSum = 0;
     const Real tiny("1e-45");
     for (int k = 0; poissonSum < 1 - tiny; ++k) {
-      for (int n = 1; n <= places; ++n) within[n] += poisson * h[n];
+      for (int n = 1; n <= places; ++n) {
+        within[n] += poisson * h[n];
+        hungUp[n] += poisson * g[n];
+      }
       poissonSum += poisson;
       for (int n = places; n >= 1; --n) {
         h[n] = ahead(n) / uniform * h[n - 1] + (1 - leave(n) / uniform) * h[n];
+        g[n] = ahead(n) / uniform * g[n - 1] + r / uniform + (1 - leave(n) / uniform) * g[n];
       }
       poisson *= mean / Real(k + 1);
     }
@@ -78,6 +85,7 @@ Measures ChainReference(const Real& load, double r, int agents, int lines, doubl
     answeredAll += pj * answered[j + 1];
     answeredWaitAll += pj * answeredWait[j + 1];
     withinAll += pj * within[j + 1];
+    m.shortAbandon += pj * hungUp[j + 1];
   }
   m.abandon = r * queue / load;
   m.meanWait = queue / load;
@@ -186,6 +194,21 @@ TEST(FiniteLines, EndlessLinesAreErlangA) {
     EXPECT_NEAR(f.serviceLevel, a.serviceLevel, 1e-12 * a.serviceLevel) << c.agents;
     EXPECT_NEAR(f.asa, a.asa, 1e-12 * a.asa) << c.agents;
   }
+  // The service-level bases of Erlang A's example: 46 agents, patience 120 s,
+  // T = S = 20 s.
+  const FiniteLinesResult f = FiniteLines({40, 240, 120, 0, 46, 10046}, 20);
+  struct Basis {
+    double got, expected;
+  } bases[] = {
+      {f.shortAbandon, 0.0160067712280363},    {f.answered, 0.979357717564854},
+      {f.answeredLevel, 0.957710302934725},    {f.excludingShortAbandons, 0.953198608430527},
+      {f.shortAbandonsMet, 0.953947747598533},
+  };
+  for (const Basis& b : bases) EXPECT_NEAR(b.got, b.expected, 1e-13 * b.expected);
+  // A short-abandon time of its own: 0 s hangs nobody up within it.
+  const FiniteLinesResult none = FiniteLines({40, 240, 120, 0, 46, 50}, 20, 0.0);
+  EXPECT_EQ(none.shortAbandon, 0);
+  EXPECT_EQ(none.shortAbandonsMet, none.serviceLevel);
 }
 
 TEST(FiniteLines, RandomCasesAgainstTheChainIn50Digits) {
@@ -213,6 +236,13 @@ TEST(FiniteLines, RandomCasesAgainstTheChainIn50Digits) {
     EXPECT_TRUE(Close(got.asa / aht, exact.asa, what + " asa"));
     EXPECT_TRUE(Close(got.occupancy, exact.occupancy, what + " occupancy"));
     EXPECT_TRUE(Close(got.lostShare, exact.lostShare, what + " lost share"));
+    // Hung up within the time: a difference of shares, to an absolute 1e-14;
+    // the bases that use it to a relative 1e-12.
+    EXPECT_NEAR(got.shortAbandon, static_cast<double>(exact.shortAbandon), 1e-14) << what;
+    EXPECT_TRUE(Close(got.excludingShortAbandons, exact.serviceLevel / (1 - exact.shortAbandon),
+                      what + " excluding short abandons"));
+    EXPECT_TRUE(Close(got.shortAbandonsMet, exact.serviceLevel + exact.shortAbandon,
+                      what + " short abandons met"));
   }
 }
 
@@ -242,6 +272,13 @@ TEST(FiniteLines, LongQueuesAgainstTheChainIn50Digits) {
     EXPECT_TRUE(Close(got.serviceLevel, exact.serviceLevel, what + " service level"));
     EXPECT_TRUE(Close(got.asa / aht, exact.asa, what + " asa"));
     EXPECT_TRUE(Close(got.lostShare, exact.lostShare, what + " lost share"));
+    // Hung up within the time: a difference of shares, to an absolute 1e-14;
+    // the bases that use it to a relative 1e-12.
+    EXPECT_NEAR(got.shortAbandon, static_cast<double>(exact.shortAbandon), 1e-14) << what;
+    EXPECT_TRUE(Close(got.excludingShortAbandons, exact.serviceLevel / (1 - exact.shortAbandon),
+                      what + " excluding short abandons"));
+    EXPECT_TRUE(Close(got.shortAbandonsMet, exact.serviceLevel + exact.shortAbandon,
+                      what + " short abandons met"));
   }
 }
 
