@@ -71,6 +71,24 @@ constexpr std::string_view kStaffFooter =
     "Exit status: 0 all answered, 1 a case failed (its error is on its row) or the\n"
     "output could not be written, 2 a usage error.";
 
+constexpr std::string_view kBandwidthFooter =
+    "A call sends a packet every --ptime ms: its payload is the codec's kbit/s x ptime\n"
+    "/ 8 bytes, rounded up (g723.1 sends 24 bytes every 30 ms, ilbc at 13.33 kbit/s\n"
+    "50), with RTP 12 + UDP 8 + IPv4 20 bytes of headers (--ipv6: 60 in all), SRTP's\n"
+    "10-byte tag (--srtp), or 2 bytes of compressed headers in place of the 40\n"
+    "(--crtp, only with --link ppp); then the link's bytes per packet. An Ethernet\n"
+    "frame carries at least 46 bytes (42 with a VLAN tag): a shorter packet is\n"
+    "padded. kbps_per_call = packet_bytes x 8 / ptime, one direction; kbps = the\n"
+    "calls x kbps_per_call (the channels given, or the calls that fit the link).\n"
+    "--ptime, --codec-kbps, --channels and --link-kbps take lists (20,30) and ranges\n"
+    "start:stop:step; several lists give every combination. --input FILE.csv (- for\n"
+    "standard input) takes one case per row, its columns named like those four\n"
+    "(ptime, codec_kbps, channels, link_kbps); the csv output reads back as its cases.\n"
+    "Output: text for people; csv; json (JSON Lines); json-array. Numbers in csv and\n"
+    "json are the shortest text that reads back as the same double.\n"
+    "Exit status: 0 all answered, 1 a case failed (its error is on its row) or the\n"
+    "output could not be written, 2 a usage error.";
+
 const std::vector<Verb>& VerbTable() {
   static const std::vector<Verb> kVerbs = [] {
     std::vector<Verb> table;
@@ -169,6 +187,15 @@ const std::vector<Verb>& VerbTable() {
         .families = {ConvertCommands},
         .model = {"unit", "UNIT", "its unit"},
         .value = {"value", "LIST", "the quantity (> 0, up to the unit's limit)"},
+    });
+    table.push_back({
+        .name = "bandwidth",
+        .summary = "  bandwidth --codec NAME --channels LIST     the kbit/s of calls on a link\n",
+        .description =
+            "What voice calls take on the network, per call and direction: the kbit/s of\n"
+            "--channels simultaneous calls, or with --link-kbps how many calls fit a link.",
+        .footer = std::string(kBandwidthFooter),
+        .runner = MakeBandwidthRunner,
     });
     table.push_back({
         .name = "plot",

@@ -170,8 +170,9 @@ const std::vector<Command>& ConvertCommands();      // convert
 std::string PrintedTableCheck(const ParamSet& given, bool dashes);
 
 // The verbs that run themselves.
-std::unique_ptr<VerbRunner> MakeStaffRunner();  // staff
-std::unique_ptr<VerbRunner> MakePlotRunner();   // plot
+std::unique_ptr<VerbRunner> MakeStaffRunner();      // staff
+std::unique_ptr<VerbRunner> MakePlotRunner();       // plot
+std::unique_ptr<VerbRunner> MakeBandwidthRunner();  // bandwidth
 
 // An entered value as the text forms show it: its shortest text.
 std::string EnteredText(double value);
