@@ -51,7 +51,7 @@ void RequireRetry(double retry) {
 
 void RequireSources(double sources) {
   if (!(sources >= 1 && sources <= kMaxSources && std::floor(sources) == sources))
-    throw std::invalid_argument("the number of sources must be a whole number from 1 to 1e6");
+    throw std::invalid_argument("the number of sources must be a whole number from 1 to 1e9");
 }
 
 void RequireWholeServers(double servers) {

@@ -8,19 +8,29 @@
 namespace zx::engine {
 namespace {
 
-// Boost's gamma_q takes its slow asymptotic series for loads above this when
-// x + 1 < A + 50.
-constexpr double kBoostSeriesLoad = 1000;
-constexpr double kBoostSeriesBand = 50;
 // Below A - kStepBand sqrt(A) the continued fraction is cheaper than the
 // steps from above.
 constexpr double kStepBand = 0.5;
 
-// Beyond a = z + kTailDeviations sqrt(z) the Poisson term is taken in long double.
-constexpr double kTailDeviations = 7;
+// Above this blocking the pair is taken as d / (Q(x, A) + d), with
+// d = gamma_p_derivative(x + 1, A) and Q(x + 1, A) = Q(x, A) + d: then B and
+// 1 - B = Q(x, A) / (Q(x, A) + d) are ratios of positive terms, never above
+// 1, exact also at tiny counts where B is close to 1.
+constexpr double kNearOne = 0.5;
 
 double ErlangBBoostPair(double servers, double load) {
   return GammaDensity(servers + 1, load) / boost::math::gamma_q(servers + 1, load, BoostPolicy());
+}
+
+struct Split {
+  double blocking;
+  double complement;
+};
+
+Split ErlangBThreeTerms(double servers, double load) {
+  const double density = GammaDensity(servers + 1, load);
+  const double rest = boost::math::gamma_q(servers, load, BoostPolicy());
+  return {density / (rest + density), rest / (rest + density)};
 }
 
 }  // namespace
@@ -98,15 +108,30 @@ double ErlangBFromAbove(double servers, double load) {
 
 double ErlangBValue(double servers, double load) {
   if (OnFractionSide(servers, load)) return ErlangBContinuedFraction(servers, load);
-  if (load <= kBoostSeriesLoad || servers >= load + kBoostSeriesBand)
-    return ErlangBBoostPair(servers, load);
+  if (load <= kBoostSeriesLoad || servers >= load + kBoostSeriesBand) {
+    const double blocking = ErlangBBoostPair(servers, load);
+    return blocking > kNearOne ? ErlangBThreeTerms(servers, load).blocking : blocking;
+  }
   return ErlangBFromAbove(servers, load);
 }
 
 double ErlangBComplement(double servers, double load) {
   if (OnFractionSide(servers, load))
     return servers / load * (1 - 1 / (load * FractionTail(servers, load)));
-  return 1 - ErlangBValue(servers, load);
+  const double blocking = ErlangBValue(servers, load);
+  return blocking > kNearOne ? ErlangBThreeTerms(servers, load).complement : 1 - blocking;
+}
+
+ErlangBBefore ErlangBBeforeServer(double servers, double load) {
+  const double previous = servers - 1;
+  if (previous == 0) return {1, 1};
+  if (OnFractionSide(previous, load)) {
+    const double tail = FractionTail(previous, load);
+    return {(load - previous) / load + previous / (load * load * tail),
+            1 + previous / (load * tail)};
+  }
+  const double before = ErlangBValue(previous, load);
+  return {before, (servers - load) + load * before};
 }
 
 }  // namespace zx::engine

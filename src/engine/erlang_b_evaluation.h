@@ -23,6 +23,15 @@ double ErlangBValue(double servers, double load);
 // continued fraction, 1 - B = (x / A) (1 - 1 / (A G)).
 double ErlangBComplement(double servers, double load);
 
+// B(x - 1, A) and m = x - A (1 - B(x - 1, A)), the servers less the load the
+// first x - 1 of them carry (at least 1), for x >= 1 and A > 0, without
+// cancellation: in overload m = 1 + (x - 1) / (A G), G the fraction's tail.
+struct ErlangBBefore {
+  double blocking = 1;
+  double margin = 1;
+};
+ErlangBBefore ErlangBBeforeServer(double servers, double load);
+
 // B by the continued fraction alone: B(x, A) = b0 + a1 / (b1 + a2 / (b2 + ...))
 // with b_k = (A - x + 2k) / A and a_k = k (x + 1 - k) / A^2; it ends after
 // x + 1 terms at a whole x. Accurate for x <= A; it needs about sqrt(A)

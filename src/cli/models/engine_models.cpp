@@ -107,9 +107,8 @@ void AddModelFields(engine::Model model, const Case& c, double servers, double l
       add("blocking", engine::ErlangB(servers, load));
       return;
     case engine::Model::kPoisson: {
-      const double blocking = engine::PoissonBlocking(servers, load);
-      add("carried_load", load * (1 - blocking));
-      add("blocking", blocking);
+      add("carried_load", engine::PoissonCarriedLoad(servers, load));
+      add("blocking", engine::PoissonBlocking(servers, load));
       return;
     }
     case engine::Model::kEngset: {
