@@ -17,6 +17,9 @@ namespace {
 constexpr double kSeriesRatio = 0.5;
 // Below this P(X = n) loses digits as a subnormal double.
 constexpr double kTinyTerm = 1e-290;
+// Up to this many servers the recurrence costs less than the incomplete beta
+// function, and keeps E within an ulp or two.
+constexpr double kRecurrenceServers = 100;
 // The sizing starts this many servers below the guess and steps up.
 constexpr double kMargin = 3;
 
@@ -52,6 +55,32 @@ Occupancy OverloadSeries(double s, double n, double oddsIdle) {
   return o;
 }
 
+// Y = alpha (s (1 - E) + n E), alpha = A / S, a sum of positive terms.
+void SetBusy(Occupancy& o, double s, double n, double load, double sources) {
+  o.busy = load * (o.lighter + (n / s) * o.time) * (s / sources);
+  o.deficit = n - o.busy;
+}
+
+// By the recurrence 1/E(k) = 1 + k / ((s - k + 1) beta) / E(k - 1) from
+// E(0) = 1, the Erlang B recurrence with the load of the sources still idle:
+// sums of positive terms. E goes with beta^n / (its sum), so a relative error
+// e in beta becomes (n - Y) e in E: beta = A / (S - A) is formed and used in
+// long double.
+Occupancy Recurrence(double s, double n, double load, double sources) {
+  const long double beta = static_cast<long double>(load) / (sources - load);
+  long double inverse = 1;
+  long double added = 0;
+  for (double k = 1; k <= n; k += 1) {
+    added = inverse * (k / ((s - k + 1) * beta));
+    inverse = 1 + added;
+  }
+  Occupancy o;
+  o.time = static_cast<double>(1 / inverse);
+  o.lighter = static_cast<double>(added / inverse);
+  SetBusy(o, s, n, load, sources);
+  return o;
+}
+
 // The truncated binomial of s sources, p = load / sources, on n servers,
 // 0 < load < sources, 1 <= n <= s, through the incomplete beta function:
 // P(X = n) = ibeta_derivative(n + 1, s - n + 1, p) / (s + 1) and
@@ -61,6 +90,7 @@ Occupancy TruncatedBinomial(double s, double n, double load, double sources) {
   const double idle = sources - load;  // exact where load >= sources / 2
   const double oddsIdle = idle / load;
   if (n / (s - n + 1) * oddsIdle <= kSeriesRatio) return OverloadSeries(s, n, oddsIdle);
+  if (n <= kRecurrenceServers) return Recurrence(s, n, load, sources);
   const bool swap = load > idle;
   const double x = swap ? idle / sources : load / sources;
   double top = 0;    // P(X = n)
@@ -86,8 +116,7 @@ Occupancy TruncatedBinomial(double s, double n, double load, double sources) {
   const double q = swap ? x : 1 - x;
   const double rounding = swap ? -std::fma(-x, sources, idle) / sources
                                : std::fma(-x, sources, load) / sources;
-  o.busy = load * (o.lighter + (n / s) * o.time) * (s / sources);
-  o.deficit = n - o.busy;
+  SetBusy(o, s, n, load, sources);
   const double correction = o.deficit * rounding / (p * q);
   o.time += o.time * correction;
   o.lighter -= o.time * correction;

@@ -1,7 +1,9 @@
 #include "engine/erlang_b_evaluation.h"
 
 #include <boost/math/special_functions/gamma.hpp>
+#include <boost/math/special_functions/log1p.hpp>
 #include <cmath>
+#include <numbers>
 
 #include "engine/boost_policy.h"
 
@@ -18,8 +20,39 @@ constexpr double kStepBand = 0.5;
 // 1, exact also at tiny counts where B is close to 1.
 constexpr double kNearOne = 0.5;
 
+// From this count on the Poisson term is taken from Stirling's series, to
+// which two terms add an error below 1e-18.
+constexpr double kStirlingCount = 1000;
+// Above this load, beyond the band of Temme's expansion
+// (a - z > kTemmeDeviations sqrt(z)) and below the long tail, Boost's gamma_q
+// loses digits with the load (1e-12 at 1e9 Erlangs) where 1 - gamma_p, with
+// gamma_p below 1e-5 there, keeps them.
+constexpr double kLargeLoad = 1e7;
+constexpr double kTemmeDeviations = 4.4;
+constexpr double kLongTailDeviations = 8.5;
+
+// e^-z z^n / n! for n >= kStirlingCount as exp(n log1pmx((z - n) / n) - s(n))
+// / sqrt(2 pi n), s the remainder of Stirling's series: the exponent is
+// formed without the cancellation of n log z - z - log n!, so that its error
+// is a few ulps of the result's own logarithm.
+double StirlingPoissonTerm(double n, double z) {
+  const double inverse = 1 / n;
+  const double remainder = inverse * (1.0 / 12 - inverse * inverse / 360);
+  return std::exp(n * boost::math::log1pmx((z - n) / n, BoostPolicy()) - remainder) /
+         std::sqrt(2 * std::numbers::pi * n);
+}
+
+double UpperGamma(double a, double z) {
+  const double deviation = a - z;
+  if (z > kLargeLoad && deviation * deviation > kTemmeDeviations * kTemmeDeviations * z &&
+      deviation * deviation < kLongTailDeviations * kLongTailDeviations * z) {
+    return 1 - boost::math::gamma_p(a, z, BoostPolicy());
+  }
+  return boost::math::gamma_q(a, z, BoostPolicy());
+}
+
 double ErlangBBoostPair(double servers, double load) {
-  return GammaDensity(servers + 1, load) / boost::math::gamma_q(servers + 1, load, BoostPolicy());
+  return GammaDensity(servers + 1, load) / UpperGamma(servers + 1, load);
 }
 
 struct Split {
@@ -37,9 +70,10 @@ Split ErlangBThreeTerms(double servers, double load) {
 
 double GammaDensity(double a, double z) {
   const double deviation = a - z;
-  return deviation > 0 && deviation * deviation > kTailDeviations * kTailDeviations * z
-             ? boost::math::gamma_p_derivative(a, z, BoostPromotingPolicy())
-             : boost::math::gamma_p_derivative(a, z, BoostPolicy());
+  if (!(deviation > 0 && deviation * deviation > kTailDeviations * kTailDeviations * z))
+    return boost::math::gamma_p_derivative(a, z, BoostPolicy());
+  if (a - 1 >= kStirlingCount) return StirlingPoissonTerm(a - 1, z);
+  return boost::math::gamma_p_derivative(a, z, BoostPromotingPolicy());
 }
 
 namespace {
