@@ -23,6 +23,11 @@ constexpr double kNearOne = 0.5;
 // From this count on the Poisson term is taken from Stirling's series, to
 // which two terms add an error below 1e-18.
 constexpr double kStirlingCount = 1000;
+// Below this load B comes from the three terms with the Poisson term taken at
+// x itself: A^x varies as fast as x log A, and the rounding of x + 1 that
+// Boost's functions of a = x + 1 see would move B by an ulp of 1 times
+// log A (7.6e-14 at x = 0.001, A = 5e-302).
+constexpr double kSmallLoad = 1;
 // Above this load, beyond the band of Temme's expansion
 // (a - z > kTemmeDeviations sqrt(z)) and below the long tail, Boost's gamma_q
 // loses digits with the load (1e-12 at 1e9 Erlangs) where 1 - gamma_p, with
@@ -60,8 +65,16 @@ struct Split {
   double complement;
 };
 
+// A^x e^-A / Gamma(x + 1) for A < 1, as written: no factor overflows.
+double SmallLoadTerm(double servers, double load) {
+  const double gamma = servers < 1 ? 1 + boost::math::tgamma1pm1(servers, BoostPolicy())
+                                   : boost::math::tgamma(servers + 1, BoostPolicy());
+  return std::pow(load, servers) * std::exp(-load) / gamma;
+}
+
 Split ErlangBThreeTerms(double servers, double load) {
-  const double density = GammaDensity(servers + 1, load);
+  const double density =
+      load < kSmallLoad ? SmallLoadTerm(servers, load) : GammaDensity(servers + 1, load);
   const double rest = boost::math::gamma_q(servers, load, BoostPolicy());
   return {density / (rest + density), rest / (rest + density)};
 }
@@ -142,6 +155,7 @@ double ErlangBFromAbove(double servers, double load) {
 
 double ErlangBValue(double servers, double load) {
   if (OnFractionSide(servers, load)) return ErlangBContinuedFraction(servers, load);
+  if (load < kSmallLoad) return ErlangBThreeTerms(servers, load).blocking;
   if (load <= kBoostSeriesLoad || servers >= load + kBoostSeriesBand) {
     const double blocking = ErlangBBoostPair(servers, load);
     return blocking > kNearOne ? ErlangBThreeTerms(servers, load).blocking : blocking;
@@ -152,6 +166,7 @@ double ErlangBValue(double servers, double load) {
 double ErlangBComplement(double servers, double load) {
   if (OnFractionSide(servers, load))
     return servers / load * (1 - 1 / (load * FractionTail(servers, load)));
+  if (load < kSmallLoad) return ErlangBThreeTerms(servers, load).complement;
   const double blocking = ErlangBValue(servers, load);
   return blocking > kNearOne ? ErlangBThreeTerms(servers, load).complement : 1 - blocking;
 }
