@@ -154,5 +154,166 @@ TEST(EngineEdges, ReverseLoadsMeetTheirGradeOfServiceOnRandomCases) {
   }
 }
 
+
+// A value and its exact counterpart.
+struct Value {
+  std::string what;
+  double value;
+  Real exact;
+};
+
+Real ExactErlangBCarried(double x, double a) { return Real(a) * (1 - reference::ErlangB(x, a)); }
+
+Real ExactPoissonCarried(double x, double a) { return Real(a) * (1 - reference::Poisson(x, a)); }
+
+TEST(EngineEdges, EveryQuantityToTheDocumentedAccuracy) {
+  const ExtendedErlangBResult extended = ExtendedErlangB(1, 1e-200, 0);
+  const Value cases[] = {
+      // Tiny counts: B below 1 and the carried load positive.
+      {"ErlangB(1e-16, 0.001)", ErlangB(1e-16, 0.001), reference::ErlangB(1e-16, 0.001)},
+      {"ErlangBCarriedLoad(1e-16, 0.001)", ErlangBCarriedLoad(1e-16, 0.001),
+       ExactErlangBCarried(1e-16, 0.001)},
+      {"ErlangBCarriedLoad(1.14e-9, 0.038)",
+       ErlangBCarriedLoad(1.1422380556257575e-09, 0.03825717026571584),
+       ExactErlangBCarried(1.1422380556257575e-09, 0.03825717026571584)},
+      // Above 3e7 Erlangs.
+      {"ErlangB(1.001e9, 1e9)", ErlangB(1001000000, 1e9), reference::ErlangB(1001000000, 1e9)},
+      {"ErlangB(1.0002e9, 1e9)", ErlangB(1000200000, 1e9), reference::ErlangB(1000200000, 1e9)},
+      {"ErlangC(1.0002e9, 1e9)", ErlangC(1000200000, 1e9), reference::ErlangC(1000200000, 1e9)},
+      {"PoissonBlocking(1.001e9, 1e9)", PoissonBlocking(1001000000, 1e9),
+       reference::Poisson(1001000000, 1e9)},
+      // The complementary function, not 1 - P.
+      {"PoissonCarriedLoad(747, 1000)", PoissonCarriedLoad(747, 1000),
+       ExactPoissonCarried(747, 1000)},
+      {"PoissonCarriedLoad(127856, 129943.137)", PoissonCarriedLoad(127856, 129943.137),
+       ExactPoissonCarried(127856, 129943.137)},
+      // At R = 0 the lost share is the blocking.
+      {"lost share at 1e-200 E", extended.lostShare, reference::ErlangB(1, 1e-200)},
+  };
+  for (const Value& c : cases) EXPECT_TRUE(Close(c.value, c.exact, c.what));
+  EXPECT_EQ(extended.lostShare, extended.blocking);
+}
+
+TEST(EngineEdges, EngsetNearAsMuchLoadAsSources) {
+  struct Case {
+    double sources, servers, load;
+  } cases[] = {
+      {586086, 586085, 586085.9999401624},
+      {1e6, 1, 999999.999},
+      {1e6, 999998, 999999.5},
+      {1e9, 3, 999999999.9},
+      {1e9, 20000, 1e9 - 1e-3},
+  };
+  for (const Case& c : cases) {
+    const EngsetResult result = Engset(c.sources, c.servers, c.load);
+    const reference::EngsetValues exact = reference::Engset(c.sources, c.servers, c.load);
+    const std::string what = Describe("Engset", c.sources, c.servers, c.load);
+    EXPECT_TRUE(Close(result.timeCongestion, exact.timeCongestion, what + " time"));
+    EXPECT_TRUE(Close(result.callCongestion, exact.callCongestion, what + " call"));
+    EXPECT_TRUE(Close(result.carriedLoad, exact.carriedLoad, what + " carried"));
+    EXPECT_LE(result.carriedLoad, c.servers) << what;
+  }
+}
+
+// Large numbers of sources, now that the cost does not grow with them.
+TEST(EngineEdges, EngsetAtAnyNumberOfSources) {
+  RandomCases random(2102);
+  for (int i = 0; i < 80; ++i) {
+    const double sources = std::round(random.LogUniform(100, 1e9));
+    const double load = sources * random.LogUniform(1e-6, 0.999999);
+    // Servers around the load, at most 20,000 so that the exact sums stay short.
+    const double spread = 20 * std::sqrt(load);
+    const double servers = std::round(std::fmin(
+        2e4, std::fmax(0, load + random.Uniform(-spread, spread) - (i % 2) * load)));
+    const EngsetResult result = Engset(sources, servers, load);
+    const reference::EngsetValues exact = reference::Engset(sources, servers, load);
+    const std::string what = Describe("Engset", sources, servers, load);
+    EXPECT_TRUE(Close(result.timeCongestion, exact.timeCongestion, what + " time"));
+    EXPECT_TRUE(Close(result.callCongestion, exact.callCongestion, what + " call"));
+    EXPECT_TRUE(Close(result.carriedLoad, exact.carriedLoad, what + " carried"));
+    if (i % 4 == 0 && load > 1) {
+      const double gos = random.LogUniform(1e-12, 0.5);
+      const Sizing sizing = EngsetServersNeeded(sources, load, gos);
+      if (sizing.servers > 2e4) continue;
+      const Real at = reference::Engset(sources, sizing.servers, load).callCongestion;
+      const Real below = reference::Engset(sources, sizing.servers - 1, load).callCongestion;
+      EXPECT_LE(at, Real(gos) * (1 + reference::kTolerance)) << what << " gos " << gos;
+      EXPECT_GT(below, Real(gos) * (1 - reference::kTolerance)) << what << " gos " << gos;
+    }
+  }
+}
+
+// Probabilities in [0, 1], carried loads in [0, min(load, servers)], a
+// server carrying at most 1 Erlang: on random cases from tiny counts and
+// loads to 1e9, computed, not clamped.
+TEST(EngineEdges, NoImpossibleValues) {
+  RandomCases random(2103);
+  auto probability = [](double p, const std::string& what) {
+    EXPECT_GE(p, 0) << what;
+    EXPECT_LE(p, 1) << what;
+  };
+  auto carried = [](double y, double load, double servers, const std::string& what) {
+    EXPECT_GE(y, 0) << what;
+    EXPECT_LE(y, std::fmin(load, servers)) << what;
+  };
+  for (int i = 0; i < 400; ++i) {
+    const double load = random.LogUniform(1e-300, 1e9);
+    const double servers = i % 3 == 0 ? random.LogUniform(1e-300, 1) : load * random.LogUniform(1e-3, 3);
+    const std::string what = Describe("case", servers, load);
+    probability(ErlangB(servers, load), what + " B");
+    carried(ErlangBCarriedLoad(servers, load), load, servers, what + " B carried");
+    probability(PoissonBlocking(servers, load), what + " P");
+    carried(PoissonCarriedLoad(servers, load), load, 1e300, what + " P carried");
+    probability(ErlangC(servers, load), what + " C");
+    if (servers <= 1e9 && i % 4 == 0) {
+      const ExtendedErlangBResult r = ExtendedErlangB(servers, load, random.Uniform(0, 0.99));
+      probability(r.blocking, what + " extended");
+      probability(r.lostShare, what + " lost share");
+      carried(r.carriedLoad, r.totalOffered, servers, what + " extended carried");
+    }
+    const double sources = std::ceil(load * random.LogUniform(1.000001, 10));
+    if (sources <= 1e9 && load < sources) {
+      const EngsetResult r = Engset(sources, std::round(servers), load);
+      probability(r.timeCongestion, what + " time");
+      probability(r.callCongestion, what + " call");
+      carried(r.carriedLoad, load, std::round(servers), what + " Engset carried");
+    }
+  }
+  for (const double load : {1e6, 1e8, 1e9}) {
+    ErlangBRow row;
+    for (double x = 1; x < 3 * load; x += std::ceil(random.LogUniform(1, load / 10))) {
+      row = ErlangBTableRow(row, x, load);
+      const std::string what = Describe("row", x, load);
+      probability(row.blocking, what);
+      EXPECT_GE(row.carriedByLast, 0) << what;
+      EXPECT_LE(row.carriedByLast, 1) << what;
+      carried(row.carriedLoad, load, x, what);
+    }
+  }
+}
+
+// A table's rows, evaluated and stepped, against A (B(x - 1) - B(x)).
+TEST(EngineEdges, TableRowsCarryWhatTheirServersDo) {
+  struct Case {
+    double load, first, rows;
+  } cases[] = {
+      {1e9, 5879460, 4},   {1e9, 1, 3}, {1e8, 99990000, 3}, {1e8, 100000000, 3},
+      {1e8, 100040000, 3}, {1e6, 1, 3}, {10, 1, 30},        {0.5, 0.25, 4},
+  };
+  for (const Case& c : cases) {
+    ErlangBRow row;
+    for (double x = c.first; x < c.first + c.rows; x += 1) {
+      row = ErlangBTableRow(row, x, c.load);
+      const std::string what = Describe("ErlangBTableRow", x, c.load);
+      const Real after = reference::ErlangB(x, c.load);
+      const Real before = x >= 1 ? reference::ErlangB(x - 1, c.load) : Real(1);
+      EXPECT_TRUE(Close(row.blocking, after, what + " blocking"));
+      EXPECT_TRUE(Close(row.blockingBefore, before, what + " before"));
+      EXPECT_TRUE(Close(row.carriedByLast, Real(c.load) * (before - after), what + " last"));
+      EXPECT_TRUE(Close(row.carriedLoad, Real(c.load) * (1 - after), what + " carried"));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zx::engine

@@ -4,6 +4,7 @@
 #include <boost/math/special_functions/beta.hpp>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/arguments.h"
 #include "engine/boost_policy.h"
@@ -20,6 +21,10 @@ constexpr double kTinyTerm = 1e-290;
 // Up to this many servers the recurrence costs less than the incomplete beta
 // function, and keeps E within an ulp or two.
 constexpr double kRecurrenceServers = 100;
+// Above this many sources the double algorithms of the incomplete beta
+// function lose digits with the size of the parameters (2e-12 at 2e8
+// sources): there they are taken in long double, at a few us.
+constexpr double kPromotedSources = 1e7;
 // The sizing starts this many servers below the guess and steps up.
 constexpr double kMargin = 3;
 
@@ -81,6 +86,16 @@ Occupancy Recurrence(double s, double n, double load, double sources) {
   return o;
 }
 
+// P(X = n) and P(X <= n - 1) at x, p or (swap) 1 - p.
+template <typename Policy>
+std::pair<double, double> Tails(double s, double n, double x, bool swap, const Policy& policy) {
+  if (swap)
+    return {boost::math::ibeta_derivative(s - n + 1, n + 1, x, policy) / (s + 1),
+            boost::math::ibeta(s - n + 1, n, x, policy)};
+  return {boost::math::ibeta_derivative(n + 1, s - n + 1, x, policy) / (s + 1),
+          boost::math::ibetac(n, s - n + 1, x, policy)};
+}
+
 // The truncated binomial of s sources, p = load / sources, on n servers,
 // 0 < load < sources, 1 <= n <= s, through the incomplete beta function:
 // P(X = n) = ibeta_derivative(n + 1, s - n + 1, p) / (s + 1) and
@@ -93,15 +108,8 @@ Occupancy TruncatedBinomial(double s, double n, double load, double sources) {
   if (n <= kRecurrenceServers) return Recurrence(s, n, load, sources);
   const bool swap = load > idle;
   const double x = swap ? idle / sources : load / sources;
-  double top = 0;    // P(X = n)
-  double below = 0;  // P(X <= n - 1)
-  if (swap) {
-    top = boost::math::ibeta_derivative(s - n + 1, n + 1, x, BoostPolicy()) / (s + 1);
-    below = boost::math::ibeta(s - n + 1, n, x, BoostPolicy());
-  } else {
-    top = boost::math::ibeta_derivative(n + 1, s - n + 1, x, BoostPolicy()) / (s + 1);
-    below = boost::math::ibetac(n, s - n + 1, x, BoostPolicy());
-  }
+  const auto [top, below] = s > kPromotedSources ? Tails(s, n, x, swap, BoostPromotingPolicy())
+                                                   : Tails(s, n, x, swap, BoostPolicy());
   // Where P(X = n) leaves the normal range below the mean, the series, whose
   // ratios are then at most 1 - 37 / sqrt(s p (1 - p)) and fall.
   if (top < kTinyTerm && n < s * (load / sources)) return OverloadSeries(s, n, oddsIdle);

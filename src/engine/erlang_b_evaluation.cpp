@@ -20,9 +20,6 @@ constexpr double kStepBand = 0.5;
 // 1, exact also at tiny counts where B is close to 1.
 constexpr double kNearOne = 0.5;
 
-// From this count on the Poisson term is taken from Stirling's series, to
-// which two terms add an error below 1e-18.
-constexpr double kStirlingCount = 1000;
 // Below this load B comes from the three terms with the Poisson term taken at
 // x itself: A^x varies as fast as x log A, and the rounding of x + 1 that
 // Boost's functions of a = x + 1 see would move B by an ulp of 1 times

@@ -45,8 +45,13 @@ double ErlangBContinuedFraction(double servers, double load);
 double ErlangBFromAbove(double servers, double load);
 
 // gamma_p_derivative(a, z) = e^-z z^(a - 1) / Gamma(a), the Poisson term at
-// a - 1 for mean z, in long double beyond a = z + 7 sqrt(z), where the double
-// algorithm loses digits with the size of the exponent.
+// a - 1 for mean z. Beyond a = z + 7 sqrt(z), where Boost's algorithms lose
+// digits with the size of the exponent (in long double too, 8e-11 at
+// z = 1e9), it is exp((a - 1) log1pmx(d) - s) / sqrt(2 pi (a - 1)) with
+// d = (z - a + 1) / (a - 1) and s the remainder of Stirling's series, whose
+// two terms err by less than 1e-18 from a = kStirlingCount + 1 on; below
+// that count Boost's in long double.
 double GammaDensity(double a, double z);
+inline constexpr double kStirlingCount = 1000;
 
 }  // namespace zx::engine

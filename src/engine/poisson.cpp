@@ -38,11 +38,21 @@ Route RouteOf(double servers, double load) {
   return Route::kFromErlangB;
 }
 
+// The far tail: Boost's gamma_p and gamma_p_derivative share a prefix whose
+// error grows with the load even in long double (1e-11 at 1e9 Erlangs), so
+// their ratio is free of it, and the engine's own Poisson term restores it.
+double PromotedTail(double servers, double load) {
+  const double p = boost::math::gamma_p(servers, load, BoostPromotingPolicy());
+  const double density = boost::math::gamma_p_derivative(servers, load, BoostPromotingPolicy());
+  if (!(density > 0) || servers < kStirlingCount) return p;
+  return GammaDensity(servers, load) * (p / density);
+}
+
 // P(x, A) to a relative error of a few 1e-15.
 double PoissonValue(double servers, double load) {
   switch (RouteOf(servers, load)) {
     case Route::kPromoted:
-      return boost::math::gamma_p(servers, load, BoostPromotingPolicy());
+      return PromotedTail(servers, load);
     case Route::kBoost:
       return boost::math::gamma_p(servers, load, BoostPolicy());
     case Route::kFromErlangB:

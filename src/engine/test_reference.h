@@ -37,9 +37,11 @@ inline Real PoissonTerm(double k, double load) {
 }
 
 // Whether the exact series of a whole count is cheap: it has n + 1 terms,
-// which rise while j < n - A and are negligible some 20 sqrt(n) later.
+// which rise while j < n - A and are negligible some 20 sqrt(n) later; below
+// n = A / 2 they fall at least by half from the first on.
 inline bool SeriesIsCheap(double n, double load) {
-  return std::fmin(n, std::fmax(0, n - load) + 20 * std::sqrt(std::fmax(n, load))) < 300000;
+  return n <= 0.5 * load ||
+         std::fmin(n, std::fmax(0, n - load) + 20 * std::sqrt(std::fmax(n, load))) < 300000;
 }
 
 // B(n, A) for a whole n from 1/B = sum_{j=0..n} n! / ((n - j)! A^j).
