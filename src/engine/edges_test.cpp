@@ -164,7 +164,9 @@ struct Value {
 
 Real ExactErlangBCarried(double x, double a) { return Real(a) * (1 - reference::ErlangB(x, a)); }
 
-Real ExactPoissonCarried(double x, double a) { return Real(a) * (1 - reference::Poisson(x, a)); }
+Real ExactPoissonCarried(double x, double a) {
+  return Real(a) * reference::PoissonComplement(x, a);
+}
 
 TEST(EngineEdges, EveryQuantityToTheDocumentedAccuracy) {
   const ExtendedErlangBResult extended = ExtendedErlangB(1, 1e-200, 0);
@@ -192,6 +194,25 @@ TEST(EngineEdges, EveryQuantityToTheDocumentedAccuracy) {
   };
   for (const Value& c : cases) EXPECT_TRUE(Close(c.value, c.exact, c.what));
   EXPECT_EQ(extended.lostShare, extended.blocking);
+}
+
+// Across the band of Temme's expansion at large loads, whole counts above the
+// load, where the references are exact sums.
+TEST(EngineEdges, LargeLoadsOnRandomCases) {
+  RandomCases random(2104);
+  for (int i = 0; i < 60; ++i) {
+    const double load = std::round(random.LogUniform(2e4, 1e9));
+    const double servers = std::round(load + random.Uniform(0, 38) * std::sqrt(load));
+    const std::string what = Describe("case", servers, load);
+    EXPECT_TRUE(Close(ErlangB(servers, load), reference::ErlangB(servers, load), what + " B"));
+    EXPECT_TRUE(
+        Close(PoissonBlocking(servers, load), reference::Poisson(servers, load), what + " P"));
+    EXPECT_TRUE(Close(PoissonCarriedLoad(servers, load), ExactPoissonCarried(servers, load),
+                      what + " P carried"));
+    const double below = std::round(load - random.Uniform(0, 38) * std::sqrt(load));
+    EXPECT_TRUE(Close(PoissonCarriedLoad(below, load), ExactPoissonCarried(below, load),
+                      Describe("carried", below, load)));
+  }
 }
 
 TEST(EngineEdges, EngsetNearAsMuchLoadAsSources) {

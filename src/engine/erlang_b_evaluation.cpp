@@ -25,13 +25,6 @@ constexpr double kNearOne = 0.5;
 // Boost's functions of a = x + 1 see would move B by an ulp of 1 times
 // log A (7.6e-14 at x = 0.001, A = 5e-302).
 constexpr double kSmallLoad = 1;
-// Above this load, beyond the band of Temme's expansion
-// (a - z > kTemmeDeviations sqrt(z)) and below the long tail, Boost's gamma_q
-// loses digits with the load (1e-12 at 1e9 Erlangs) where 1 - gamma_p, with
-// gamma_p below 1e-5 there, keeps them.
-constexpr double kLargeLoad = 1e7;
-constexpr double kTemmeDeviations = 4.4;
-constexpr double kLongTailDeviations = 8.5;
 
 // e^-z z^n / n! for n >= kStirlingCount as exp(n log1pmx((z - n) / n) - s(n))
 // / sqrt(2 pi n), s the remainder of Stirling's series: the exponent is
@@ -45,11 +38,7 @@ double StirlingPoissonTerm(double n, double z) {
 }
 
 double UpperGamma(double a, double z) {
-  const double deviation = a - z;
-  if (z > kLargeLoad && deviation * deviation > kTemmeDeviations * kTemmeDeviations * z &&
-      deviation * deviation < kLongTailDeviations * kLongTailDeviations * z) {
-    return 1 - boost::math::gamma_p(a, z, BoostPolicy());
-  }
+  if (InTemmeBand(a, z)) return a > z ? 1 - SmallerGammaTail(a, z) : SmallerGammaTail(a, z);
   return boost::math::gamma_q(a, z, BoostPolicy());
 }
 
@@ -77,6 +66,16 @@ Split ErlangBThreeTerms(double servers, double load) {
 }
 
 }  // namespace
+
+bool InTemmeBand(double a, double z) {
+  const double deviation = a - z;
+  return z > kLargeLoad && deviation * deviation <= kTemmeBand * kTemmeBand * z;
+}
+
+double SmallerGammaTail(double a, double z) {
+  return boost::math::detail::igamma_temme_large(
+      a, z, BoostPolicy(), static_cast<const boost::integral_constant<int, 53>*>(nullptr));
+}
 
 double GammaDensity(double a, double z) {
   const double deviation = a - z;

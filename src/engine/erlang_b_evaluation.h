@@ -32,6 +32,23 @@ struct ErlangBBefore {
 };
 ErlangBBefore ErlangBBeforeServer(double servers, double load);
 
+// Above kLargeLoad and within kTemmeBand deviations sqrt(z) of a = z, the
+// regularised incomplete gamma functions come from Temme's uniform
+// expansion (Boost's own, a detail function), which Boost's gamma_p and
+// gamma_q take only within sqrt(20 z): beyond, up to the long tail, they walk
+// a series of some sqrt(z) terms (17 us at 1e9 Erlangs) whose prefix loses
+// digits with the load (1e-12 there). In the band |s| = |z - a| / a is at
+// most 0.28, inside the range where Boost itself trusts the double
+// expansion (|s| < 0.32 at a = 200), and its error is that of the argument
+// of erfc, a few ulps of the result's logarithm (at most some 1e-13 down to
+// 1e-300). Beyond the band the smaller tail is below 1e-340.
+inline constexpr double kLargeLoad = 2e4;
+inline constexpr double kTemmeBand = 40;
+bool InTemmeBand(double a, double z);
+
+// The smaller of P(a, z) and Q(a, z) (P where z < a), in the Temme band.
+double SmallerGammaTail(double a, double z);
+
 // B by the continued fraction alone: B(x, A) = b0 + a1 / (b1 + a2 / (b2 + ...))
 // with b_k = (A - x + 2k) / A and a_k = k (x + 1 - k) / A^2; it ends after
 // x + 1 terms at a whole x. Accurate for x <= A; it needs about sqrt(A)

@@ -26,9 +26,10 @@ constexpr double kLowDeviations = 40;
 // P = 1 - Q with Q(x, A) = gamma_p_derivative(x, A) / B(x - 1, A) from the
 // engine's Erlang B. Q is at most about 0.9 there, so the difference keeps
 // its digits.
-enum class Route { kPromoted, kBoost, kFromErlangB };
+enum class Route { kTemme, kPromoted, kBoost, kFromErlangB };
 
 Route RouteOf(double servers, double load) {
+  if (InTemmeBand(servers, load)) return Route::kTemme;
   const double deviation = servers - load;
   if (deviation > 0 && deviation * deviation > kTailDeviations * kTailDeviations * load)
     return Route::kPromoted;
@@ -51,6 +52,8 @@ double PromotedTail(double servers, double load) {
 // P(x, A) to a relative error of a few 1e-15.
 double PoissonValue(double servers, double load) {
   switch (RouteOf(servers, load)) {
+    case Route::kTemme:
+      return load < servers ? SmallerGammaTail(servers, load) : 1 - SmallerGammaTail(servers, load);
     case Route::kPromoted:
       return PromotedTail(servers, load);
     case Route::kBoost:
@@ -65,6 +68,8 @@ double PoissonValue(double servers, double load) {
 // function rather than by a subtraction.
 double PoissonComplementValue(double servers, double load) {
   switch (RouteOf(servers, load)) {
+    case Route::kTemme:
+      return load < servers ? 1 - SmallerGammaTail(servers, load) : SmallerGammaTail(servers, load);
     case Route::kPromoted:
       return boost::math::gamma_q(servers, load, BoostPromotingPolicy());
     case Route::kBoost:

@@ -99,6 +99,24 @@ inline Real Poisson(double x, double load) {
   return 1 - sum;
 }
 
+// 1 - P(x or more present), fewer than x present: for a whole x <= A the sum
+// of the lower tail itself, from x - 1 down, so that it keeps its digits far
+// below 1e-50; else 1 - Poisson.
+inline Real PoissonComplement(double x, double load) {
+  if (x == 0) return 0;
+  if (load == 0) return 1;
+  if (!IsWhole(x) || x > load) return 1 - Poisson(x, load);
+  const Real a = load;
+  Real term = PoissonTerm(x - 1, load);
+  Real sum = term;
+  for (double k = x - 1; k >= 1; k -= 1) {
+    term *= Real(k) / a;
+    sum += term;
+    if (term < sum * Real(1e-60)) break;
+  }
+  return sum;
+}
+
 inline Real ErlangC(double x, double load) {
   if (!(x > load)) return 1;
   const Real b = ErlangB(x, load);
