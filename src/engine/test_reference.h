@@ -223,4 +223,21 @@ inline std::string Describe(const char* name, double a, double b, double c = NAN
   return text.str();
 }
 
+// The answer n of a whole-count sizing is right unless the exact probability
+// at n or n - 1 lies within 1e-12 of the grade of service; below one server
+// the probability is 1. exact(x) is the model's exact probability on x
+// servers at the load; name names the sizing in the message.
+template <typename Exact>
+::testing::AssertionResult IsSmallestCount(const char* name, Exact exact, double servers,
+                                           double load, double gos) {
+  const Real at = exact(servers);
+  const Real below = servers >= 1 ? exact(servers - 1) : Real(1);
+  const Real g = gos;
+  if (at <= g * (1 + kTolerance) && below > g * (1 - kTolerance))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << Describe(name, load, gos) << " = " << servers
+                                       << ": at n " << at.str(17) << ", at n - 1 "
+                                       << below.str(17);
+}
+
 }  // namespace zx::engine::reference
