@@ -34,7 +34,13 @@ constexpr std::string_view kModelsFooter =
     "congestion), extended-erlang-b (--retry-percent of the blocked calls try again;\n"
     "a grade of service applies to the blocking an attempt meets).\n"
     "carried_load is the mean number of busy circuits; Poisson's is the load less\n"
-    "the load of the calls that find the circuits busy, as on the screens.";
+    "the load of the calls that find the circuits busy, as on the screens.\n"
+    "Accuracy: probabilities within 1e-12 relative of the exact value down to\n"
+    "1e-300, loads and real counts within 1e-12 of the exact root, each for the\n"
+    "inputs as given. Where one unit in the last place of an input moves the\n"
+    "exact value by more (Extended Erlang B with retries near 100 % at large\n"
+    "loads), neighbouring inputs differ by more than 1e-12: the value is exact\n"
+    "for the input as given, not for the quantity it was rounded from.";
 
 constexpr std::string_view kClassicFooter =
     "\n\n--classic: the screens' own walks and searches, with their limits (loads to\n"
@@ -139,8 +145,10 @@ const std::vector<Verb>& VerbTable() {
         .description =
             "The largest load a number of circuits (real counts too, but whole ones for\n"
             "engset) carries at a grade of service (--gos) or, for erlang-c, with\n"
-            "P(delay > t) not above a target (--t, --target), to full precision; with\n"
-            "the load carried and the probabilities at that load.",
+            "P(delay > t) not above a target (--t, --target), to full precision: the\n"
+            "load whose probability as printed meets it while that of the next double\n"
+            "up does not (0 when even the smallest positive load fails); with the load\n"
+            "carried and the probabilities at that load.",
         .footer = Joined({kNumbersFooter, kModelsFooter, kClassicFooter}),
         .families = {EngineCommands, ClassicCommands},
     });
