@@ -68,18 +68,19 @@ Reverse ExtendedReverse(double retry) {
 }
 
 Reverse EngsetReverse(double sources) {
-  return {"EngsetMaxLoad S=" + std::to_string(sources),
-          [sources](double n, double gos) { return EngsetMaxLoad(sources, n, gos); },
-          [sources](double n, double a) { return Engset(sources, n, a).callCongestion; },
-          [sources](double n, double a) { return reference::Engset(sources, n, a).callCongestion; }};
+  return {
+      "EngsetMaxLoad S=" + std::to_string(sources),
+      [sources](double n, double gos) { return EngsetMaxLoad(sources, n, gos); },
+      [sources](double n, double a) { return Engset(sources, n, a).callCongestion; },
+      [sources](double n, double a) { return reference::Engset(sources, n, a).callCongestion; }};
 }
 
 // The reverse answer's contract: its probability as computed meets gos and
 // that of the next double up does not; the exact probability crosses gos
 // within 1e-12 of it; 0 exactly when the smallest positive double already
 // fails.
-::testing::AssertionResult MeetsItsGradeOfService(const Reverse& model, double servers,
-                                                 double gos, double limit = kInfinity) {
+::testing::AssertionResult MeetsItsGradeOfService(const Reverse& model, double servers, double gos,
+                                                  double limit = kInfinity) {
   const double load = model.maxLoad(servers, gos);
   const std::string what = Describe(model.name.c_str(), servers, gos) + " = ";
   const double up = std::nextafter(load, kInfinity);
@@ -97,9 +98,8 @@ Reverse EngsetReverse(double sources) {
   const Real below = model.exact(servers, load - d);
   const Real above = up < limit ? model.exact(servers, std::fmin(load + d, limit)) : Real(1);
   if (below <= Real(gos) && above >= Real(gos)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << what << load << ": exact probability "
-                                       << below.str(17) << " below, " << above.str(17)
-                                       << " above";
+  return ::testing::AssertionFailure() << what << load << ": exact probability " << below.str(17)
+                                       << " below, " << above.str(17) << " above";
 }
 
 TEST(EngineEdges, ReverseLoadsMeetTheirGradeOfService) {
@@ -128,19 +128,21 @@ TEST(EngineEdges, ReverseLoadsMeetTheirGradeOfService) {
       {EngsetReverse(50), 5, 0.05, 50},
       {ExtendedReverse(0.5), 25, 0.0599317489347057, kInfinity},
   };
-  for (const Case& c : cases) EXPECT_TRUE(MeetsItsGradeOfService(c.model, c.servers, c.gos, c.limit));
+  for (const Case& c : cases)
+    EXPECT_TRUE(MeetsItsGradeOfService(c.model, c.servers, c.gos, c.limit));
 }
 
 TEST(EngineEdges, ReverseLoadsMeetTheirGradeOfServiceOnRandomCases) {
   RandomCases random(2101);
   for (int i = 0; i < 60; ++i) {
-    const double servers = i % 3 == 0 ? std::round(random.LogUniform(1, 1e7))
-                                      : random.LogUniform(1e-3, 1e7);
+    const double servers =
+        i % 3 == 0 ? std::round(random.LogUniform(1, 1e7)) : random.LogUniform(1e-3, 1e7);
     const double gos = random.Uniform(0, 1) < 0.2 ? random.LogUniform(1e-300, 1e-15)
                                                   : random.LogUniform(1e-15, 0.9);
     EXPECT_TRUE(MeetsItsGradeOfService(ErlangBReverse(), servers, gos));
     EXPECT_TRUE(MeetsItsGradeOfService(PoissonReverse(), std::fmax(servers, 0.01), gos));
-    EXPECT_TRUE(MeetsItsGradeOfService(ErlangCReverse(random.Uniform(0, 3)), servers, gos, servers));
+    EXPECT_TRUE(
+        MeetsItsGradeOfService(ErlangCReverse(random.Uniform(0, 3)), servers, gos, servers));
     if (i % 4 == 0) {
       EXPECT_TRUE(MeetsItsGradeOfService(ExtendedReverse(random.Uniform(0, 0.9)),
                                          std::fmin(servers, 1e4), gos));
@@ -153,7 +155,6 @@ TEST(EngineEdges, ReverseLoadsMeetTheirGradeOfServiceOnRandomCases) {
     EXPECT_TRUE(MeetsItsGradeOfService(EngsetReverse(sources), servers, gos, sources));
   }
 }
-
 
 // A value and its exact counterpart.
 struct Value {
@@ -244,8 +245,8 @@ TEST(EngineEdges, EngsetAtAnyNumberOfSources) {
     const double load = sources * random.LogUniform(1e-6, 0.999999);
     // Servers around the load, at most 20,000 so that the exact sums stay short.
     const double spread = 20 * std::sqrt(load);
-    const double servers = std::round(std::fmin(
-        2e4, std::fmax(0, load + random.Uniform(-spread, spread) - (i % 2) * load)));
+    const double servers = std::round(
+        std::fmin(2e4, std::fmax(0, load + random.Uniform(-spread, spread) - (i % 2) * load)));
     const EngsetResult result = Engset(sources, servers, load);
     const reference::EngsetValues exact = reference::Engset(sources, servers, load);
     const std::string what = Describe("Engset", sources, servers, load);
@@ -279,7 +280,8 @@ TEST(EngineEdges, NoImpossibleValues) {
   };
   for (int i = 0; i < 400; ++i) {
     const double load = random.LogUniform(1e-300, 1e9);
-    const double servers = i % 3 == 0 ? random.LogUniform(1e-300, 1) : load * random.LogUniform(1e-3, 3);
+    const double servers =
+        i % 3 == 0 ? random.LogUniform(1e-300, 1) : load * random.LogUniform(1e-3, 3);
     const std::string what = Describe("case", servers, load);
     probability(ErlangB(servers, load), what + " B");
     carried(ErlangBCarriedLoad(servers, load), load, servers, what + " B carried");

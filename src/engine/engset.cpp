@@ -109,7 +109,7 @@ Occupancy TruncatedBinomial(double s, double n, double load, double sources) {
   const bool swap = load > idle;
   const double x = swap ? idle / sources : load / sources;
   const auto [top, below] = s > kPromotedSources ? Tails(s, n, x, swap, BoostPromotingPolicy())
-                                                   : Tails(s, n, x, swap, BoostPolicy());
+                                                 : Tails(s, n, x, swap, BoostPolicy());
   // Where P(X = n) leaves the normal range below the mean, the series, whose
   // ratios are then at most 1 - 37 / sqrt(s p (1 - p)) and fall.
   if (top < kTinyTerm && n < s * (load / sources)) return OverloadSeries(s, n, oddsIdle);
@@ -122,8 +122,8 @@ Occupancy TruncatedBinomial(double s, double n, double load, double sources) {
   // exact at any number of sources.
   const double p = swap ? 1 - x : x;
   const double q = swap ? x : 1 - x;
-  const double rounding = swap ? -std::fma(-x, sources, idle) / sources
-                               : std::fma(-x, sources, load) / sources;
+  const double rounding =
+      swap ? -std::fma(-x, sources, idle) / sources : std::fma(-x, sources, load) / sources;
   SetBusy(o, s, n, load, sources);
   const double correction = o.deficit * rounding / (p * q);
   o.time += o.time * correction;

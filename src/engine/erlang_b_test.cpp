@@ -158,8 +158,8 @@ TEST(ErlangB, CarriedLoadIsWhatIsNotBlocked) {
 
 ::testing::AssertionResult IsSmallestCount(double servers, double load, double gos) {
   return reference::IsSmallestCount(
-      "ErlangBServersNeeded", [&](double n) { return reference::ErlangB(n, load); }, servers,
-      load, gos);
+      "ErlangBServersNeeded", [&](double n) { return reference::ErlangB(n, load); }, servers, load,
+      gos);
 }
 
 TEST(ErlangBServersNeeded, WorkedExamples) {

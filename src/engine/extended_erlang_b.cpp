@@ -61,8 +61,7 @@ ExtendedErlangBResult Evaluate(double servers, double load, double retry) {
   const double notBlocked = NotBlocked(servers, result.totalOffered);
   result.carriedLoad = result.totalOffered * notBlocked;
   result.lostShare = load == 0 ? (servers == 0 ? 1 : 0)
-                               : (1 - retry) * result.blocking /
-                                     ((1 - retry) + retry * notBlocked);
+                               : (1 - retry) * result.blocking / ((1 - retry) + retry * notBlocked);
   return result;
 }
 

@@ -68,7 +68,7 @@ double LastLoadMeeting(Meets meets, double guess, double upperLoad) {
     return bits == 0 || (bits < end && meets(std::bit_cast<double>(bits)));
   };
   std::uint64_t at = std::bit_cast<std::uint64_t>(std::fmax(0.0, std::fmin(guess, upperLoad)));
-  std::uint64_t low = 0;  // holds
+  std::uint64_t low = 0;     // holds
   std::uint64_t high = end;  // fails
   std::uint64_t step = 1;
   if (holds(at)) {

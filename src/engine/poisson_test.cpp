@@ -54,8 +54,8 @@ TEST(PoissonBlocking, RealCountsLieBetweenTheirWholeNeighbours) {
 
 ::testing::AssertionResult IsSmallestCount(double servers, double load, double gos) {
   return reference::IsSmallestCount(
-      "PoissonServersNeeded", [&](double n) { return reference::Poisson(n, load); }, servers,
-      load, gos);
+      "PoissonServersNeeded", [&](double n) { return reference::Poisson(n, load); }, servers, load,
+      gos);
 }
 
 TEST(PoissonServersNeeded, WorkedExamplesAndRandomCases) {

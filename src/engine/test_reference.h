@@ -235,9 +235,8 @@ template <typename Exact>
   const Real g = gos;
   if (at <= g * (1 + kTolerance) && below > g * (1 - kTolerance))
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << Describe(name, load, gos) << " = " << servers
-                                       << ": at n " << at.str(17) << ", at n - 1 "
-                                       << below.str(17);
+  return ::testing::AssertionFailure() << Describe(name, load, gos) << " = " << servers << ": at n "
+                                       << at.str(17) << ", at n - 1 " << below.str(17);
 }
 
 }  // namespace zx::engine::reference

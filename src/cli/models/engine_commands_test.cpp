@@ -288,7 +288,6 @@ TEST(EngineCommands, LoadsBeyondTheScreens) {
   }
 }
 
-
 // The engine at its edges through the command line, against values computed
 // in 50 digits: reverse loads whose printed probability meets the grade of
 // service, 0 where no positive load does, no impossible value in any column,
@@ -307,8 +306,8 @@ TEST(EngineCommands, EdgesOfTheEngine) {
       {{"blocking", "erlang-b", "--erlangs", "1e9", "--circuits", "1001000000"},
        "blocking",
        1.0612026347177844e-222},
-      {{"blocking", "engset", "--sources", "586086", "--erlangs", "586085.9999401624",
-        "--circuits", "586085"},
+      {{"blocking", "engset", "--sources", "586086", "--erlangs", "586085.9999401624", "--circuits",
+        "586085"},
        "call_congestion",
        0.9999401643004864},
       {{"size", "erlang-b", "--erlangs", "1e-300", "--gos", "0.999", "--fractional"},
