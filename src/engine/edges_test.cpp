@@ -214,6 +214,16 @@ TEST(EngineEdges, LargeLoadsOnRandomCases) {
     EXPECT_TRUE(Close(PoissonCarriedLoad(below, load), ExactPoissonCarried(below, load),
                       Describe("carried", below, load)));
   }
+  // Around x = A, up to 1e8 Erlangs, where the exact series stays short.
+  for (int i = 0; i < 40; ++i) {
+    const double load = std::round(random.LogUniform(2e4, 1e8));
+    const double servers = std::round(load + random.Uniform(-5, 5) * std::sqrt(load));
+    const std::string what = Describe("case", servers, load);
+    EXPECT_TRUE(Close(ErlangB(servers, load), reference::ErlangB(servers, load), what + " B"));
+    EXPECT_TRUE(Close(ErlangC(servers, load), reference::ErlangC(servers, load), what + " C"));
+    EXPECT_TRUE(Close(ErlangBCarriedLoad(servers, load), ExactErlangBCarried(servers, load),
+                      what + " B carried"));
+  }
 }
 
 TEST(EngineEdges, EngsetNearAsMuchLoadAsSources) {
