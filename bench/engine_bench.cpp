@@ -121,6 +121,8 @@ void BM_EngineEngset(benchmark::State& state, double sources) {
 BENCHMARK_CAPTURE(BM_EngineEngset, 100_sources, 100.0);
 BENCHMARK_CAPTURE(BM_EngineEngset, 1e4_sources, 1e4);
 BENCHMARK_CAPTURE(BM_EngineEngset, 1e6_sources, 1e6);
+// Above 1e7 sources in long double, for its digits.
+BENCHMARK_CAPTURE(BM_EngineEngset, 1e9_sources, 1e9);
 
 void BM_EngineEngsetServersNeeded(benchmark::State& state, double sources, double gos) {
   const double load = 0.5 * sources;
@@ -133,6 +135,7 @@ BENCHMARK_CAPTURE(BM_EngineEngsetServersNeeded, 100_at_0_01, 100.0, 0.01);
 BENCHMARK_CAPTURE(BM_EngineEngsetServersNeeded, 1e4_at_0_01, 1e4, 0.01);
 BENCHMARK_CAPTURE(BM_EngineEngsetServersNeeded, 1e6_at_0_01, 1e6, 0.01);
 BENCHMARK_CAPTURE(BM_EngineEngsetServersNeeded, 1e6_at_1e_12, 1e6, 1e-12);
+BENCHMARK_CAPTURE(BM_EngineEngsetServersNeeded, 1e9_at_0_01, 1e9, 0.01);
 
 void BM_EnginePoissonAtLargeLoads(benchmark::State& state, double load, double gos) {
   for (auto _ : state) {

@@ -7,9 +7,10 @@
 // 0 <= A < S). The occupancy is p(k) ~ C(S, k) beta^k, k = 0..N. Domain,
 // errors and accuracy as in sizing.h; S is a whole number from 1 to 1e9 and
 // N a whole number. The occupancy is a binomial(S, alpha) truncated at N, so
-// that the congestions are ratios of incomplete beta functions: an
-// evaluation costs under 1 us and a sizing under 2 us at any number of
-// sources.
+// that the congestions are ratios of incomplete beta functions, at a cost
+// that does not grow with S or N: an evaluation under 1 us and a sizing under
+// 2 us up to 1e7 sources, and about 5 us each above, where the incomplete
+// beta function is taken in long double for its digits.
 
 #include "engine/sizing.h"
 
