@@ -25,7 +25,7 @@ std::vector<std::string> ChartModelNames();
 // One curve's model: the model and the value of its own option.
 struct ModelCase {
   engine::Model model = engine::Model::kErlangB;
-  double sources = 0;       // Engset: a whole number from 1 to 1e6
+  double sources = 0;       // Engset: a whole number from 1 to 1e9
   double retryPercent = 0;  // Extended Erlang B: 0 <= P < 100
   double t = 0;             // Erlang C: t >= 0 holding times
 };

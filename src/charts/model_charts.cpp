@@ -58,7 +58,7 @@ void CheckGos(const std::vector<double>& gos, engine::Model model) {
 void CheckModelOptions(const ModelOptions& options) {
   for (const double s : options.sources) {
     if (!(s >= 1 && s <= engine::kMaxSources && std::floor(s) == s)) {
-      Refuse("--sources", s, "the sources are a whole number from 1 to 1000000");
+      Refuse("--sources", s, "the sources are a whole number from 1 to 1e9");
     }
   }
   for (const double p : options.retryPercent) {
