@@ -333,6 +333,19 @@ TEST(EngineEdges, TableRowsCarryWhatTheirServersDo) {
       {1e9, 5879460, 4},   {1e9, 1, 3}, {1e8, 99990000, 3}, {1e8, 100000000, 3},
       {1e8, 100040000, 3}, {1e6, 1, 3}, {10, 1, 30},        {0.5, 0.25, 4},
   };
+  // A long walk across x = A keeps its digits: every step adds sums of
+  // positive terms only.
+  ErlangBRow walk;
+  for (double x = 990000; x <= 1010000; x += 1) {
+    walk = ErlangBTableRow(walk, x, 1e6);
+    if (static_cast<long long>(x) % 2500 != 0) continue;
+    const Real after = reference::ErlangB(x, 1e6);
+    const Real before = reference::ErlangB(x - 1, 1e6);
+    const std::string what = Describe("walk", x, 1e6);
+    EXPECT_TRUE(Close(walk.blocking, after, what + " blocking"));
+    EXPECT_TRUE(Close(walk.carriedByLast, Real(1e6) * (before - after), what + " last"));
+    EXPECT_TRUE(Close(walk.carriedLoad, Real(1e6) * (1 - after), what + " carried"));
+  }
   for (const Case& c : cases) {
     ErlangBRow row;
     for (double x = c.first; x < c.first + c.rows; x += 1) {
