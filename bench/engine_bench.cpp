@@ -1,9 +1,13 @@
 // Speed of the engine: sizing (servers needed) from 700 to 1e6 Erlangs, whose
 // cost must not grow with the load, the reverse calculation (the largest load
 // on given servers), and, in the same run, the screens' walk at 700 Erlangs.
+// Engset at 100, 10^4 and 10^6 sources: at most 1 us an evaluation and 2 us a
+// sizing at any number of sources. Poisson at 1e9 Erlangs within Erlang B's
+// bounds.
 
 #include <benchmark/benchmark.h>
 
+#include "engine/engset.h"
 #include "engine/erlang_b.h"
 #include "engine/erlang_c.h"
 #include "engine/extended_erlang_b.h"
@@ -103,5 +107,52 @@ void BM_EngineExtendedErlangB(benchmark::State& state, double servers, double lo
 }
 BENCHMARK_CAPTURE(BM_EngineExtendedErlangB, 25_on_20_at_50_percent, 25.0, 20.0, 0.5);
 BENCHMARK_CAPTURE(BM_EngineExtendedErlangB, 700_on_700_at_99_percent, 700.0, 700.0, 0.99);
+
+// Each at about half a source's share of the servers busy, near the answer
+// of a 1 % sizing.
+void BM_EngineEngset(benchmark::State& state, double sources) {
+  const double load = 0.5 * sources;
+  const double servers = zx::engine::EngsetServersNeeded(sources, load, 0.01).servers;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(servers);
+    benchmark::DoNotOptimize(zx::engine::Engset(sources, servers, load));
+  }
+}
+BENCHMARK_CAPTURE(BM_EngineEngset, 100_sources, 100.0);
+BENCHMARK_CAPTURE(BM_EngineEngset, 1e4_sources, 1e4);
+BENCHMARK_CAPTURE(BM_EngineEngset, 1e6_sources, 1e6);
+// Above 1e7 sources in long double, for its digits.
+BENCHMARK_CAPTURE(BM_EngineEngset, 1e9_sources, 1e9);
+
+void BM_EngineEngsetServersNeeded(benchmark::State& state, double sources, double gos) {
+  const double load = 0.5 * sources;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(gos);
+    benchmark::DoNotOptimize(zx::engine::EngsetServersNeeded(sources, load, gos));
+  }
+}
+BENCHMARK_CAPTURE(BM_EngineEngsetServersNeeded, 100_at_0_01, 100.0, 0.01);
+BENCHMARK_CAPTURE(BM_EngineEngsetServersNeeded, 1e4_at_0_01, 1e4, 0.01);
+BENCHMARK_CAPTURE(BM_EngineEngsetServersNeeded, 1e6_at_0_01, 1e6, 0.01);
+BENCHMARK_CAPTURE(BM_EngineEngsetServersNeeded, 1e6_at_1e_12, 1e6, 1e-12);
+BENCHMARK_CAPTURE(BM_EngineEngsetServersNeeded, 1e9_at_0_01, 1e9, 0.01);
+
+void BM_EnginePoissonAtLargeLoads(benchmark::State& state, double load, double gos) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(load);
+    benchmark::DoNotOptimize(zx::engine::PoissonServersNeeded(load, gos));
+  }
+}
+BENCHMARK_CAPTURE(BM_EnginePoissonAtLargeLoads, 1e9_at_0_01, 1e9, 0.01);
+BENCHMARK_CAPTURE(BM_EnginePoissonAtLargeLoads, 1e9_at_1e_12, 1e9, 1e-12);
+
+void BM_EnginePoissonMaxLoad(benchmark::State& state, double servers, double gos) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(servers);
+    benchmark::DoNotOptimize(zx::engine::PoissonMaxLoad(servers, gos));
+  }
+}
+BENCHMARK_CAPTURE(BM_EnginePoissonMaxLoad, 1e9_at_1e_12, 1e9, 1e-12);
+BENCHMARK_CAPTURE(BM_EnginePoissonMaxLoad, 1e6_at_0_01, 1e6, 0.01);
 
 }  // namespace

@@ -16,9 +16,9 @@ inline constexpr double kMaxLoad = 1e9;
 // The smallest grade of service or target: the sizings step with terms that
 // must stay normal doubles.
 inline constexpr double kSmallestProbability = 1e-300;
-// The most sources Engset takes: its cost grows with the servers, and with a
-// million sources it is Erlang B to within about 1e-6.
-inline constexpr double kMaxSources = 1e6;
+// The most sources Engset takes: the engine's one bound, as its cost does not
+// grow with the sources.
+inline constexpr double kMaxSources = kMaxLoad;
 
 // A bound as messages and help write it: a power of ten as "1e9", another
 // number in its shortest text.

@@ -7,7 +7,6 @@
 #include "engine/arguments.h"
 #include "engine/erlang_b_evaluation.h"
 #include "engine/load_solver.h"
-#include "engine/server_guess.h"
 
 namespace zx::engine {
 namespace {
@@ -24,6 +23,22 @@ double Blocking(double servers, double load) {
   if (servers == 0) return 1;
   if (load == 0) return 0;
   return ErlangBValue(servers, load);
+}
+
+// A x / (m + A), at most min(A, x) as rounded.
+double CarriedFromMargin(double servers, double load, double margin) {
+  return servers < load ? servers * (load / (margin + load)) : load * (servers / (margin + load));
+}
+
+ErlangBRow RowFrom(double servers, double load, double before, double margin) {
+  ErlangBRow row;
+  row.servers = servers;
+  row.blockingBefore = before;
+  row.margin = margin;
+  row.blocking = load * before / (margin + load);
+  row.carriedByLast = row.blocking * margin;
+  row.carriedLoad = CarriedFromMargin(servers, load, margin);
+  return row;
 }
 
 Sizing SmallestErlangBServers(double load, double gos) {
@@ -69,6 +84,25 @@ double ErlangBCarriedLoad(double servers, double load) {
   return load * ErlangBComplement(servers, load);
 }
 
+ErlangBRow ErlangBTableRow(const ErlangBRow& before, double servers, double load) {
+  RequireServers(servers);
+  RequireLoad(load);
+  if (load > 0 && servers >= 2 && before.servers == servers - 1) {
+    const double margin = (servers * before.margin + load) / (before.margin + load);
+    return RowFrom(servers, load, before.blocking, margin);
+  }
+  if (load > 0 && servers >= 1) {
+    const ErlangBBefore at = ErlangBBeforeServer(servers, load);
+    return RowFrom(servers, load, at.blocking, at.margin);
+  }
+  ErlangBRow row;
+  row.servers = servers;
+  row.blocking = Blocking(servers, load);
+  row.carriedLoad = servers == 0 || load == 0 ? 0 : load * ErlangBComplement(servers, load);
+  row.carriedByLast = row.carriedLoad;
+  return row;
+}
+
 Sizing ErlangBServersNeeded(double load, double gos, ServerCount count) {
   RequirePositiveLoad(load);
   RequireProbability(gos);
@@ -88,7 +122,8 @@ double ErlangBMaxLoad(double servers, double gos) {
     return LogExcess{std::log(ErlangBValue(servers, load)) - logGos,
                      servers - load * ErlangBComplement(servers, load)};
   };
-  return SolveLoad(excess, servers, std::numeric_limits<double>::infinity());
+  auto meets = [&](double load) { return Blocking(servers, load) <= gos; };
+  return SolveLoad(excess, meets, servers, std::numeric_limits<double>::infinity());
 }
 
 }  // namespace zx::engine

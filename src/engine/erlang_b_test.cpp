@@ -156,17 +156,10 @@ TEST(ErlangB, CarriedLoadIsWhatIsNotBlocked) {
                     "ErlangBCarriedLoad(5.3, 78418.7)"));
 }
 
-// The answer n is right unless the exact blocking at n or n - 1 lies within
-// 1e-12 of the grade of service.
 ::testing::AssertionResult IsSmallestCount(double servers, double load, double gos) {
-  const Real at = reference::ErlangB(servers, load);
-  const Real below = servers >= 1 ? reference::ErlangB(servers - 1, load) : Real(1);
-  const Real g = gos;
-  if (at <= g * (1 + reference::kTolerance) && below > g * (1 - reference::kTolerance))
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << Describe("ErlangBServersNeeded", load, gos) << " = " << servers << ": B(n) "
-         << at.str(17) << ", B(n - 1) " << below.str(17);
+  return reference::IsSmallestCount(
+      "ErlangBServersNeeded", [&](double n) { return reference::ErlangB(n, load); }, servers, load,
+      gos);
 }
 
 TEST(ErlangBServersNeeded, WorkedExamples) {

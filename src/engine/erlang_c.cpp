@@ -8,7 +8,6 @@
 #include "engine/arguments.h"
 #include "engine/erlang_b_evaluation.h"
 #include "engine/load_solver.h"
-#include "engine/server_guess.h"
 
 namespace zx::engine {
 namespace {
@@ -124,7 +123,9 @@ double ErlangCMaxLoad(double servers, double t, double target) {
                      load * (logBlockingSlope - denominatorSlope / denominator + t)};
   };
   // Below x, where P reaches 1; the answer lies a few sqrt(x) below it.
-  return SolveLoad(excess, std::max(0.5 * servers, servers - 2 * std::sqrt(servers)), servers);
+  auto meets = [&](double load) { return DelayBeyond(servers, load, t) <= target; };
+  return SolveLoad(excess, meets, std::max(0.5 * servers, servers - 2 * std::sqrt(servers)),
+                   servers);
 }
 
 }  // namespace zx::engine

@@ -2,11 +2,13 @@
 
 #include <boost/math/tools/roots.hpp>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/arguments.h"
 #include "engine/erlang_b.h"
 #include "engine/erlang_b_evaluation.h"
+#include "engine/load_solver.h"
 
 namespace zx::engine {
 namespace {
@@ -49,13 +51,17 @@ double TotalOffered(double servers, double load, double retry) {
   return 0.5 * (bracket.first + bracket.second);
 }
 
+// The lost share (1 - R) B T / A is, by T (1 - R B) = A,
+// (1 - R) B / ((1 - R) + R (1 - B)): no product that underflows, B itself at
+// R = 0, and at most 1.
 ExtendedErlangBResult Evaluate(double servers, double load, double retry) {
   ExtendedErlangBResult result;
   result.totalOffered = TotalOffered(servers, load, retry);
   result.blocking = Blocked(servers, result.totalOffered);
-  result.carriedLoad = result.totalOffered * NotBlocked(servers, result.totalOffered);
+  const double notBlocked = NotBlocked(servers, result.totalOffered);
+  result.carriedLoad = result.totalOffered * notBlocked;
   result.lostShare = load == 0 ? (servers == 0 ? 1 : 0)
-                               : (1 - retry) * result.blocking * result.totalOffered / load;
+                               : (1 - retry) * result.blocking / ((1 - retry) + retry * notBlocked);
   return result;
 }
 
@@ -85,12 +91,16 @@ Sizing ExtendedErlangBServersNeeded(double load, double retry, double gos, Serve
 }
 
 // At the largest load the blocking is gos, so T = A + R gos T: the Erlang B
-// reverse load T on the servers, times 1 - R gos.
+// reverse load T on the servers, times 1 - R gos, finished in steps of an ulp
+// against the blocking as Evaluate computes it.
 double ExtendedErlangBMaxLoad(double servers, double retry, double gos) {
   RequirePositiveServers(servers);
   RequireRetry(retry);
   RequireProbability(gos);
-  return ErlangBMaxLoad(servers, gos) * (1 - retry * gos);
+  const double load = ErlangBMaxLoad(servers, gos) * (1 - retry * gos);
+  if (retry == 0) return load;
+  auto meets = [&](double fresh) { return Evaluate(servers, fresh, retry).blocking <= gos; };
+  return LastLoadMeeting(meets, load, std::numeric_limits<double>::infinity());
 }
 
 }  // namespace zx::engine

@@ -22,7 +22,7 @@ double NoCeiling(const ModelValues& /*values*/) { return kNoCeiling; }
 
 constexpr std::string_view kLossResults[] = {"carried_load", "blocking"};
 
-EngineModel ErlangBRow() {
+EngineModel ErlangBModel() {
   return {
       .name = "erlang-b",
       .title = "Erlang B",
@@ -52,7 +52,7 @@ EngineModel ErlangBRow() {
 
 // --- Poisson
 
-EngineModel PoissonRow() {
+EngineModel PoissonModel() {
   return {
       .name = "poisson",
       .title = "Poisson",
@@ -76,8 +76,7 @@ EngineModel PoissonRow() {
       // the screens define it.
       .resultsAt =
           [](const ModelValues&, double servers, double load) {
-            const double blocking = PoissonBlocking(servers, load);
-            return ModelResults{load * (1 - blocking), blocking};
+            return ModelResults{PoissonCarriedLoad(servers, load), PoissonBlocking(servers, load)};
           },
       .loadCeiling = NoCeiling,
       .serversCeiling = NoCeiling,
@@ -97,7 +96,7 @@ constexpr ModelParameter kEngsetParameters[] = {
 constexpr std::string_view kEngsetResults[] = {"carried_load", "time_congestion",
                                                "call_congestion"};
 
-EngineModel EngsetRow() {
+EngineModel EngsetModel() {
   return {
       .name = "engset",
       .title = "Engset",
@@ -141,7 +140,7 @@ constexpr ModelParameter kRetryParameters[] = {
 constexpr std::string_view kRetryResults[] = {"total_offered", "carried_load", "blocking",
                                               "lost_share"};
 
-EngineModel ExtendedErlangBRow() {
+EngineModel ExtendedErlangBModel() {
   return {
       .name = "extended-erlang-b",
       .title = "Extended Erlang B",
@@ -186,7 +185,7 @@ constexpr ModelParameter kDelayParameters[] = {
 constexpr std::string_view kDelayResults[] = {"carried_load", "p_wait", "p_delay_beyond",
                                               "all_calls_delay", "delayed_calls_delay"};
 
-EngineModel ErlangCRow() {
+EngineModel ErlangCModel() {
   return {
       .name = "erlang-c",
       .title = "Erlang C",
@@ -225,8 +224,8 @@ EngineModel ErlangCRow() {
 }  // namespace
 
 std::span<const EngineModel> EngineModels() {
-  static const EngineModel kRows[] = {ErlangBRow(), PoissonRow(), EngsetRow(), ExtendedErlangBRow(),
-                                      ErlangCRow()};
+  static const EngineModel kRows[] = {ErlangBModel(), PoissonModel(), EngsetModel(),
+                                      ExtendedErlangBModel(), ErlangCModel()};
   return kRows;
 }
 

@@ -13,6 +13,10 @@ namespace zx::engine {
 // 1 at 0 servers, 0 at load 0 and servers > 0.
 double PoissonBlocking(double servers, double load);
 
+// The load the servers carry, A (1 - P(x, A)), with 1 - P the complementary
+// function gamma_q(x, A), exact also where P is close to 1 or to 0.
+double PoissonCarriedLoad(double servers, double load);
+
 // The smallest whole count n with PoissonBlocking(n, load) <= gos, or with
 // ServerCount::kFractional the real x with PoissonBlocking(x, load) = gos.
 // Requires 0 < load <= 1e9 and 1e-300 <= gos < 1.

@@ -53,15 +53,9 @@ TEST(PoissonBlocking, RealCountsLieBetweenTheirWholeNeighbours) {
 }
 
 ::testing::AssertionResult IsSmallestCount(double servers, double load, double gos) {
-  const Real at = reference::Poisson(servers, load);
-  const Real below = reference::Poisson(servers - 1, load);
-  const Real g = gos;
-  if (servers >= 1 && at <= g * (1 + reference::kTolerance) &&
-      below > g * (1 - reference::kTolerance))
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << Describe("PoissonServersNeeded", load, gos) << " = " << servers << ": P(n) "
-         << at.str(17) << ", P(n - 1) " << below.str(17);
+  return reference::IsSmallestCount(
+      "PoissonServersNeeded", [&](double n) { return reference::Poisson(n, load); }, servers, load,
+      gos);
 }
 
 TEST(PoissonServersNeeded, WorkedExamplesAndRandomCases) {

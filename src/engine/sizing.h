@@ -16,7 +16,17 @@
 // exact value is; whole counts exactly the smallest that meet the grade of
 // service (a count whose exact probability lies within 1e-12 of it may fall
 // either side); real counts and loads within 1e-12 of the exact root (a few
-// ulps in practice).
+// ulps in practice). A reverse load A is a double whose probability, as the
+// engine computes it, meets the grade of service while that of the next
+// double up does not (the computed probability need not be monotone at the
+// scale of an ulp, so this local rule is the contract), and 0 when the exact
+// largest load is below the smallest double. Probabilities lie in [0, 1],
+// carried loads in [0, min(load, servers)], and a server carries at most
+// 1 Erlang, by the form of each computation, not by a clamp. Each of these
+// holds for the arguments as given: where one ulp of an argument moves the
+// exact value by more than 1e-12 (Extended Erlang B with retries within 1e-6
+// of 100 % at 1e8 Erlangs: 4.5e-8), the values at neighbouring doubles differ
+// by as much.
 
 namespace zx::engine {
 

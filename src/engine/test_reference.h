@@ -37,9 +37,11 @@ inline Real PoissonTerm(double k, double load) {
 }
 
 // Whether the exact series of a whole count is cheap: it has n + 1 terms,
-// which rise while j < n - A and are negligible some 20 sqrt(n) later.
+// which rise while j < n - A and are negligible some 20 sqrt(n) later; below
+// n = A / 2 they fall at least by half from the first on.
 inline bool SeriesIsCheap(double n, double load) {
-  return std::fmin(n, std::fmax(0, n - load) + 20 * std::sqrt(std::fmax(n, load))) < 300000;
+  return n <= 0.5 * load ||
+         std::fmin(n, std::fmax(0, n - load) + 20 * std::sqrt(std::fmax(n, load))) < 300000;
 }
 
 // B(n, A) for a whole n from 1/B = sum_{j=0..n} n! / ((n - j)! A^j).
@@ -95,6 +97,24 @@ inline Real Poisson(double x, double load) {
     if (term < sum * Real(1e-60)) break;
   }
   return 1 - sum;
+}
+
+// 1 - P(x or more present), fewer than x present: for a whole x <= A the sum
+// of the lower tail itself, from x - 1 down, so that it keeps its digits far
+// below 1e-50; else 1 - Poisson.
+inline Real PoissonComplement(double x, double load) {
+  if (x == 0) return 0;
+  if (load == 0) return 1;
+  if (!IsWhole(x) || x > load) return 1 - Poisson(x, load);
+  const Real a = load;
+  Real term = PoissonTerm(x - 1, load);
+  Real sum = term;
+  for (double k = x - 1; k >= 1; k -= 1) {
+    term *= Real(k) / a;
+    sum += term;
+    if (term < sum * Real(1e-60)) break;
+  }
+  return sum;
 }
 
 inline Real ErlangC(double x, double load) {
@@ -201,6 +221,22 @@ inline std::string Describe(const char* name, double a, double b, double c = NAN
   if (!std::isnan(c)) text << ", " << c;
   text << ")";
   return text.str();
+}
+
+// The answer n of a whole-count sizing is right unless the exact probability
+// at n or n - 1 lies within 1e-12 of the grade of service; below one server
+// the probability is 1. exact(x) is the model's exact probability on x
+// servers at the load; name names the sizing in the message.
+template <typename Exact>
+::testing::AssertionResult IsSmallestCount(const char* name, Exact exact, double servers,
+                                           double load, double gos) {
+  const Real at = exact(servers);
+  const Real below = servers >= 1 ? exact(servers - 1) : Real(1);
+  const Real g = gos;
+  if (at <= g * (1 + kTolerance) && below > g * (1 - kTolerance))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << Describe(name, load, gos) << " = " << servers << ": at n "
+                                       << at.str(17) << ", at n - 1 " << below.str(17);
 }
 
 }  // namespace zx::engine::reference

@@ -153,8 +153,10 @@ const std::vector<Verb>& VerbTable() {
         .description =
             "The largest load a number of circuits (real counts too, but whole ones for\n"
             "engset) carries at a grade of service (--gos) or, for erlang-c, with\n"
-            "P(delay > t) not above a target (--t, --target), to full precision; with\n"
-            "the load carried and the probabilities at that load.",
+            "P(delay > t) not above a target (--t, --target), to full precision: the\n"
+            "load whose probability as printed meets it while that of the next double\n"
+            "up does not (0 when even the smallest positive load fails); with the load\n"
+            "carried and the probabilities at that load.",
         .footer = Joined(
             {kNumbersFooter, "\n\n", ModelsFooter(engine::ModelVerb::kReverse), kClassicFooter}),
         .families = {EngineCommands, ClassicCommands},

@@ -85,7 +85,7 @@ TEST(UsageErrors, NameTheOptionAndExitWithTwo) {
       {{"size", "extended-erlang-b", "--erlangs", "1", "--retry-percent", "100", "--gos", "0.01"},
        "--retry-percent: 100 is refused: must be at least 0 and less than 100"},
       {{"size", "engset", "--erlangs", "1", "--sources", "2.5", "--gos", "0.01"},
-       "--sources: 2.5 is refused: must be a whole number of sources, from 1 to 1e6"},
+       "--sources: 2.5 is refused: must be a whole number of sources, from 1 to 1e9"},
       {{"size", "engset", "--erlangs", "1", "--gos", "0.01"}, "--sources is needed"},
       {{"size", "erlang-c", "--erlangs", "1", "--t", "0.1"}, "--target is needed"},
       {{"size", "erlang-b", "--erlangs", "1", "--gos", "0.01", "--sources", "20"},

@@ -217,12 +217,14 @@ TEST(OutputForms, PrintedErlangTable) {
        0,
        {"          load (E) for gos across", "circuits        0.01", "       1       0.010",
         "       2       0.148", "      10       4.130"}},
-      // Loads checked against 40-digit sums of the Engset terms.
+      // Loads checked against 40-digit sums of the Engset terms: the largest
+      // doubles whose call congestion meets the grade of service (the next
+      // ones up exceed it by 2.6e-17 and 1.9e-17).
       {{"table", "engset", "--sources", "20,50", "--gos", "0.05", "--circuits", "5", "--format",
         "csv"},
        0,
-       {"sources,circuits,gos,load,error", "20,5,0.05,2.4103233650303415,",
-        "50,5,0.05,2.2894485344305955,"}},
+       {"sources,circuits,gos,load,error", "20,5,0.05,2.410323365030341,",
+        "50,5,0.05,2.289448534430595,"}},
       // A cell that fails shows "error", its message after the row.
       {{"table", "erlang-b", "--gos", "0.01", "--circuits", "10,728", "--classic"},
        1,
@@ -314,7 +316,7 @@ TEST(OutputForms, FailedCaseOnItsOwnRow) {
       // beyond Engset's sources.
       {{"reverse", "erlang-b", "--gos", "0.5", "--circuits", "10,1e9", "--format", "csv"},
        {"gos,circuits,load,carried_load,blocking,error",
-        "0.5,10,18.272611240139884,9.136305620069944,0.49999999999999994,",
+        "0.5,10,18.272611240139888,9.136305620069944,0.5,",
         "0.5,1000000000,,,,the largest load --circuits 1000000000 carry at --gos 0.5 is "
         "1999999998 Erlangs: the engine takes at most 1e9 Erlangs"}},
       {{"size", "erlang-b", "--calls", "1e12", "--days", "1", "--busy-percent", "100",

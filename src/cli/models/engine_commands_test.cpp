@@ -288,5 +288,85 @@ TEST(EngineCommands, LoadsBeyondTheScreens) {
   }
 }
 
+// The engine at its edges through the command line, against values computed
+// in 50 digits: reverse loads whose printed probability meets the grade of
+// service, 0 where no positive load does, no impossible value in any column,
+// and the documented accuracy at 1e9 Erlangs and in the derived columns.
+TEST(EngineCommands, EdgesOfTheEngine) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string column;
+    double exact;
+  } cases[] = {
+      {{"reverse", "erlang-c", "--t", "5", "--target", "0.2", "--circuits", "1000000000"},
+       "load",
+       999999999.67811497},
+      {{"reverse", "erlang-b", "--gos", "0.01", "--circuits", "0.001"}, "load", 0},
+      {{"reverse", "poisson", "--gos", "0.01", "--circuits", "0.001"}, "load", 0},
+      {{"reverse", "erlang-c", "--t", "0", "--target", "0.01", "--circuits", "0.001"}, "load", 0},
+      {{"reverse", "extended-erlang-b", "--retry-percent", "50", "--gos", "0.01", "--circuits",
+        "0.001"},
+       "load",
+       0},
+      {{"table", "erlang-b", "--gos", "0.01", "--circuits", "0.001"}, "load", 0},
+      // The engine's bound is 1e9 circuits: the largest groups it takes.
+      {{"blocking", "erlang-b", "--erlangs", "999000000", "--circuits", "1000000000"},
+       "blocking",
+       6.4386619861932585e-223},
+      {{"blocking", "engset", "--sources", "586086", "--erlangs", "586085.9999401624", "--circuits",
+        "586085"},
+       "call_congestion",
+       0.9999401643004864},
+      {{"size", "erlang-b", "--erlangs", "1e-300", "--gos", "0.999", "--fractional"},
+       "circuits",
+       1.449583857453835e-06},
+      {{"blocking", "poisson", "--erlangs", "1000", "--circuits", "747"},
+       "carried_load",
+       2.4035101479603833769e-14},
+      {{"blocking", "erlang-b", "--erlangs", "0.03825717026571584", "--circuits",
+        "1.1422380556257575e-09"},
+       "carried_load",
+       1.2368238922593217131e-10},
+      {{"blocking", "extended-erlang-b", "--retry-percent", "0", "--erlangs", "1e-200",
+        "--circuits", "1"},
+       "lost_share",
+       1e-200},
+  };
+  for (const Case& c : cases) {
+    const Record answer = Answer(c.args);
+    const double got = Number(answer, c.column);
+    if (c.exact == 0) {
+      EXPECT_EQ(got, 0) << c.args[0] << " " << c.args[1];
+    } else {
+      ExpectClose(got, c.exact, 1e-12, c.args[0] + " " + c.args[1] + " " + c.column);
+    }
+  }
+  // The printed probability of a reverse load meets the grade of service.
+  EXPECT_LE(Number(Answer({"reverse", "erlang-c", "--t", "5", "--target", "0.2", "--circuits",
+                           "1000000000"}),
+                   "p_delay_beyond"),
+            0.2);
+  EXPECT_LE(Number(Answer({"reverse", "erlang-b", "--gos", "1e-300", "--circuits", "500000000"}),
+                   "blocking"),
+            1e-300);
+  // A circuit carries at most 1 Erlang, the circuits at most the load.
+  const Record one = Answer(
+      {"blocking", "engset", "--sources", "1000000", "--erlangs", "999999.999", "--circuits", "1"});
+  EXPECT_LE(Number(one, "carried_load"), 1);
+  const Record tiny = Answer({"blocking", "erlang-b", "--erlangs", "0.001", "--circuits", "1e-16"});
+  EXPECT_LE(Number(tiny, "blocking"), 1);
+  EXPECT_GT(Number(tiny, "carried_load"), 0);
+  const CliRun table = RunCli({"table", "erlang-b", "--erlangs", "1e9", "--gos", "0.01",
+                               "--circuits", "5879460:5879463", "--format", "csv"});
+  const std::vector<Record> rows = CsvRecords(table.out);
+  ASSERT_EQ(rows.size(), 4u) << table.out;
+  for (const Record& row : rows) {
+    // A (B(x - 1) - B(x)) = 0.99999999898813663 in 50 digits at x = 5879460.
+    ExpectClose(Number(row, "carried_by_circuit"), 0.99999999898813663, 1e-12,
+                "carried_by_circuit");
+    EXPECT_LE(Number(row, "carried_by_circuit"), 1);
+  }
+}
+
 }  // namespace
 }  // namespace zx

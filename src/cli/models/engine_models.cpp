@@ -133,6 +133,16 @@ std::vector<ResultColumn> ReadableResults(std::initializer_list<std::string_view
   return results;
 }
 
+// What the engine's answers are worth, and where the input's own rounding
+// limits them.
+constexpr std::string_view kAccuracy =
+    "Accuracy: probabilities within 1e-12 relative of the exact value down to "
+    "1e-300, loads and real counts within 1e-12 of the exact root, each for the "
+    "inputs as given. Where one unit in the last place of an input moves the "
+    "exact value by more (Extended Erlang B with retries near 100 % at large "
+    "loads), neighbouring inputs differ by more than 1e-12: the value is exact "
+    "for the input as given, not for the quantity it was rounded from.";
+
 std::string BoundSentence() {
   const std::string bound = engine::BoundText(engine::kMaxLoad);
   return Joined({"Loads are at most ", bound,
@@ -249,8 +259,8 @@ std::string ModelsFooter(engine::ModelVerb verb) {
     list += Joined({first ? " " : "; ", model->Name(), " (", model->Row().summary, ")"});
     first = false;
   }
-  return Filled(Joined(
-      {list, ". carried_load is otherwise the mean number of busy circuits. ", BoundSentence()}));
+  return Filled(Joined({list, ". carried_load is otherwise the mean number of busy circuits. ",
+                        BoundSentence(), "\n", kAccuracy}));
 }
 
 }  // namespace zx

@@ -49,46 +49,21 @@ std::vector<ResultColumn> TableResults(const ModelFace& model) {
   return results;
 }
 
-// Where an Erlang B table stands: the blocking of the row before, for the
-// recurrence B(x) = A B(x - 1) / (x + A B(x - 1)), which walks a table from
-// B(0) = 1 as exactly as the screens' walk does, stably (each step damps the
-// error of the last) and at a few nanoseconds a row.
-struct ErlangBStep {
-  double servers = -1;  // of the row before; -1: none
-  double blocking = 1;
-};
-
-// The probability of an Erlang B row from the recurrence, and its fields.
-double ErlangBRecurrenceRow(double load, double servers, ErlangBStep& step, Fields& fields) {
-  double before = 1;
-  if (step.servers == servers - 1) {
-    before = step.blocking;
-  } else if (servers >= 1) {
-    before = engine::ErlangB(servers - 1, load);
-  }
-  const double blocking =
-      servers >= 1 ? load * before / (servers + load * before) : engine::ErlangB(servers, load);
-  step = {servers, blocking};
-  fields.push_back(EngineField("offered_to_circuit", load * before));
-  fields.push_back(EngineField("carried_by_circuit", load * (before - blocking)));
-  // In overload, where 1 - B cancels, from the engine.
-  fields.push_back(EngineField("carried_load", blocking <= 0.5
-                                                   ? load * (1 - blocking)
-                                                   : engine::ErlangBCarriedLoad(servers, load)));
-  fields.push_back(EngineField("blocking", blocking));
-  return blocking;
-}
-
 // One row; true when it ends the table: the first row whose probability
 // meets the grade of service (for Erlang B, as on the screens, the first
 // below it).
-bool TableRow(const ModelFace& model, const Case& c, double load, double servers, ErlangBStep& step,
-              ResultWriter& out) {
+bool TableRow(const ModelFace& model, const Case& c, double load, double servers,
+              engine::ErlangBRow& step, ResultWriter& out) {
   const engine::EngineModel& row = model.Row();
   Fields fields = {EngineField("load", load), EngineField("circuits", servers)};
   double probability = 0;
   if (row.tableWalk == engine::TableWalk::kErlangBRecurrence) {
-    probability = ErlangBRecurrenceRow(load, servers, step, fields);
+    step = engine::ErlangBTableRow(step, servers, load);
+    fields.push_back(EngineField("offered_to_circuit", load * step.blockingBefore));
+    fields.push_back(EngineField("carried_by_circuit", step.carriedByLast));
+    fields.push_back(EngineField("carried_load", step.carriedLoad));
+    fields.push_back(EngineField("blocking", step.blocking));
+    probability = step.blocking;
   } else {
     probability = model.Probability(c, servers, load);
     model.AddFields(c, servers, load, fields);
@@ -101,7 +76,7 @@ bool TableRow(const ModelFace& model, const Case& c, double load, double servers
 
 void Table(const ModelFace& model, const Case& c, ResultWriter& out) {
   const double load = EngineLoad(c);
-  ErlangBStep step{0, 1};
+  engine::ErlangBRow step;
   if (const NumberList* window = c.List(WindowOf(model))) {
     NumberList::Position at;
     do {

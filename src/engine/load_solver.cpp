@@ -1,4 +1,4 @@
-#include "engine/server_guess.h"
+#include "engine/load_solver.h"
 
 #include <algorithm>
 #include <boost/math/special_functions/erf.hpp>
@@ -70,6 +70,27 @@ double PoissonServersGuess(double load, double gos) {
   // The upper quantile z of the standard normal distribution at gos.
   const double z = std::numbers::sqrt2 * boost::math::erfc_inv(2 * gos, BoostPolicy());
   return std::max(0.0, load + z * std::sqrt(load) + (z * z - 1) / 6 + 0.5);
+}
+
+double EngsetServersGuess(double sources, double load, double gos) {
+  const double others = sources - 1;
+  const double p = load / sources;
+  const double beta = load / (sources - load);
+  const double mean = others * p;
+  const double deviation = std::sqrt(mean * (1 - p));
+  double guess = 0;
+  if (gos * deviation > 8) {
+    // n = beta (S - n) (1 - gos).
+    const double carried = beta * (1 - gos);
+    guess = carried * sources / (1 + carried);
+  } else {
+    const double logTarget = std::log(gos * deviation);
+    const double start = gos * deviation > 0.5 ? -gos * deviation : std::sqrt(-2 * logTarget);
+    const double b = SolveBeta([&](double x) { return LogHazard(x) - logTarget; },
+                               [&](double x) { return -x - std::exp(LogHazard(x)); }, start);
+    guess = mean + b * deviation;
+  }
+  return std::clamp(guess, 0.0, others);
 }
 
 }  // namespace zx::engine
