@@ -1,8 +1,6 @@
 #include "charts/model_charts.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -11,6 +9,7 @@
 #include "plot/axis.h"
 #include "plot/chart_input.h"
 #include "plot/curve_sampler.h"
+#include "text/number_text.h"
 
 namespace zx::charts {
 
@@ -27,11 +26,7 @@ constexpr double kEngsetServersPerCurve = 2e7;
 constexpr double kEvaluationsPerLargestLoad = 20;
 constexpr std::size_t kFewestEvaluations = 60;
 
-std::string Shortest(double value) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return {buffer.data(), result.ptr};
-}
+std::string Shortest(double value) { return RoundTripText(value); }
 
 void Refuse(const std::string& option, double value, const std::string& why) {
   throw std::invalid_argument(option + ": " + Shortest(value) + " is refused: " + why);

@@ -1,8 +1,6 @@
 #include "charts/service_level_request.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -13,6 +11,7 @@
 #include "plot/axis.h"
 #include "plot/chart_input.h"
 #include "staffing/staffing.h"
+#include "text/number_text.h"
 
 namespace zx::charts {
 
@@ -30,11 +29,7 @@ constexpr int kAsaTicks = 8;
 
 std::string Label(double value) { return plot::RoundedLabel(value, kLegendDigits); }
 
-std::string Shortest(double value) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return {buffer.data(), result.ptr};
-}
+std::string Shortest(double value) { return RoundTripText(value); }
 
 // A list option of the request: its values and their legends.
 CurveOption Listed(const std::string& option, const std::string& column,

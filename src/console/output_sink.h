@@ -43,11 +43,18 @@ class OutputSink {
 
   void Write(std::string_view text);
   void EndOfRecord();
+  // Hands on what is held now: before waiting for more input, so that what
+  // has been answered does not wait with it. Throws OutputError.
+  void Flush() { DeliverHeld(); }
+  // Whether the output is a terminal, where text from outside is shown
+  // escaped.
+  bool ToTerminal() const { return lineByLine; }
   // Hands on what is held and closes the output. Throws OutputError.
   void Close();
 
  protected:
-  // lineByLine: every record is handed on at its end (a terminal).
+  // recordByRecord: the output is a terminal, and every record is handed on
+  // at its end.
   explicit OutputSink(bool recordByRecord) : lineByLine(recordByRecord) {}
 
   // Writes all of the bytes, or throws OutputError.

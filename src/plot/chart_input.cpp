@@ -1,23 +1,18 @@
 #include "plot/chart_input.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
 #include "plot/figure.h"
+#include "text/number_text.h"
 
 namespace zx::plot {
 
 namespace {
 
-std::string Number(double value) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return {buffer.data(), result.ptr};
-}
+std::string Number(double value) { return RoundTripText(value); }
 
 }  // namespace
 

@@ -95,7 +95,7 @@ row file-size-limit-signal 153 "*" \
 
 # A reader that goes away: at once and without a message, however long the
 # request (a billion cases here).
-for form in text csv json; do
+for form in text csv json jsonl; do
   row "reader-gone-$form" 141 "" \
     "env --default-signal=PIPE $huge --format $form | head -n 1 >out; exit \${PIPESTATUS[0]}" \
     '[ "$(wc -l <out)" = 1 ]'
@@ -126,7 +126,7 @@ for request in "size erlang-b --erlangs 0.01:1000000:0.01 --gos 0.01" \
   "blocking poisson --erlangs 1:10000:1 --circuits 1:10000:1" \
   "table erlang-b --gos 0.001:0.01:0.001,0.02:0.1:0.01 --circuits 1:10000000:1" \
   "delay --erlangs 1:100000000:1 --t 0.1"; do
-  for form in csv json-array; do
+  for form in csv json-array jsonl; do
     row "hundred-million-${request%% *}-${form}" 141 "" \
       "env --default-signal=PIPE timeout 10 \"\$Z\" $request --format $form | head -n 2 >out; exit \${PIPESTATUS[0]}" \
       '[ "$(wc -l <out)" = 2 ]'
@@ -170,7 +170,7 @@ row help-with-stray-argument 2 \
 row input-directory 2 "--input $WORK: is a directory, not a csv file" \
   '"$Z" size erlang-b --input "$WORK"'
 row input-binary-file 2 "is no number of size" '"$Z" size erlang-b --input "$Z"' 'showable err'
-for form in text csv json; do
+for form in text csv json jsonl; do
   row "input-hostile-cells-$form" 1 "" \
     "\"\$Z\" size erlang-b --input \"\$WORK/hostile.csv\" --format $form >out" \
     'showable out && [ "$(wc -l <out)" -ge 3 ]'

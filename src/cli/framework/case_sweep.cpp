@@ -4,8 +4,9 @@
 #include <optional>
 
 #include "cli/framework/load_options.h"
-#include "cli/io/escaped_text.h"
+#include "text/escaped_text.h"
 #include "fault/run_time_fault.h"
+#include "text/number_text.h"
 
 namespace zx {
 

@@ -6,6 +6,7 @@
 #include "misc/unit_conversion.h"
 #include "shell/entry_field.h"
 #include "traffic/t_values.h"
+#include "text/number_text.h"
 
 namespace zx {
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "cli/io/escaped_text.h"
+#include "text/escaped_text.h"
 
 namespace zx {
 
@@ -98,46 +98,6 @@ std::optional<double> ParseNumber(std::string_view text) {
   const std::optional<Decimal> d = ReadDecimal(text);
   if (!d) return std::nullopt;
   return ToDouble(*d);
-}
-
-std::string RoundTripText(double value) {
-  // A whole number is written out ("1000000", not "1e+06") while every whole
-  // number up to it is a double.
-  constexpr double kExactWhole = 9007199254740992.0;  // 2^53
-  std::array<char, 32> buffer{};
-  const bool whole = std::floor(value) == value && std::fabs(value) <= kExactWhole;
-  const auto result = whole ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                            std::chars_format::fixed)
-                            : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return {buffer.data(), result.ptr};
-}
-
-std::string ReadableText(double value) {
-  constexpr int kDigits = 6;
-  constexpr double kLargestWhole = 1e15;
-  const double magnitude = std::fabs(value);
-  if (!std::isfinite(value)) return RoundTripText(value);
-  if (std::floor(value) == value && magnitude < kLargestWhole) return RoundTripText(value);
-  std::array<char, 64> buffer{};
-  std::chars_format form = std::chars_format::fixed;
-  int precision = kDigits - 1;
-  if (magnitude < 1e-4 || magnitude >= kLargestWhole) {
-    form = std::chars_format::scientific;
-  } else {
-    precision = std::max(0, kDigits - 1 - static_cast<int>(std::floor(std::log10(magnitude))));
-  }
-  const auto result =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, form, precision);
-  std::string text(buffer.data(), result.ptr);
-  // Trailing zeros of the fraction say nothing.
-  const std::size_t exponent = text.find('e');
-  std::string mantissa = text.substr(0, exponent);
-  const std::string tail = exponent == std::string::npos ? "" : text.substr(exponent);
-  if (mantissa.find('.') != std::string::npos) {
-    mantissa.erase(mantissa.find_last_not_of('0') + 1);
-    if (mantissa.back() == '.') mantissa.pop_back();
-  }
-  return mantissa + tail;
 }
 
 NumberList NumberList::Parse(std::string_view text) {

@@ -1,4 +1,5 @@
 #include "cli/io/number_list.h"
+#include "text/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -18,6 +18,7 @@
 #include "cli/io/csv_reader.h"
 #include "cli/io/number_list.h"
 #include "engine/test_reference.h"
+#include "text/number_text.h"
 
 namespace zx {
 namespace {
@@ -278,7 +279,7 @@ TEST(StaffCommand, CsvOutputReadsBackAsItsCases) {
 
 TEST(StaffCommand, JsonLinesParseWithTypedMembers) {
   const CliRun run = RunCli(Staff({"--calls", "300", "--aht", "240", "--sl", "80/20", "--agents",
-                                   "40,46", "--format", "json"}));
+                                   "40,46", "--format", "jsonl"}));
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> lines = run.Lines();
   ASSERT_EQ(lines.size(), 2U);
@@ -495,7 +496,7 @@ TEST(StaffCommand, RefusedInputs) {
       {{"--calls", "300", "--aht", "240", "--sl", "80/20", "--format", "xml"},
        "",
        2,
-       "--format: xml not in {text,csv,json,json-array}"},
+       "--format: xml not in {text,csv,json,json-array,jsonl,ndjson}"},
       // Input files: the header is checked before any row.
       {{"--input", "-", "--sl", "80/20"},
        "start,calls,aht,queue\n09:00,300,240,sales\n",
