@@ -86,7 +86,7 @@ Fields StaffInputFields(const StaffCase& c) {
     switch (input.kind) {
       case StaffInputKind::kLabel:
         if (c.label) {
-          fields.push_back({input.column, 0, EscapedText(*c.label), -1, FieldKind::kText});
+          fields.push_back({input.column, 0, *c.label, -1, FieldKind::kText});
         }
         break;
       case StaffInputKind::kServiceLevel:
