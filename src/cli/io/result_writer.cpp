@@ -254,8 +254,8 @@ void AppendJsonObject(std::string& object, const Fields& inputs, const Fields& r
   object += '}';
 }
 
-// One JSON array of the objects, written element by element; or with
-// lines, JSON Lines.
+// One JSON array of the objects, written element by element, one a line;
+// or with lines, JSON Lines.
 class JsonWriter : public ResultWriter {
  public:
   JsonWriter(OutputSink& sink, bool asLines) : out(sink), lines(asLines) {}
@@ -265,15 +265,17 @@ class JsonWriter : public ResultWriter {
   void Row(const Fields& results, std::string_view /*line*/) override { Write(results, ""); }
   void Error(std::string_view message) override { Write({}, EscapedText(message)); }
   void Finish() override {
-    if (!lines) out.Write(written ? "\n]\n" : "[]\n");
+    if (!lines) out.Write(written ? "]\n" : "[]\n");
   }
 
  private:
+  // Each element ends its line, its comma before it, so that a reader of the
+  // lines has each element as soon as it is answered.
   void Write(const Fields& results, std::string_view error) {
     text.clear();
-    if (!lines) text += written ? ",\n" : "[\n";
+    if (!lines) text += written ? "," : "[\n";
     AppendJsonObject(text, inputs, results, error);
-    if (lines) text += '\n';
+    text += '\n';
     out.Write(text);
     written = true;
     out.EndOfRecord();
