@@ -6,11 +6,11 @@ namespace zx {
 
 const std::vector<OutputForm>& OutputForms() {
   static const std::vector<OutputForm> kForms = {
-      {"text", {}, "for people", MakeTextWriter, nullptr},
-      {"svg", {}, "the chart, the default", nullptr, plot::FigureSvg},
-      {"csv", {}, "a header row, one row per answer", MakeCsvWriter, plot::FigureCsv},
-      {"json", {"json-array"}, "one JSON array of objects", MakeJsonArrayWriter, nullptr},
-      {"jsonl", {"ndjson"}, "JSON Lines, one object a line", MakeJsonLinesWriter, nullptr},
+      {"text", {}, "", MakeTextWriter, nullptr},
+      {"svg", {}, "the default", nullptr, plot::FigureSvg},
+      {"csv", {}, "", MakeCsvWriter, plot::FigureCsv},
+      {"json", {"json-array"}, "one array", MakeJsonArrayWriter, nullptr},
+      {"jsonl", {"ndjson"}, "JSON Lines", MakeJsonLinesWriter, nullptr},
   };
   return kForms;
 }
@@ -30,13 +30,12 @@ std::string OutputFormatHelp(Answers answers, std::string_view textNote) {
   for (const OutputForm& form : OutputForms()) {
     if (!form.Takes(answers)) continue;
     std::string item(form.name);
-    item += " (";
-    item += items.empty() && !textNote.empty() ? textNote : form.help;
+    std::string about(items.empty() && !textNote.empty() ? textNote : form.help);
     for (const std::string_view alias : form.aliases) {
-      item += "; also ";
-      item += alias;
+      about += about.empty() ? "also " : "; also ";
+      about += alias;
     }
-    item += ")";
+    if (!about.empty()) item += " (" + about + ")";
     items.push_back(std::move(item));
   }
   std::string help;

@@ -26,7 +26,8 @@ struct OutputForm {
   std::string_view name;
   // Other names the form is known by; empty when none.
   std::vector<std::string_view> aliases;
-  // What the form is, in the option's help ("one JSON array").
+  // What the form is, in the option's help ("one array"); empty where its
+  // name says it.
   std::string_view help;
   // The writer of a command's answers in this form, or null where only
   // charts take it.

@@ -400,13 +400,16 @@ TEST(StaffCommand, ForecastRowsCarryTheirOwnTargetsAndLabels) {
   EXPECT_EQ(table.rows[2].at("start"), "");
   EXPECT_EQ(NumberOf(table.rows[2], "agents"), 0);
   EXPECT_EQ(NumberOf(table.rows[2], "service_level"), 1);
-  // Control characters of a label are shown escaped.
-  EXPECT_EQ(table.rows[3].at("start"), "bell\\x07");
+  // csv carries a label's bytes as they were; the text form shows its
+  // control characters escaped.
+  EXPECT_EQ(table.rows[3].at("start"), "bell\x07");
   EXPECT_EQ(table.rows[3].at("service_level"), "");
   EXPECT_LE(NumberOf(table.rows[3], "occupancy"), 0.8);
 
   const CliRun text = RunCli(Staff({"--input", "-"}), forecast);
   ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.out.find('\x07'), std::string::npos);
+  EXPECT_NE(text.out.find("bell\\x07"), std::string::npos);
   // Not every interval has a service-level target.
   EXPECT_EQ(text.Lines().back().find("total of 4 intervals: 940 calls, "), 0U);
   EXPECT_NE(text.Lines().back().find("service level not known"), std::string::npos);
