@@ -63,9 +63,8 @@ void AppendJsonString(std::string& out, std::string_view text) {
   // nlohmann-json escapes the quote, the backslash and the C0 controls, and
   // replaces what is not UTF-8; its text is valid UTF-8, in which 0xC2
   // followed by 0x80 to 0x9F is always one of the C1 controls.
-  const std::string dumped =
-      nlohmann::json(std::string(text))
-          .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  const std::string dumped = nlohmann::json(std::string(text))
+                                 .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   for (std::size_t i = 0; i < dumped.size(); ++i) {
     const auto byte = static_cast<unsigned char>(dumped[i]);
     if (byte == 0x7F) {

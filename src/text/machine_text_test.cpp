@@ -27,7 +27,10 @@ TEST(MachineText, CsvCellsQuotedWhereAReaderWouldChangeThem) {
       {"trail\t", "\"trail\t\""},
       {"in side", "in side"},
       // Every other byte as it is.
-      {"\xEF\xBB\xBF" "bom\x07\xFF"s, "\xEF\xBB\xBF" "bom\x07\xFF"s},
+      {"\xEF\xBB\xBF"
+       "bom\x07\xFF"s,
+       "\xEF\xBB\xBF"
+       "bom\x07\xFF"s},
       {"a\0b"s, "a\0b"s},
   };
   for (const Case& c : cases) EXPECT_EQ(CsvCell(c.text), c.cell) << c.text;
@@ -46,7 +49,9 @@ TEST(MachineText, JsonStringsReadBackAsTheSameBytesAndHoldNoControl) {
       {"a\0b"s, "\"a\\u0000b\""},
       {"del\x7F", "\"del\\u007f\""},
       // The C1 controls (U+009B is the 8-bit CSI); other UTF-8 as it is.
-      {"\xC2\x9B" "31m\xC2\x80", "\"\\u009b31m\\u0080\""},
+      {"\xC2\x9B"
+       "31m\xC2\x80",
+       "\"\\u009b31m\\u0080\""},
       {"Z\xC3\xBCrich \xEF\xBB\xBF \xC2\xA0", "\"Z\xC3\xBCrich \xEF\xBB\xBF \xC2\xA0\""},
   };
   for (const Case& c : cases) {
@@ -55,7 +60,10 @@ TEST(MachineText, JsonStringsReadBackAsTheSameBytesAndHoldNoControl) {
     EXPECT_EQ(nlohmann::json::parse(json).get<std::string>(), c.text) << c.json;
   }
   // JSON cannot carry what is not UTF-8: U+FFFD stands for it.
-  EXPECT_EQ(JsonString("a\xFF" "b"), "\"a\xEF\xBF\xBD" "b\"");
+  EXPECT_EQ(JsonString("a\xFF"
+                       "b"),
+            "\"a\xEF\xBF\xBD"
+            "b\"");
   std::string appended = "x:";
   AppendJsonString(appended, "y");
   EXPECT_EQ(appended, "x:\"y\"");

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "cli/framework/load_options.h"
-#include "text/escaped_text.h"
 #include "fault/run_time_fault.h"
+#include "text/escaped_text.h"
 #include "text/number_text.h"
 
 namespace zx {

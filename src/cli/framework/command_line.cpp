@@ -7,9 +7,9 @@
 #include "cli/framework/command_table.h"
 #include "cli/framework/load_options.h"
 #include "cli/io/csv_reader.h"
-#include "text/escaped_text.h"
 #include "cli/io/input_file.h"
 #include "cli/io/output_forms.h"
+#include "text/escaped_text.h"
 
 namespace zx {
 
@@ -164,8 +164,8 @@ class CaseVerbRunner : public VerbRunner {
       if (!problem.empty()) throw UsageError(problem);
     }
     sweep.fractional = fractional;
-    const std::unique_ptr<ResultWriter> writer = MakeResultWriter(
-        format, command->text, OutputColumns(*command, sweep, columns.given), out);
+    const std::unique_ptr<ResultWriter> writer =
+        MakeResultWriter(format, command->text, OutputColumns(*command, sweep, columns.given), out);
     const bool allAnswered = fromFile ? AnswerRows(*command, file, columns, sweep, *writer)
                                       : AnswerSweep(*command, sweep, *writer);
     writer->Finish();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "text/escaped_text.h"
 #include "cli/io/number_list.h"
+#include "text/escaped_text.h"
 #include "text/number_text.h"
 
 namespace zx {

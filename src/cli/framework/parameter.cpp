@@ -5,8 +5,8 @@
 
 #include "misc/unit_conversion.h"
 #include "shell/entry_field.h"
-#include "traffic/t_values.h"
 #include "text/number_text.h"
+#include "traffic/t_values.h"
 
 namespace zx {
 

@@ -32,9 +32,13 @@ std::vector<CsvRow> ReadCsv(const std::string& text) {
 
 // A label no unquoted cell could carry: quotes, commas, a line end of each
 // kind, a byte order mark and blanks at both ends.
-const std::string kLabel = " say \"hi\", then\nnext\r\nline \xEF\xBB\xBF" "bom\t";
+const std::string kLabel =
+    " say \"hi\", then\nnext\r\nline \xEF\xBB\xBF"
+    "bom\t";
 // The same as a cell of an input file, quoted by hand.
-const std::string kLabelCell = "\" say \"\"hi\"\", then\nnext\r\nline \xEF\xBB\xBF" "bom\t\"";
+const std::string kLabelCell =
+    "\" say \"\"hi\"\", then\nnext\r\nline \xEF\xBB\xBF"
+    "bom\t\"";
 // A cell that is no number: the error message quotes it.
 const std::string kBadCell = "\"5,\"\"x\"\"\xEF\xBB\xBF\"";
 
@@ -104,19 +108,24 @@ class TerminalSink : public OutputSink {
 };
 
 TEST(CsvRoundTrip, OnATerminalALabelIsShownEscaped) {
-  const std::string input = "start,calls,aht\n\"bell\x07\xC2\x9B" "2J\",300,240\n";
+  const std::string input =
+      "start,calls,aht\n\"bell\x07\xC2\x9B"
+      "2J\",300,240\n";
   TerminalSink out;
   std::ostringstream err;
   std::istringstream in(input);
-  const int status = RunProgramArguments(
-      {"staff", "--sl", "80/20", "--input", "-", "--format", "csv"}, testing::kTestUsage, out, err,
-      in);
+  const int status =
+      RunProgramArguments({"staff", "--sl", "80/20", "--input", "-", "--format", "csv"},
+                          testing::kTestUsage, out, err, in);
   ASSERT_EQ(status, 0) << err.str();
   EXPECT_EQ(out.text.find('\x07'), std::string::npos);
   EXPECT_NE(out.text.find("\nbell\\x07\\xC2\\x9B2J,"), std::string::npos) << out.text;
   // Elsewhere the bytes as they were.
   const CliRun file = RunCli({"staff", "--sl", "80/20", "--input", "-", "--format", "csv"}, input);
-  EXPECT_NE(file.out.find("\nbell\x07\xC2\x9B" "2J,"), std::string::npos) << file.out;
+  EXPECT_NE(file.out.find("\nbell\x07\xC2\x9B"
+                          "2J,"),
+            std::string::npos)
+      << file.out;
 }
 
 // A chart's csv writes each number as the command that computes it does:

@@ -11,8 +11,7 @@
 
 namespace zx {
 
-void OpenInput(InputFile& file, const std::string& path, std::istream& in,
-               OutputSink* answers) {
+void OpenInput(InputFile& file, const std::string& path, std::istream& in, OutputSink* answers) {
   file.where = "--input " + EscapedText(path);
   if (path == "-") {
     file.source = in.rdbuf();

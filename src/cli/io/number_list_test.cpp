@@ -1,11 +1,12 @@
 #include "cli/io/number_list.h"
-#include "text/number_text.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "text/number_text.h"
 
 namespace zx {
 namespace {

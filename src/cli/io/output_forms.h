@@ -57,7 +57,6 @@ const OutputForm& FormNamed(Answers answers, std::string_view name);
 
 // The writer of a command's answers in the form named.
 std::unique_ptr<ResultWriter> MakeResultWriter(std::string_view formatName, TextForm textForm,
-                                               const std::vector<Column>& columns,
-                                               OutputSink& out);
+                                               const std::vector<Column>& columns, OutputSink& out);
 
 }  // namespace zx

@@ -16,7 +16,6 @@
 #include "analysis/report_builder.h"
 #include "cli/framework/command_table.h"
 #include "cli/framework/load_options.h"
-#include "text/escaped_text.h"
 #include "erlangb/circuit_table_rows.h"
 #include "erlangb/model/erlangb_circuits_needed.h"
 #include "erlangb/model/erlangb_reverse_search.h"
@@ -33,6 +32,7 @@
 #include "poisson/model/poisson_table_walk.h"
 #include "poisson/poisson_table_rows.h"
 #include "shell/number_text.h"
+#include "text/escaped_text.h"
 #include "text/number_text.h"
 
 namespace zx {

@@ -13,14 +13,14 @@
 #include "cli/framework/case_sweep.h"
 #include "cli/framework/command_table.h"
 #include "cli/framework/parameter.h"
-#include "text/escaped_text.h"
 #include "cli/io/number_list.h"
+#include "cli/io/output_forms.h"
 #include "cli/models/engine_models.h"
 #include "cli/staff/staff_inputs.h"
 #include "console/output_file.h"
 #include "plot/figure.h"
+#include "text/escaped_text.h"
 #include "text/number_text.h"
-#include "cli/io/output_forms.h"
 
 namespace zx {
 
@@ -302,8 +302,7 @@ class PlotRunner : public VerbRunner {
     } catch (const std::invalid_argument& refused) {
       throw UsageError(refused.what());
     }
-    const std::string text =
-        FormNamed(Answers::kCharts, output->format).chartText(figure);
+    const std::string text = FormNamed(Answers::kCharts, output->format).chartText(figure);
     if (!output->file.Given() || output->file.text == "-") {
       out.Write(text);
       return 0;

@@ -11,13 +11,13 @@
 #include "cli/framework/case_sweep.h"
 #include "cli/framework/command_table.h"
 #include "cli/io/csv_reader.h"
-#include "text/escaped_text.h"
 #include "cli/io/input_file.h"
+#include "cli/io/output_forms.h"
 #include "cli/staff/staff_inputs.h"
 #include "cli/staff/staff_rows.h"
 #include "staffing/day_total.h"
 #include "staffing/staffing.h"
-#include "cli/io/output_forms.h"
+#include "text/escaped_text.h"
 
 namespace zx {
 
@@ -203,8 +203,7 @@ class StaffRunner : public VerbRunner {
     if (const Verb* verb = FindVerb("staff")) sub.footer(verb->footer);
     sub.add_flag("--fractional", fractional,
                  "real agent counts: continuous Erlang C (not with --patience)");
-    sub.add_option("--format", format,
-                   OutputFormatHelp(Answers::kCases, "percent and seconds"))
+    sub.add_option("--format", format, OutputFormatHelp(Answers::kCases, "percent and seconds"))
         ->check(CLI::IsMember(OutputFormatNames(Answers::kCases)))
         ->type_name("FORMAT");
     inputOption = sub.add_option("--input", inputPath,

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "cli/framework/command_table.h"
-#include "text/escaped_text.h"
 #include "cli/io/number_list.h"
+#include "text/escaped_text.h"
 #include "text/number_text.h"
 
 namespace zx {
@@ -122,8 +122,8 @@ Fields StaffResultFields(const staffing::StaffingRow& row, const StaffLayout& la
   if (measures.abandonment) {
     const staffing::Abandonment& abandonment = *measures.abandonment;
     fields.push_back(Share(kAbandon, abandonment.abandon));
-    fields.push_back(
-        {kAbandonedCalls.name, abandonment.abandonedCalls, FixedText(abandonment.abandonedCalls, 1)});
+    fields.push_back({kAbandonedCalls.name, abandonment.abandonedCalls,
+                      FixedText(abandonment.abandonedCalls, 1)});
     fields.push_back(Seconds(kMeanWait, abandonment.meanWait));
   }
   if (layout.evaluate) {
@@ -141,10 +141,11 @@ std::string StaffTotalLine(const staffing::DayTotal& total, int answered, int fa
     line += Joined({" (", std::to_string(failed), failed == 1 ? " interval" : " intervals",
                     " failed, not counted)"});
   }
-  line += Joined({": ", FixedText(calls, std::floor(calls) == calls ? 0 : 1), " calls, ",
-                  FixedText(total.AgentHoursScheduled(), 1), " agent-hours scheduled, service level ",
-                  total.ServiceLevel() ? PercentText(*total.ServiceLevel()) : "not known", ", ASA ",
-                  total.Asa() ? SecondsText(*total.Asa()) : "not known"});
+  line +=
+      Joined({": ", FixedText(calls, std::floor(calls) == calls ? 0 : 1), " calls, ",
+              FixedText(total.AgentHoursScheduled(), 1), " agent-hours scheduled, service level ",
+              total.ServiceLevel() ? PercentText(*total.ServiceLevel()) : "not known", ", ASA ",
+              total.Asa() ? SecondsText(*total.Asa()) : "not known"});
   if (const std::optional<double> abandoned = total.AbandonedCalls()) {
     line += Joined({", ", FixedText(*abandoned, 1), " abandoned calls"});
   }
