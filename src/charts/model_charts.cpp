@@ -26,10 +26,8 @@ constexpr double kEngsetServersPerCurve = 2e7;
 constexpr double kEvaluationsPerLargestLoad = 20;
 constexpr std::size_t kFewestEvaluations = 60;
 
-std::string Shortest(double value) { return RoundTripText(value); }
-
 void Refuse(const std::string& option, double value, const std::string& why) {
-  throw std::invalid_argument(option + ": " + Shortest(value) + " is refused: " + why);
+  throw std::invalid_argument(option + ": " + RoundTripText(value) + " is refused: " + why);
 }
 
 void CheckLoads(const std::vector<double>& loads, const std::string& option) {
@@ -71,7 +69,7 @@ void CheckModelOptions(const ModelOptions& options) {
 
 // The range along x, as a chart and the engine take it.
 void CheckRange(double from, double to, bool circuits, const std::string& option) {
-  const std::string range = option + " " + Shortest(from) + ":" + Shortest(to);
+  const std::string range = option + " " + RoundTripText(from) + ":" + RoundTripText(to);
   if (std::isfinite(to) && to > engine::kMaxLoad) {
     throw std::invalid_argument(range + " reaches beyond 1e9");
   }
@@ -150,8 +148,8 @@ void CheckEngsetLoads(const ModelOptions& options, double largestLoad, const std
   }
   for (const double s : options.sources) {
     if (largestLoad >= s) {
-      throw std::invalid_argument(what + ": " + Shortest(largestLoad) + " E is not below the " +
-                                  Shortest(s) + " sources: Engset's load lies below its sources");
+      throw std::invalid_argument(what + ": " + RoundTripText(largestLoad) + " E is not below the " +
+                                  RoundTripText(s) + " sources: Engset's load lies below its sources");
     }
   }
 }

@@ -29,8 +29,6 @@ constexpr int kAsaTicks = 8;
 
 std::string Label(double value) { return plot::RoundedLabel(value, kLegendDigits); }
 
-std::string Shortest(double value) { return RoundTripText(value); }
-
 // A list option of the request: its values and their legends.
 CurveOption Listed(const std::string& option, const std::string& column,
                    const std::vector<double>& values, const std::string& before,
@@ -92,7 +90,7 @@ plot::StaffingPoint PointAt(const staffing::StaffingRequest& request, double age
 plot::ServiceLevelChart BuildServiceLevelChart(const ServiceLevelRequest& request) {
   plot::CheckChartRange(request.from, request.to, true, "--agents");
   if (request.from < 0 || request.to > engine::kMaxLoad) {
-    throw std::invalid_argument("--agents " + Shortest(request.from) + ":" + Shortest(request.to) +
+    throw std::invalid_argument("--agents " + RoundTripText(request.from) + ":" + RoundTripText(request.to) +
                                 (request.from < 0 ? " starts below 0" : " reaches beyond 1e9"));
   }
   if (request.calls.empty() == request.erlangs.empty()) {

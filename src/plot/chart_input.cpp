@@ -10,14 +10,8 @@
 
 namespace zx::plot {
 
-namespace {
-
-std::string Number(double value) { return RoundTripText(value); }
-
-}  // namespace
-
 void CheckChartRange(double from, double to, bool wholeNumbers, std::string_view what) {
-  const std::string range = std::string(what) + " " + Number(from) + ":" + Number(to);
+  const std::string range = std::string(what) + " " + RoundTripText(from) + ":" + RoundTripText(to);
   if (!std::isfinite(from) || !std::isfinite(to)) {
     throw std::invalid_argument(std::string(what) + " needs a range FROM:TO of finite numbers");
   }
@@ -37,7 +31,7 @@ void CheckChartRange(double from, double to, bool wholeNumbers, std::string_view
     return;
   }
   if (std::fabs(from) > kLargestWholeNumber || std::fabs(to) > kLargestWholeNumber) {
-    throw std::invalid_argument(range + " reaches beyond " + Number(kLargestWholeNumber));
+    throw std::invalid_argument(range + " reaches beyond " + RoundTripText(kLargestWholeNumber));
   }
   const double first = std::ceil(from);
   const double last = std::floor(to);
@@ -45,7 +39,7 @@ void CheckChartRange(double from, double to, bool wholeNumbers, std::string_view
     throw std::invalid_argument(range + " holds no whole number");
   }
   if (first == last) {
-    throw std::invalid_argument(range + " holds only one whole number (" + Number(first) +
+    throw std::invalid_argument(range + " holds only one whole number (" + RoundTripText(first) +
                                 "): a chart needs two or more");
   }
 }
