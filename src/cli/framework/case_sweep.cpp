@@ -29,7 +29,8 @@ Fields InputFields(const Command& command, const Case& c) {
   Fields fields;
   for (const Param* param : command.params) {
     if (param->list == nullptr && c.Has(*param)) {
-      fields.push_back({param->name, c.At(*param), EnteredText(c.At(*param))});
+      fields.push_back(
+          {param->name, c.At(*param), {}, -1, FieldKind::kNumber, ShownForm::kEntered});
     }
   }
   return fields;

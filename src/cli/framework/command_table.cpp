@@ -259,7 +259,7 @@ std::string PrintedTableCheck(const ParamSet& given, bool dashes) {
 std::string EnteredText(double value) { return RoundTripText(value); }
 
 Field EngineField(std::string_view name, double value) {
-  return {name, value, ReadableText(value)};
+  return {name, value, {}, -1, FieldKind::kNumber, ShownForm::kReadable};
 }
 
 }  // namespace zx

@@ -156,6 +156,20 @@ double NumberList::RangeValue(const Range& range, std::uint64_t k) {
       static_cast<std::int64_t>(static_cast<std::uint64_t>(range.start) + k * range.step);
   const std::uint64_t magnitude =
       units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+  // A count of units up to 2^53 and a power of ten up to 10^22 are both
+  // doubles exactly, so one multiplication or division rounds their exact
+  // product or quotient once, as reading its decimal text would.
+  constexpr std::uint64_t kExactCount = std::uint64_t{1} << 53;
+  constexpr std::array<double, 23> kPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const int largest = static_cast<int>(kPowers.size()) - 1;
+  if (magnitude <= kExactCount && range.exponent >= -largest && range.exponent <= largest) {
+    const double power = kPowers[static_cast<std::size_t>(std::abs(range.exponent))];
+    const auto count = static_cast<double>(magnitude);
+    const double value = range.exponent >= 0 ? count * power : count / power;
+    return units < 0 ? -value : value;
+  }
   return *ToDouble(units < 0, std::to_string(magnitude), range.exponent);
 }
 

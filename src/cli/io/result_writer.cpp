@@ -64,18 +64,22 @@ class ColumnIndex {
 
 constexpr std::string_view kGap = "  ";
 
-// What the text form shows of a field: a label escaped, as it reaches a
-// terminal.
-std::string ShownText(const Field& field) {
-  return field.kind == FieldKind::kText ? EscapedText(field.shown) : field.shown;
-}
-
 void AppendShownText(std::string& cell, const Field& field) {
   if (field.kind == FieldKind::kText) {
-    cell += EscapedText(field.shown);
-  } else {
-    cell += field.shown;
+    cell += EscapedText(field.shown);  // a label reaches a terminal
+    return;
   }
+  switch (field.form) {
+    case ShownForm::kReadable:
+      cell += ReadableText(field.number);
+      return;
+    case ShownForm::kEntered:
+      AppendRoundTripText(cell, field.number);
+      return;
+    case ShownForm::kAsGiven:
+      break;
+  }
+  cell += field.shown;
 }
 
 // One row per answer under a header of the column names, each cell
@@ -309,12 +313,12 @@ class GridTextWriter : public ResultWriter {
   }
   void Heading(const std::vector<std::string>& /*lines*/) override {}
   void Row(const Fields& results, std::string_view /*line*/) override {
-    if (!results.empty()) cells.push_back({across.shown, results.front().shown});
+    if (!results.empty()) cells.push_back({ShownText(across), ShownText(results.front())});
   }
   void Error(std::string_view message) override {
-    cells.push_back({across.shown, "error"});
+    cells.push_back({ShownText(across), "error"});
     errors.push_back(
-        Joined({"error: ", across.name, " ", across.shown, ": ", EscapedText(message)}));
+        Joined({"error: ", across.name, " ", ShownText(across), ": ", EscapedText(message)}));
   }
   void Finish() override { WriteRow(); }
 
@@ -331,7 +335,8 @@ class GridTextWriter : public ResultWriter {
   bool SameRow(const Fields& key) const {
     if (key.size() != rowInputs.size() || cells.empty()) return false;
     for (std::size_t i = 0; i < key.size(); ++i) {
-      if (key[i].name != rowInputs[i].name || key[i].shown != rowInputs[i].shown) return false;
+      if (key[i].name != rowInputs[i].name || ShownText(key[i]) != ShownText(rowInputs[i]))
+        return false;
     }
     return true;
   }
@@ -433,6 +438,12 @@ void AppendMachineText(std::string& out, const Field& field) {
     if (std::fabs(units) < 9007199254740992.0) x = units / scale;
   }
   AppendRoundTripText(out, x);
+}
+
+std::string ShownText(const Field& field) {
+  std::string text;
+  AppendShownText(text, field);
+  return text;
 }
 
 std::string MachineText(const Field& field) {

@@ -42,13 +42,21 @@ enum class FieldKind {
   kTruth,   // its number is 1 or 0: true or false
 };
 
+// How the text forms show a number: as a field's `shown` holds it, or made
+// from the number only when a text form writes it, so that csv and json
+// never build a text they do not write.
+enum class ShownForm {
+  kAsGiven,   // `shown`: the screens' picture of a result
+  kReadable,  // six digits (ReadableText): an engine's result
+  kEntered,   // its shortest text (RoundTripText): an entered value
+};
+
 // One named number of an answer or of the case it answers.
 struct Field {
   std::string_view name;
   double number = 0;
-  // What the text forms show: the screens' picture of a result, six digits
-  // of an engine's result, the shortest text of an entered value; of a text
-  // field its bytes as given.
+  // What the text forms show of a field kAsGiven: the screens' picture of a
+  // result; of a text field its bytes as given.
   std::string shown;
   // The number of decimals of the grid the number lies on, which csv and
   // json round it to; -1 for none.
@@ -56,6 +64,7 @@ struct Field {
   // A text field is written as its text (a json string), escaped in the
   // text form; a truth as true or false (a json boolean).
   FieldKind kind = FieldKind::kNumber;
+  ShownForm form = ShownForm::kAsGiven;
 };
 using Fields = std::vector<Field>;
 
@@ -112,6 +121,9 @@ std::unique_ptr<ResultWriter> MakeJsonLinesWriter(TextForm textForm,
 // "" in csv and null in json for a number that is not finite; a truth as
 // true or false.
 std::string MachineText(const Field& field);
+// The field as the text forms show it: a label escaped, a number in its
+// form.
+std::string ShownText(const Field& field);
 void AppendMachineText(std::string& out, const Field& field);
 
 }  // namespace zx

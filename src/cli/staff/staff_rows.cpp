@@ -106,9 +106,9 @@ Fields StaffInputFields(const StaffCase& c) {
 }
 
 Fields StaffResultFields(const staffing::StaffingRow& row, const StaffLayout& layout) {
-  Fields fields = {{kLoad.name, row.load, ReadableText(row.load)}};
-  if (!layout.evaluate) fields.push_back({kAgents.name, row.agents, ReadableText(row.agents)});
-  fields.push_back({kScheduled.name, row.scheduled, ReadableText(row.scheduled)});
+  Fields fields = {EngineField(kLoad.name, row.load)};
+  if (!layout.evaluate) fields.push_back(EngineField(kAgents.name, row.agents));
+  fields.push_back(EngineField(kScheduled.name, row.scheduled));
   if (!row.measures) {
     fields.push_back(Truth(kMeetsTargets, false, TruthText(false)));
     fields.push_back(Truth(kStable, false, std::string(kUnstableText)));
