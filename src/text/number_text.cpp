@@ -33,12 +33,14 @@ std::string RoundTripText(double value) {
   return text;
 }
 
-std::string ReadableText(double value) {
+void AppendReadableText(std::string& out, double value) {
   constexpr int kDigits = 6;
   constexpr double kLargestWhole = 1e15;
   const double magnitude = std::fabs(value);
-  if (!std::isfinite(value)) return RoundTripText(value);
-  if (std::floor(value) == value && magnitude < kLargestWhole) return RoundTripText(value);
+  if (!std::isfinite(value) || (std::floor(value) == value && magnitude < kLargestWhole)) {
+    AppendRoundTripText(out, value);
+    return;
+  }
   std::array<char, 64> buffer{};
   std::chars_format form = std::chars_format::fixed;
   int precision = kDigits - 1;
@@ -49,16 +51,22 @@ std::string ReadableText(double value) {
   }
   const auto result =
       std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, form, precision);
-  std::string text(buffer.data(), result.ptr);
+  const char* start = buffer.data();
+  const char* exponent = std::find(start, static_cast<const char*>(result.ptr), 'e');
+  const char* mantissaEnd = exponent;
   // Trailing zeros of the fraction say nothing.
-  const std::size_t exponent = text.find('e');
-  std::string mantissa = text.substr(0, exponent);
-  const std::string tail = exponent == std::string::npos ? "" : text.substr(exponent);
-  if (mantissa.find('.') != std::string::npos) {
-    mantissa.erase(mantissa.find_last_not_of('0') + 1);
-    if (mantissa.back() == '.') mantissa.pop_back();
+  if (std::find(start, mantissaEnd, '.') != mantissaEnd) {
+    while (mantissaEnd[-1] == '0') --mantissaEnd;
+    if (mantissaEnd[-1] == '.') --mantissaEnd;
   }
-  return mantissa + tail;
+  out.append(start, mantissaEnd);
+  out.append(exponent, static_cast<const char*>(result.ptr));
+}
+
+std::string ReadableText(double value) {
+  std::string text;
+  AppendReadableText(text, value);
+  return text;
 }
 
 std::string FixedText(double value, int decimals) {

@@ -24,6 +24,7 @@ void AppendRoundTripText(std::string& out, double value);
 // Six significant digits without trailing zeros ("4.95856", "0.00828737",
 // "1.23457e-12"), a whole number below 10^15 in full ("2028").
 std::string ReadableText(double value);
+void AppendReadableText(std::string& out, double value);
 
 // value with `decimals` decimals ("3.50" for 3.5 and 2); a value too large
 // for the buffer (beyond about 10^300 with many decimals) in RoundTripText.

@@ -71,7 +71,7 @@ void AppendShownText(std::string& cell, const Field& field) {
   }
   switch (field.form) {
     case ShownForm::kReadable:
-      cell += ReadableText(field.number);
+      AppendReadableText(cell, field.number);
       return;
     case ShownForm::kEntered:
       AppendRoundTripText(cell, field.number);
