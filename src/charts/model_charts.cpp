@@ -148,8 +148,9 @@ void CheckEngsetLoads(const ModelOptions& options, double largestLoad, const std
   }
   for (const double s : options.sources) {
     if (largestLoad >= s) {
-      throw std::invalid_argument(what + ": " + RoundTripText(largestLoad) + " E is not below the " +
-                                  RoundTripText(s) + " sources: Engset's load lies below its sources");
+      throw std::invalid_argument(what + ": " + RoundTripText(largestLoad) +
+                                  " E is not below the " + RoundTripText(s) +
+                                  " sources: Engset's load lies below its sources");
     }
   }
 }

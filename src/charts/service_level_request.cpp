@@ -90,7 +90,8 @@ plot::StaffingPoint PointAt(const staffing::StaffingRequest& request, double age
 plot::ServiceLevelChart BuildServiceLevelChart(const ServiceLevelRequest& request) {
   plot::CheckChartRange(request.from, request.to, true, "--agents");
   if (request.from < 0 || request.to > engine::kMaxLoad) {
-    throw std::invalid_argument("--agents " + RoundTripText(request.from) + ":" + RoundTripText(request.to) +
+    throw std::invalid_argument("--agents " + RoundTripText(request.from) + ":" +
+                                RoundTripText(request.to) +
                                 (request.from < 0 ? " starts below 0" : " reaches beyond 1e9"));
   }
   if (request.calls.empty() == request.erlangs.empty()) {

@@ -73,8 +73,8 @@ class OutputSink {
   std::string held;
   std::chrono::steady_clock::time_point heldSince;
   std::chrono::steady_clock::time_point lastTimed;
-  int timedEvery = 1;       // records from one reading of the clock to the next
-  int untilTimed = 1;       // records until the next reading
+  int timedEvery = 1;  // records from one reading of the clock to the next
+  int untilTimed = 1;  // records until the next reading
 };
 
 // Standard output or another open descriptor, written with write(2). Output

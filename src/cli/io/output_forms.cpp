@@ -25,17 +25,17 @@ std::vector<std::string> OutputFormatNames(Answers answers) {
   return names;
 }
 
-std::string OutputFormatHelp(Answers answers, std::string_view textNote) {
+std::string OutputFormatHelp(Answers answers) {
   std::vector<std::string> items;
   for (const OutputForm& form : OutputForms()) {
     if (!form.Takes(answers)) continue;
     std::string item(form.name);
-    std::string about(items.empty() && !textNote.empty() ? textNote : form.help);
-    for (const std::string_view alias : form.aliases) {
-      about += about.empty() ? "also " : "; also ";
-      about += alias;
+    // The aliases are among the option's choices, which the help lists.
+    if (!form.help.empty()) {
+      item += " (";
+      item += form.help;
+      item += ")";
     }
-    if (!about.empty()) item += " (" + about + ")";
     items.push_back(std::move(item));
   }
   std::string help;

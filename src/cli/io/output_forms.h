@@ -47,9 +47,8 @@ const std::vector<OutputForm>& OutputForms();
 // The names --format takes (each form's name and aliases).
 std::vector<std::string> OutputFormatNames(Answers answers);
 
-// --format's help: each form's name, what it is, and its aliases. textNote,
-// if not empty, is said of the first form ("percent and seconds").
-std::string OutputFormatHelp(Answers answers, std::string_view textNote = {});
+// --format's help: each form's name and what it is.
+std::string OutputFormatHelp(Answers answers);
 
 // The form of a name or alias among those the answers take; the first of
 // them (text, svg) for another name.

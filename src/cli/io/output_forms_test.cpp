@@ -3,6 +3,8 @@
 // and exact decimal ranges, numbers without noise, the printed Erlang table,
 // and cases that fail on their own rows.
 
+#include "cli/io/output_forms.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -366,6 +368,62 @@ TEST(OutputForms, TextRowsOfASweepLineUpUnderTheHeader) {
     for (const std::string& line : lines) {
       ASSERT_EQ(line.size(), lines[0].size()) << line;
       for (const std::size_t end : ends) EXPECT_NE(line[end - 1], ' ') << line;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zx
+
+namespace zx {
+namespace {
+
+// Every command takes every form of the one list by each of its names, lists
+// them in its help, and writes what the form is.
+TEST(OutputForms, EveryCommandTakesEveryFormOfTheList) {
+  struct Case {
+    std::vector<std::string> args;
+    Answers answers;
+  } cases[] = {
+      {{"size", "erlang-b", "--erlangs", "5", "--gos", "0.01"}, Answers::kCases},
+      {{"reverse", "poisson", "--gos", "0.01", "--circuits", "10"}, Answers::kCases},
+      {{"blocking", "engset", "--sources", "20", "--erlangs", "5", "--circuits", "8"},
+       Answers::kCases},
+      {{"table", "erlang-b", "--erlangs", "5", "--gos", "0.01"}, Answers::kCases},
+      {{"delay", "--erlangs", "2", "--t", "0.1"}, Answers::kCases},
+      {{"staff", "--calls", "300", "--aht", "240", "--sl", "80/20"}, Answers::kCases},
+      {{"plot", "blocking", "erlang-b", "--erlangs", "5", "--circuits", "1:10"}, Answers::kCharts},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> help = c.args;
+    help.emplace_back("--help");
+    EXPECT_NE(RunCli(help).out.find(OutputFormatHelp(c.answers)), std::string::npos) << c.args[0];
+    for (const OutputForm& form : OutputForms()) {
+      SCOPED_TRACE(c.args[0] + " --format " + std::string(form.name));
+      if (!form.Takes(c.answers)) {
+        EXPECT_EQ(RunCli(With(c.args, {"--format", std::string(form.name)})).status, 2);
+        continue;
+      }
+      std::vector<std::string_view> names = form.aliases;
+      names.push_back(form.name);
+      std::string first;
+      for (const std::string_view name : names) {
+        const CliRun run = RunCli(With(c.args, {"--format", std::string(name)}));
+        ASSERT_EQ(run.status, 0) << name << ": " << run.err;
+        if (first.empty()) first = run.out;
+        EXPECT_EQ(run.out, first) << name;
+      }
+      const std::string_view name = form.name;
+      if (name == "json") {
+        EXPECT_TRUE(nlohmann::json::parse(first).is_array());
+      } else if (name == "jsonl") {
+        for (const std::string& line : CliRun{0, first, ""}.Lines())
+          EXPECT_TRUE(nlohmann::json::parse(line).is_object()) << line;
+      } else if (name == "svg") {
+        EXPECT_NE(first.find("<svg"), std::string::npos) << first.substr(0, 80);
+      } else if (name == "csv") {
+        EXPECT_NE(first.find(',', 0), std::string::npos);
+      }
     }
   }
 }

@@ -203,7 +203,7 @@ class StaffRunner : public VerbRunner {
     if (const Verb* verb = FindVerb("staff")) sub.footer(verb->footer);
     sub.add_flag("--fractional", fractional,
                  "real agent counts: continuous Erlang C (not with --patience)");
-    sub.add_option("--format", format, OutputFormatHelp(Answers::kCases, "percent and seconds"))
+    sub.add_option("--format", format, OutputFormatHelp(Answers::kCases))
         ->check(CLI::IsMember(OutputFormatNames(Answers::kCases)))
         ->type_name("FORMAT");
     inputOption = sub.add_option("--input", inputPath,
