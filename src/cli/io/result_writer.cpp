@@ -36,7 +36,12 @@ class ColumnIndex {
     for (std::string& cell : cells) cell.clear();
     std::size_t k = 0;
     for (const Fields* fields : {&inputs, &results}) {
-      for (const Field& field : *fields) append(cells[Find(k++, field.name)], field);
+      for (const Field& field : *fields) {
+        // A later field of the same name takes the cell.
+        std::string& cell = cells[Find(k++, field.name)];
+        cell.clear();
+        append(cell, field);
+      }
     }
     return cells;
   }
