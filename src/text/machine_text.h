@@ -18,11 +18,16 @@
 
 namespace zx {
 
+// The cell of text, quoted where it must be.
 std::string CsvCell(std::string_view text);
+// The same, appended to out: a writer that keeps its line from row to row
+// writes a row without allocating.
 void AppendCsvCell(std::string& out, std::string_view text);
 
-// The string in its quotes.
+// The JSON string of text, in its quotes.
 std::string JsonString(std::string_view text);
+// The same, appended to out; text with nothing to escape (printable ASCII
+// without quote or backslash) is copied as it is.
 void AppendJsonString(std::string& out, std::string_view text);
 
 }  // namespace zx
