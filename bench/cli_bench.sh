@@ -5,7 +5,12 @@
 #      run on a release build, on the engine and with --classic;
 #   2. a million sizings on the engine (0.001 to 1000 Erlangs in steps of
 #      0.001) written as csv; the aim is under 3 s, with the peak resident
-#      memory of the process (GNU time) to show the output streams.
+#      memory of the process (GNU time) to show the output streams;
+#   3. what a streamed case costs beyond the engine, in csv, json and text:
+#      the best whole-process time of those million sizings, less a million
+#      times the engine's own time for such a sizing (engine_bench's
+#      BM_EngineErlangBSizeCases, run here on the same machine), divided by a
+#      million; the aim is at most 0.5 us.
 # Not a test: run it by hand or through `make bench`; BENCH_QUICK=1 makes it
 # a few runs, only to show it still works.
 #
@@ -74,4 +79,26 @@ if [ -x /usr/bin/time ]; then
   fi
   awk -F': ' '/Elapsed \(wall clock\)/ { wall = $2 } /Maximum resident set size/ { rss = $2 }
     END { printf "size erlang-b, 1000000 cases, csv (GNU time)\n  wall %s, peak RSS %.1f MB\n", wall, rss / 1024 }' "$report"
+fi
+
+# What a case costs beyond the engine, for each form.
+engine_bench=$(dirname "$program")/bench/engine_bench
+if [ -x "$engine_bench" ]; then
+  engine_ms=$("${pin[@]}" "$engine_bench" --benchmark_filter='^BM_EngineErlangBSizeCases$' \
+    --benchmark_format=csv 2>/dev/null | awk -F, '$1 ~ /SizeCases/ { print $3 }')
+  echo "engine, 1000000 sizings of size erlang-b: $engine_ms ms"
+  for form in csv json text; do
+    best=
+    for _ in $(seq "$million_runs"); do
+      start=$(date +%s%N)
+      "${pin[@]}" "$program" "${million[@]/csv/$form}" >/dev/null
+      took=$(($(date +%s%N) - start))
+      if [ -z "$best" ] || [ "$took" -lt "$best" ]; then best=$took; fi
+    done
+    awk -v form="$form" -v best="$best" -v engine="$engine_ms" 'BEGIN {
+      printf "size erlang-b, 1000000 cases, %s: best %.0f ms, %.3f us a case beyond the engine (aim 0.5)\n",
+        form, best / 1e6, (best / 1e6 - engine) / 1e3 }'
+  done
+else
+  echo "cli_bench: no $engine_bench; the cost beyond the engine is not measured" >&2
 fi

@@ -36,6 +36,25 @@ BENCHMARK_CAPTURE(BM_EngineErlangBServersNeeded, 1e6_at_0_001, 1e6, 0.001);
 BENCHMARK_CAPTURE(BM_EngineErlangBServersNeeded, 1e6_at_0_01, 1e6, 0.01);
 BENCHMARK_CAPTURE(BM_EngineErlangBServersNeeded, 1e6_at_1e_12, 1e6, 1e-12);
 
+// The engine's part of a streamed case of `size erlang-b` (the count, its
+// carried load and its blocking), over the million loads that
+// bench/cli_bench.sh sizes (0.001 to 1000 Erlangs in steps of 0.001 at a GoS
+// of 0.01): one iteration is the million, so its time in ms is the mean
+// sizing's in ns. The script subtracts it from the whole process's time.
+void BM_EngineErlangBSizeCases(benchmark::State& state) {
+  constexpr int kCases = 1000000;
+  for (auto _ : state) {
+    for (int k = 1; k <= kCases; ++k) {
+      const double load = k / 1000.0;
+      const zx::engine::Sizing sizing = zx::engine::ErlangBServersNeeded(load, 0.01);
+      benchmark::DoNotOptimize(zx::engine::ErlangBCarriedLoad(sizing.servers, load));
+      benchmark::DoNotOptimize(zx::engine::ErlangB(sizing.servers, load));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kCases);
+}
+BENCHMARK(BM_EngineErlangBSizeCases)->Unit(benchmark::kMillisecond);
+
 // The screens' walk from circuit 1, for comparison.
 void BM_ScreensErlangBCircuitsNeeded(benchmark::State& state, double load, double gos) {
   for (auto _ : state) {

@@ -15,8 +15,8 @@
 #include <string_view>
 
 #include "cli/io/csv_reader.h"
-#include "cli/io/escaped_text.h"
 #include "fuzz_failure.h"
+#include "text/escaped_text.h"
 
 namespace {
 

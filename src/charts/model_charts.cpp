@@ -1,8 +1,6 @@
 #include "charts/model_charts.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <span>
 #include <stdexcept>
@@ -12,6 +10,7 @@
 #include "plot/axis.h"
 #include "plot/chart_input.h"
 #include "plot/curve_sampler.h"
+#include "text/number_text.h"
 
 namespace zx::charts {
 
@@ -34,14 +33,8 @@ std::string OptionOf(const engine::ModelParameter& parameter) {
   return option;
 }
 
-std::string Shortest(double value) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return {buffer.data(), result.ptr};
-}
-
 void Refuse(const std::string& option, double value, const std::string& why) {
-  throw std::invalid_argument(option + ": " + Shortest(value) + " is refused: " + why);
+  throw std::invalid_argument(option + ": " + RoundTripText(value) + " is refused: " + why);
 }
 
 void CheckLoads(const std::vector<double>& loads, const std::string& option) {
@@ -79,7 +72,7 @@ void CheckModelOptions(const ModelOptions& options) {
 
 // The range along x, as a chart and the engine take it.
 void CheckRange(double from, double to, bool circuits, const std::string& option) {
-  const std::string range = option + " " + Shortest(from) + ":" + Shortest(to);
+  const std::string range = option + " " + RoundTripText(from) + ":" + RoundTripText(to);
   if (std::isfinite(to) && to > engine::kMaxLoad) {
     throw std::invalid_argument(range + " reaches beyond " + engine::BoundText(engine::kMaxLoad));
   }
@@ -90,7 +83,7 @@ void CheckRange(double from, double to, bool circuits, const std::string& option
 }
 
 std::string RangeText(const std::string& option, double from, double to) {
-  return option + " " + Shortest(from) + ":" + Shortest(to);
+  return option + " " + RoundTripText(from) + ":" + RoundTripText(to);
 }
 
 // A load as the user gave it: in Erlangs, or in CCS (36 CCS = 1 E).
@@ -156,9 +149,10 @@ void CheckLoadCeiling(const ModelOptions& options, double largestLoad, const std
     const double ceiling = options.model->loadCeiling(
         engine::ValuesGiven(*options.model, std::span<const double>(c.given)));
     if (largestLoad >= ceiling) {
-      throw std::invalid_argument(
-          what + ": " + Shortest(largestLoad) + " E is not below the " + Shortest(ceiling) +
-          " sources: " + std::string(options.model->title) + "'s load lies below its sources");
+      throw std::invalid_argument(what + ": " + RoundTripText(largestLoad) +
+                                  " E is not below the " + RoundTripText(ceiling) +
+                                  " sources: " + std::string(options.model->title) +
+                                  "'s load lies below its sources");
     }
   }
 }

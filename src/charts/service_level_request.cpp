@@ -1,8 +1,6 @@
 #include "charts/service_level_request.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -13,6 +11,7 @@
 #include "plot/axis.h"
 #include "plot/chart_input.h"
 #include "staffing/staffing.h"
+#include "text/number_text.h"
 
 namespace zx::charts {
 
@@ -32,12 +31,6 @@ constexpr int kAsaGridSteps = 5;
 constexpr double kAsaTargetRoom = 1.25;
 
 std::string Label(double value) { return plot::RoundedLabel(value, kLegendDigits); }
-
-std::string Shortest(double value) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return {buffer.data(), result.ptr};
-}
 
 // A list option of the request: its values and their legends.
 CurveOption Listed(const std::string& option, const std::string& column,
@@ -125,7 +118,8 @@ plot::BindingTargets BindingAt(const staffing::StaffingRequest& request, double 
 plot::ServiceLevelChart BuildServiceLevelChart(const ServiceLevelRequest& request) {
   plot::CheckChartRange(request.from, request.to, true, "--agents");
   if (request.from < 0 || request.to > engine::kMaxLoad) {
-    throw std::invalid_argument("--agents " + Shortest(request.from) + ":" + Shortest(request.to) +
+    throw std::invalid_argument("--agents " + RoundTripText(request.from) + ":" +
+                                RoundTripText(request.to) +
                                 (request.from < 0 ? " starts below 0" : " reaches beyond 1e9"));
   }
   if (request.calls.empty() == request.erlangs.empty()) {
@@ -178,9 +172,9 @@ plot::ServiceLevelChart BuildServiceLevelChart(const ServiceLevelRequest& reques
   chart.keyColumn = listed ? options[maker].column : "";
   chart.from = request.from;
   chart.to = request.to;
-  chart.xScale =
-      plot::ChooseScale(request.from, request.to, request.xScale,
-                        "--agents " + Shortest(request.from) + ":" + Shortest(request.to));
+  chart.xScale = plot::ChooseScale(
+      request.from, request.to, request.xScale,
+      "--agents " + RoundTripText(request.from) + ":" + RoundTripText(request.to));
   const bool logX = chart.xScale == plot::ScaleKind::kLog;
   double asaTop = 0;
   for (std::size_t c = 0; c < cases; ++c) {
@@ -200,7 +194,7 @@ plot::ServiceLevelChart BuildServiceLevelChart(const ServiceLevelRequest& reques
     staffing::CheckRequest(staffing);
     if (staffing::OfferedLoad(staffing) == 0) {
       throw std::invalid_argument(
-          (byCalls ? "--calls " + Shortest(*staffing.calls) : "--erlangs 0") +
+          (byCalls ? "--calls " + RoundTripText(*staffing.calls) : "--erlangs 0") +
           ": no traffic is offered, so no agent count has a service level to draw");
     }
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -15,7 +16,24 @@ void OutputSink::Write(std::string_view text) {
 
 void OutputSink::EndOfRecord() {
   if (held.empty()) return;
-  if (lineByLine || std::chrono::steady_clock::now() - heldSince >= kMostDelay) DeliverHeld();
+  if (lineByLine) {
+    DeliverHeld();
+    return;
+  }
+  if (--untilTimed > 0) return;
+  const auto now = std::chrono::steady_clock::now();
+  // Records that came fast since the last reading: read the clock half as
+  // often; one that came slowly: at every record again, so that a slow
+  // record waits at most about kMostDelay.
+  const auto since = now - lastTimed;
+  if (since < kMostDelay / 64) {
+    timedEvery = std::min(timedEvery * 2, kMostUntimed);
+  } else if (since > kMostDelay / 4) {
+    timedEvery = 1;
+  }
+  lastTimed = now;
+  untilTimed = timedEvery;
+  if (now - heldSince >= kMostDelay) DeliverHeld();
 }
 
 void OutputSink::Close() {

@@ -34,8 +34,12 @@ class OutputSink {
  public:
   // Held text is handed on once it reaches this size.
   static constexpr std::size_t kBlock = std::size_t{16} * 1024;
-  // At the end of a record, held text older than this is handed on.
+  // At the end of a record, held text older than this is handed on. The
+  // clock is read at the end of every record while records come slowly, and
+  // of every so many, up to kMostUntimed, while they come fast (a sweep of
+  // a million cases reads it a few thousand times, not a million).
   static constexpr std::chrono::milliseconds kMostDelay{100};
+  static constexpr int kMostUntimed = 256;
 
   OutputSink(const OutputSink&) = delete;
   OutputSink& operator=(const OutputSink&) = delete;
@@ -43,11 +47,18 @@ class OutputSink {
 
   void Write(std::string_view text);
   void EndOfRecord();
+  // Hands on what is held now: before waiting for more input, so that what
+  // has been answered does not wait with it. Throws OutputError.
+  void Flush() { DeliverHeld(); }
+  // Whether the output is a terminal, where text from outside is shown
+  // escaped.
+  bool ToTerminal() const { return lineByLine; }
   // Hands on what is held and closes the output. Throws OutputError.
   void Close();
 
  protected:
-  // lineByLine: every record is handed on at its end (a terminal).
+  // recordByRecord: the output is a terminal, and every record is handed on
+  // at its end.
   explicit OutputSink(bool recordByRecord) : lineByLine(recordByRecord) {}
 
   // Writes all of the bytes, or throws OutputError.
@@ -61,6 +72,9 @@ class OutputSink {
   bool lineByLine;
   std::string held;
   std::chrono::steady_clock::time_point heldSince;
+  std::chrono::steady_clock::time_point lastTimed;
+  int timedEvery = 1;  // records from one reading of the clock to the next
+  int untilTimed = 1;  // records until the next reading
 };
 
 // Standard output or another open descriptor, written with write(2). Output

@@ -1,10 +1,10 @@
 #include "engine/arguments.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+
+#include "text/number_text.h"
 
 namespace zx::engine {
 
@@ -26,9 +26,7 @@ std::string BoundText(double bound) {
   if (bound > 0 && exponent >= 1 && std::pow(10.0, exponent) == bound) {
     return "1e" + std::to_string(static_cast<int>(exponent));
   }
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), bound);
-  return {buffer.data(), result.ptr};
+  return RoundTripText(bound);
 }
 
 std::string SourcesRefusal(double sources) {

@@ -1,11 +1,12 @@
 #include "plot/axis.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+
+#include "text/number_text.h"
 
 namespace zx::plot {
 
@@ -121,10 +122,7 @@ std::string LabelText(double value, bool exponentForm) {
   if (value == 0) {
     return "0";
   }
-  std::array<char, 48> buffer{};
-  const auto format = exponentForm ? std::chars_format::scientific : std::chars_format::fixed;
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format);
-  std::string text(buffer.data(), result.ptr);
+  std::string text = ShortestIn(value, exponentForm ? Notation::kScientific : Notation::kFixed);
   if (exponentForm) {  // "1.5e+06" -> "1.5e6", "2e-06" -> "2e-6"
     const std::size_t e = text.find('e');
     std::string exponent = text.substr(e + 1);
@@ -352,31 +350,20 @@ std::string FlooredLabel(double value, int significantDigits) {
   return ReportLabel(floored);
 }
 
-std::string CountLabel(double count) {
-  std::array<char, 48> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::round(count),
-                                    std::chars_format::fixed);
-  return {buffer.data(), result.ptr};
-}
+std::string CountLabel(double count) { return ShortestIn(std::round(count), Notation::kFixed); }
 
 double RoundedValue(double value, int significantDigits) {
   if (!std::isfinite(value)) {
     return value;
   }
-  std::array<char, 48> buffer{};
-  const auto result =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                    std::chars_format::scientific, std::clamp(significantDigits, 1, 17) - 1);
-  double rounded = 0;
-  std::from_chars(buffer.data(), result.ptr, rounded);
-  return rounded;
+  return RoundedToDigits(value, significantDigits);
 }
 
 std::string RoundedLabel(double value, int significantDigits) {
   if (!std::isfinite(value)) {
     return "";
   }
-  return TickLabel(RoundedValue(value, significantDigits));
+  return TickLabel(RoundedToDigits(value, significantDigits));
 }
 
 std::pair<double, double> NiceBounds(double from, double to, int maxCount) {

@@ -1,28 +1,17 @@
 #include "plot/chart_input.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
 #include "plot/figure.h"
+#include "text/number_text.h"
 
 namespace zx::plot {
 
-namespace {
-
-std::string Number(double value) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return {buffer.data(), result.ptr};
-}
-
-}  // namespace
-
 void CheckChartRange(double from, double to, bool wholeNumbers, std::string_view what) {
-  const std::string range = std::string(what) + " " + Number(from) + ":" + Number(to);
+  const std::string range = std::string(what) + " " + RoundTripText(from) + ":" + RoundTripText(to);
   if (!std::isfinite(from) || !std::isfinite(to)) {
     throw std::invalid_argument(std::string(what) + " needs a range FROM:TO of finite numbers");
   }
@@ -42,7 +31,7 @@ void CheckChartRange(double from, double to, bool wholeNumbers, std::string_view
     return;
   }
   if (std::fabs(from) > kLargestWholeNumber || std::fabs(to) > kLargestWholeNumber) {
-    throw std::invalid_argument(range + " reaches beyond " + Number(kLargestWholeNumber));
+    throw std::invalid_argument(range + " reaches beyond " + RoundTripText(kLargestWholeNumber));
   }
   const double first = std::ceil(from);
   const double last = std::floor(to);
@@ -50,7 +39,7 @@ void CheckChartRange(double from, double to, bool wholeNumbers, std::string_view
     throw std::invalid_argument(range + " holds no whole number");
   }
   if (first == last) {
-    throw std::invalid_argument(range + " holds only one whole number (" + Number(first) +
+    throw std::invalid_argument(range + " holds only one whole number (" + RoundTripText(first) +
                                 "): a chart needs two or more");
   }
 }

@@ -1,38 +1,23 @@
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <optional>
 
 #include "plot/figure.h"
+#include "text/machine_text.h"
+#include "text/number_text.h"
 
 namespace zx::plot {
 
 namespace {
 
+// A number as csv writes it, in its shortest round-trip text; empty when it
+// is not finite.
 std::string CsvNumber(double value) {
   if (!std::isfinite(value)) {
     return "";
   }
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return {buffer.data(), result.ptr};
-}
-
-// A name as a csv cell: quoted when it holds a separator, quote or line end.
-std::string CsvCell(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) {
-    return text;
-  }
-  std::string quoted = "\"";
-  for (const char c : text) {
-    quoted += c;
-    if (c == '"') {
-      quoted += '"';
-    }
-  }
-  return quoted + "\"";
+  return RoundTripText(value);
 }
 
 class CsvRows {

@@ -1,9 +1,9 @@
 #include "plot/svg_document.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+
+#include "text/number_text.h"
 
 namespace zx::plot {
 
@@ -113,10 +113,7 @@ std::string SvgNumber(double value) {
   if (value == 0) {
     return "0";  // never "-0"
   }
-  std::array<char, 48> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::fixed, 2);
-  std::string text(buffer.data(), result.ptr);
+  std::string text = FixedText(value, 2);
   while (text.back() == '0') {
     text.pop_back();
   }

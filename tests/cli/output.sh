@@ -95,7 +95,7 @@ row file-size-limit-signal 153 "*" \
 
 # A reader that goes away: at once and without a message, however long the
 # request (a billion cases here).
-for form in text csv json; do
+for form in text csv json jsonl; do
   row "reader-gone-$form" 141 "" \
     "env --default-signal=PIPE $huge --format $form | head -n 1 >out; exit \${PIPESTATUS[0]}" \
     '[ "$(wc -l <out)" = 1 ]'
@@ -127,7 +127,7 @@ for request in "size erlang-b --erlangs 0.01:1000000:0.01 --gos 0.01" \
   "blocking poisson --erlangs 1:10000:1 --circuits 1:10000:1" \
   "table erlang-b --gos 0.001:0.01:0.001,0.02:0.1:0.01 --circuits 1:10000000:1" \
   "delay --erlangs 1:100000000:1 --t 0.1"; do
-  for form in csv json-array; do
+  for form in csv json-array jsonl; do
     row "hundred-million-${request%% *}-${form}" 141 "" \
       "env --default-signal=PIPE timeout 10 \"\$Z\" $request --format $form | head -n 2 >out; exit \${PIPESTATUS[0]}" \
       '[ "$(wc -l <out)" = 2 ]'
@@ -138,6 +138,35 @@ done
 row input-from-stdin 0 "" \
   'printf "erlangs,gos\n2000,0.01\n20000,0.001\n" | "$Z" size erlang-b --input - --format csv >out' \
   '[ "$(sed -n 2p out)" = "2000,0.01,2000,2028,1980.2683146936852,0.009865842653157384," ] && [ "$(wc -l <out)" = 3 ]'
+
+# Answers to piped input come as each row is answered, not when more input
+# comes: a coprocess sends one row and reads its answer (the lines before it
+# and the answer itself) with a timeout, then sends the next.
+# answers_each_row FORM LINES HEADER ROW ROW2 COMMAND...: LINES is how many
+# lines come with the first answer.
+answers_each_row() {
+  local lines=$1 header=$2 first=$3 second=$4
+  shift 4
+  coproc ANSWERS { "$@"; }
+  local in=${ANSWERS[1]} out=${ANSWERS[0]} line i
+  printf '%s\n%s\n' "$header" "$first" >&"$in"
+  for ((i = 0; i < lines; i++)); do
+    IFS= read -r -t 5 line <&"$out" || { echo "no answer to the first row" >&2; return 1; }
+  done
+  printf '%s\n' "$second" >&"$in"
+  IFS= read -r -t 5 line <&"$out" || { echo "no answer to the second row" >&2; return 1; }
+  exec {in}>&-
+  wait "$ANSWERS_PID"
+}
+export -f answers_each_row
+for form in text:2 csv:2 json:2 jsonl:1; do
+  row "answers-each-row-size-${form%:*}" 0 "" \
+    "answers_each_row ${form#*:} erlangs,gos 5,0.01 10,0.01 \"\$Z\" size erlang-b --input - --format ${form%:*}"
+  row "answers-each-row-staff-${form%:*}" 0 "" \
+    "answers_each_row ${form#*:} start,calls,aht 09:00,300,240 09:30,320,240 \"\$Z\" staff --input - --sl 80/20 --format ${form%:*}"
+done
+row answers-each-row-reverse 0 "" \
+  'answers_each_row 2 gos,circuits 0.01,10 0.01,20 "$Z" reverse erlang-b --input - --format csv'
 
 # Memory: bounded well below what whole-file reading or holding the rows took.
 if [ "$SANITIZED" = 0 ]; then
@@ -171,7 +200,7 @@ row help-with-stray-argument 2 \
 row input-directory 2 "--input $WORK: is a directory, not a csv file" \
   '"$Z" size erlang-b --input "$WORK"'
 row input-binary-file 2 "is no number of size" '"$Z" size erlang-b --input "$Z"' 'showable err'
-for form in text csv json; do
+for form in text csv json jsonl; do
   row "input-hostile-cells-$form" 1 "" \
     "\"\$Z\" size erlang-b --input \"\$WORK/hostile.csv\" --format $form >out" \
     'showable out && [ "$(wc -l <out)" -ge 3 ]'

@@ -57,6 +57,34 @@ EOF2
   fi
 }
 
+# A TERM that holds escape sequences is shown escaped: the message on the
+# terminal quotes it as \xNN, the pane's title stays and nothing turns red.
+hostile_term() {
+  zx_new_case hostile-term
+  cat >"$ZX_DIR/hostile.sh" <<EOF2
+cd '$ZX_DIR' || exit 1
+TERM="\$(printf 'x\\033]2;PWNED\\007\\033[41mRED')" '$ZX_PROGRAM'
+echo \$? >status
+exec sleep 3600
+EOF2
+  local sanitizer
+  mapfile -t sanitizer < <(zx_sanitizer_env)
+  zx_tmux new-session -d -s zx -x 80 -y 25 \
+    env -u NO_COLOR LANG=C.UTF-8 LC_ALL= "${sanitizer[@]}" \
+    sh "$ZX_DIR/hostile.sh" || { zx_fail "tmux could not start a session"; return 1; }
+  local i
+  for ((i = 0; i < 100; i++)); do
+    [ -s "$ZX_DIR/status" ] && break
+    sleep 0.1
+  done
+  [ "$(cat "$ZX_DIR/status" 2>/dev/null)" = 2 ] || zx_fail "it did not end with status 2" || return 1
+  zx_screen | grep -qF 'the terminal type "x\x1B]2;PWNED\x07\x1B[41mRED" is unknown' ||
+    zx_fail "the message is not shown escaped: $(zx_screen | head -n 3)" || return 1
+  [ "$(zx_display '#{pane_title}')" != PWNED ] || zx_fail "the pane's title was changed" || return 1
+  ! zx_screen -e | grep -q $'\e\[41m' || zx_fail "the terminal was coloured"
+}
+zx_case_bg "a TERM of escape sequences is shown escaped" hostile_term
+
 #  name          in    out   term
 cases=(
   "null-file     null  file  tmux-256color"

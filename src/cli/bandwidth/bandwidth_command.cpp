@@ -12,9 +12,11 @@
 #include "cli/framework/case_sweep.h"
 #include "cli/framework/command_table.h"
 #include "cli/io/csv_reader.h"
-#include "cli/io/escaped_text.h"
 #include "cli/io/input_file.h"
 #include "cli/io/number_list.h"
+#include "cli/io/output_forms.h"
+#include "text/escaped_text.h"
+#include "text/number_text.h"
 
 namespace zx {
 
@@ -108,9 +110,8 @@ class BandwidthRunner : public VerbRunner {
     sub.add_flag("--srtp", srtp, "SRTP: a 10-byte authentication tag on each packet");
     sub.add_flag("--crtp", crtp,
                  "compressed RTP/UDP/IP headers, 2 bytes in place of 40 (only with --link ppp)");
-    sub.add_option("--format", format,
-                   "text, csv, json (JSON Lines: one object a line) or json-array (one array)")
-        ->check(CLI::IsMember(OutputFormatNames()))
+    sub.add_option("--format", format, OutputFormatHelp(Answers::kCases))
+        ->check(CLI::IsMember(OutputFormatNames(Answers::kCases)))
         ->type_name("FORMAT");
     inputOption = sub.add_option("--input", inputPath,
                                  "a csv file, one case per row, its columns named like the "
@@ -162,8 +163,8 @@ class BandwidthRunner : public VerbRunner {
       throw UsageError(Joined({codec, " has no rate of its own: give it with --codec-kbps"}));
     }
 
-    const std::unique_ptr<ResultWriter> writer = MakeResultWriter(
-        FormatNamed(format), TextForm::kColumns, Columns(sweep, columns.given), out);
+    const std::unique_ptr<ResultWriter> writer =
+        MakeResultWriter(format, TextForm::kColumns, Columns(sweep, columns.given), out);
     bool allAnswered = true;
     if (fromFile) {
       CsvRow row;

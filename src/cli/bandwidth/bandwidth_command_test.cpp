@@ -65,7 +65,7 @@ TEST(BandwidthCommand, EveryOptionInCsv) {
 
 TEST(BandwidthCommand, ListsGiveEveryCombinationAndFailuresTheirRows) {
   const testing::CliRun run = RunCli(
-      Args({"--codec", "ilbc", "--ptime", "20:40:10", "--channels", "1,2", "--format", "json"}));
+      Args({"--codec", "ilbc", "--ptime", "20:40:10", "--channels", "1,2", "--format", "jsonl"}));
   EXPECT_EQ(run.status, 1);
   const std::vector<std::string> lines = run.Lines();
   ASSERT_EQ(lines.size(), 6U);

@@ -4,8 +4,9 @@
 #include <optional>
 
 #include "cli/framework/load_options.h"
-#include "cli/io/escaped_text.h"
 #include "fault/run_time_fault.h"
+#include "text/escaped_text.h"
+#include "text/number_text.h"
 
 namespace zx {
 
@@ -28,7 +29,8 @@ Fields InputFields(const Command& command, const Case& c) {
   Fields fields;
   for (const Param* param : command.params) {
     if (param->list == nullptr && c.Has(*param)) {
-      fields.push_back({param->name, c.At(*param), EnteredText(c.At(*param))});
+      fields.push_back(
+          {param->name, c.At(*param), {}, -1, FieldKind::kNumber, ShownForm::kEntered});
     }
   }
   return fields;

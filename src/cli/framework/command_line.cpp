@@ -7,9 +7,10 @@
 #include "cli/framework/command_table.h"
 #include "cli/framework/load_options.h"
 #include "cli/io/csv_reader.h"
-#include "cli/io/escaped_text.h"
 #include "cli/io/input_file.h"
+#include "cli/io/output_forms.h"
 #include "cli/models/engine_models.h"
+#include "text/escaped_text.h"
 
 namespace zx {
 
@@ -22,9 +23,10 @@ constexpr std::string_view kSummaryHead =
 constexpr std::string_view kSummaryFoot =
     "\nLOAD is --erlangs A, --ccs X, or --calls N --days D --busy-percent P with\n"
     "--holding-minutes M or --holding-seconds S.\n"
-    "Every command but plot takes --format text|csv|json|json-array and --input\n"
-    "FILE.csv (- for standard input); size, table, delay and reverse take --classic\n"
-    "for the screens' own arithmetic and limits; plot writes SVG or csv (-o FILE).\n";
+    "Every command but plot takes --input FILE.csv (- for standard input) and\n";
+constexpr std::string_view kSummaryEnd =
+    "size, table, delay and reverse take --classic for the screens' own arithmetic\n"
+    "and limits; plot writes SVG or csv (-o FILE).\n";
 
 // Answers every row of the file; false when one failed. A row that cannot be
 // read is answered by its error, and ends the reading.
@@ -98,9 +100,8 @@ class CaseVerbRunner : public VerbRunner {
     if (any(&Command::classic)) {
       sub.add_flag("--classic", classic, "the screens' own arithmetic, limits and pictures");
     }
-    sub.add_option("--format", format,
-                   "text, csv, json (JSON Lines: one object a line) or json-array (one array)")
-        ->check(CLI::IsMember(OutputFormatNames()))
+    sub.add_option("--format", format, OutputFormatHelp(Answers::kCases))
+        ->check(CLI::IsMember(OutputFormatNames(Answers::kCases)))
         ->type_name("FORMAT");
     inputOption =
         sub.add_option("--input", input, "a csv file, one case per row (- for standard input)")
@@ -112,7 +113,7 @@ class CaseVerbRunner : public VerbRunner {
     const std::string verbName(verb.name);
     InputFile file;
     const bool fromFile = inputOption->count() > 0;
-    if (fromFile) OpenInput(file, input, in);
+    if (fromFile) OpenInput(file, input, in, &out);
     const bool valueGiven = valueOption != nullptr && valueOption->count() > 0;
     std::string chosen = model;
     if (!verb.value.name.empty()) {
@@ -162,8 +163,8 @@ class CaseVerbRunner : public VerbRunner {
       if (!problem.empty()) throw UsageError(problem);
     }
     sweep.fractional = fractional;
-    const std::unique_ptr<ResultWriter> writer = MakeResultWriter(
-        FormatNamed(format), command->text, OutputColumns(*command, sweep, columns.given), out);
+    const std::unique_ptr<ResultWriter> writer =
+        MakeResultWriter(format, command->text, OutputColumns(*command, sweep, columns.given), out);
     const bool allAnswered = fromFile ? AnswerRows(*command, file, columns, sweep, *writer)
                                       : AnswerSweep(*command, sweep, *writer);
     writer->Finish();
@@ -290,7 +291,14 @@ bool IsCommandName(std::string_view word) { return FindVerb(word) != nullptr; }
 std::string CommandSummary() {
   std::string summary(kSummaryHead);
   for (const Verb& verb : Verbs()) summary += verb.summary;
-  return Joined({summary, ModelLines(), kSummaryFoot});
+  summary = Joined({summary, ModelLines(), kSummaryFoot, "--format "});
+  const std::vector<std::string> formats = OutputFormatNames(Answers::kCases);
+  for (std::size_t i = 0; i < formats.size(); ++i) {
+    if (i > 0) summary += '|';
+    summary += formats[i];
+  }
+  summary += ";\n";
+  return summary + std::string(kSummaryEnd);
 }
 
 int RunCommandLine(int argc, const char* const* argv, OutputSink& out, std::ostream& err,

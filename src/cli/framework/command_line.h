@@ -7,7 +7,7 @@
 //   zephrolantimax delay LOAD --t LIST
 //   zephrolantimax reverse MODEL --gos LIST --circuits LIST
 //   zephrolantimax convert VALUE minutes|erlangs|ccs|seconds
-// with --format text|csv|json|json-array and --input FILE.csv. The answers
+// with --format (output_forms.h) and --input FILE.csv. The answers
 // come from the engine at any load, or with --classic from the screens' own
 // walks and searches. The commands, their options and their help are the
 // command table's (command_table.h).

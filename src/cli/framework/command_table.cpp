@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "cli/io/escaped_text.h"
 #include "cli/io/number_list.h"
 #include "cli/models/engine_models.h"
+#include "text/escaped_text.h"
+#include "text/number_text.h"
 
 namespace zx {
 
@@ -18,9 +19,8 @@ constexpr std::string_view kNumbersFooter =
     "gos, ...; case aside, - and _ alike); options given as well apply to every\n"
     "row. The csv output of size and reverse reads back as its cases; that of table\n"
     "and delay does not (each of its rows would be a case of its own).\n"
-    "Output: text for people; csv; json, JSON Lines (one object a line); json-array,\n"
-    "one JSON array. Names are snake_case; numbers the shortest text that reads\n"
-    "back as the same double.\n"
+    "Output (--format): text for people; the other forms for tools, their names\n"
+    "snake_case, their numbers the shortest text that reads back as the same double.\n"
     "Exit status: 0 all answered, 1 a case failed (its error is on its row) or the\n"
     "output could not be written, 2 a usage error.";
 
@@ -66,8 +66,8 @@ constexpr std::string_view kStaffFooter =
     "  stopped where a geometric bound on its rest is below 2^-56 of its sum.\n"
     "agents = the smallest count meeting every target (a value equal to its target\n"
     "meets it); scheduled = ceil(agents / (1 - shrinkage)).\n"
-    "Output: text for people, percent (83.9 %) and seconds to a tenth; csv, json\n"
-    "(JSON Lines) and json-array with shares (0.8387898060604343) and seconds.\n"
+    "Output (--format): text for people, percent (83.9 %) and seconds to a tenth;\n"
+    "the other forms for tools, shares (0.8387898060604343) and seconds.\n"
     "Exit status: 0 all answered, 1 a case failed (its error is on its row) or the\n"
     "output could not be written, 2 a usage error.";
 
@@ -285,7 +285,7 @@ std::string PrintedTableCheck(const ParamSet& given, bool dashes) {
 std::string EnteredText(double value) { return RoundTripText(value); }
 
 Field EngineField(std::string_view name, double value) {
-  return {name, value, ReadableText(value)};
+  return {name, value, {}, -1, FieldKind::kNumber, ShownForm::kReadable};
 }
 
 }  // namespace zx

@@ -6,6 +6,7 @@
 #include "engine/arguments.h"
 #include "misc/unit_conversion.h"
 #include "shell/entry_field.h"
+#include "text/number_text.h"
 #include "traffic/t_values.h"
 
 namespace zx {

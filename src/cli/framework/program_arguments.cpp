@@ -3,7 +3,7 @@
 #include <new>
 
 #include "cli/framework/command_line.h"
-#include "cli/io/escaped_text.h"
+#include "text/escaped_text.h"
 #include "version.h"
 
 namespace zx {

@@ -7,14 +7,16 @@
 #include <utility>
 
 #include "cli/framework/command_table.h"
-#include "cli/io/escaped_text.h"
+#include "text/escaped_text.h"
 
 namespace zx {
 
-void OpenInput(InputFile& file, const std::string& path, std::istream& in) {
+void OpenInput(InputFile& file, const std::string& path, std::istream& in, OutputSink* answers) {
   file.where = "--input " + EscapedText(path);
   if (path == "-") {
-    file.reader = std::make_unique<CsvReader>(*in.rdbuf());
+    file.source = in.rdbuf();
+    file.answers = answers;
+    file.reader = std::make_unique<CsvReader>(*file.source);
   } else {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
@@ -38,6 +40,10 @@ void OpenInput(InputFile& file, const std::string& path, std::istream& in) {
 }
 
 RowRead ReadRow(InputFile& file, CsvRow& row, ResultWriter& writer) {
+  // in_avail is what can be read without waiting: of a pipe what its writer
+  // has sent (a buffer over a descriptor asks the system), 0 when the next
+  // read would wait.
+  if (file.answers != nullptr && file.source->in_avail() <= 0) file.answers->Flush();
   try {
     return file.reader->Next(row) ? RowRead::kRow : RowRead::kEnd;
   } catch (const std::ios_base::failure& failed) {

@@ -209,7 +209,7 @@ TEST_F(InputFileTest, CellsThatCouldDriveATerminalAreShownEscaped) {
         ",0.1,,,,,line 4: erlangs: 'a\\x00b' is not a number",
         "2,,,,,,line 5: gos: '0.0\\xFF1' is not a number",
         ",,,,,,line 6: erlangs: '\\x00' is not a number"}},
-      {"json",
+      {"jsonl",
        {R"({"gos":0.01,"error":"line 2: erlangs: '\\x1B[2J\\x1B]0;x\\x07' is not a number"})",
         R"({"erlangs":1,"error":"line 3: gos: '\\xC2\\x9B31m' is not a number"})",
         R"({"gos":0.1,"error":"line 4: erlangs: 'a\\x00b' is not a number"})",

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "cli/io/escaped_text.h"
+#include "text/escaped_text.h"
 
 namespace zx {
 
@@ -104,46 +104,6 @@ std::optional<double> ParseNumber(std::string_view text) {
   return ToDouble(*d);
 }
 
-std::string RoundTripText(double value) {
-  // A whole number is written out ("1000000", not "1e+06") while every whole
-  // number up to it is a double.
-  constexpr double kExactWhole = 9007199254740992.0;  // 2^53
-  std::array<char, 32> buffer{};
-  const bool whole = std::floor(value) == value && std::fabs(value) <= kExactWhole;
-  const auto result = whole ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                            std::chars_format::fixed)
-                            : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return {buffer.data(), result.ptr};
-}
-
-std::string ReadableText(double value) {
-  constexpr int kDigits = 6;
-  constexpr double kLargestWhole = 1e15;
-  const double magnitude = std::fabs(value);
-  if (!std::isfinite(value)) return RoundTripText(value);
-  if (std::floor(value) == value && magnitude < kLargestWhole) return RoundTripText(value);
-  std::array<char, 64> buffer{};
-  std::chars_format form = std::chars_format::fixed;
-  int precision = kDigits - 1;
-  if (magnitude < 1e-4 || magnitude >= kLargestWhole) {
-    form = std::chars_format::scientific;
-  } else {
-    precision = std::max(0, kDigits - 1 - static_cast<int>(std::floor(std::log10(magnitude))));
-  }
-  const auto result =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, form, precision);
-  std::string text(buffer.data(), result.ptr);
-  // Trailing zeros of the fraction say nothing.
-  const std::size_t exponent = text.find('e');
-  std::string mantissa = text.substr(0, exponent);
-  const std::string tail = exponent == std::string::npos ? "" : text.substr(exponent);
-  if (mantissa.find('.') != std::string::npos) {
-    mantissa.erase(mantissa.find_last_not_of('0') + 1);
-    if (mantissa.back() == '.') mantissa.pop_back();
-  }
-  return mantissa + tail;
-}
-
 NumberList NumberList::Parse(std::string_view text) {
   NumberList list;
   std::size_t from = 0;
@@ -200,6 +160,20 @@ double NumberList::RangeValue(const Range& range, std::uint64_t k) {
       static_cast<std::int64_t>(static_cast<std::uint64_t>(range.start) + k * range.step);
   const std::uint64_t magnitude =
       units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+  // A count of units up to 2^53 and a power of ten up to 10^22 are both
+  // doubles exactly, so one multiplication or division rounds their exact
+  // product or quotient once, as reading its decimal text would.
+  constexpr std::uint64_t kExactCount = std::uint64_t{1} << 53;
+  constexpr std::array<double, 23> kPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const int largest = static_cast<int>(kPowers.size()) - 1;
+  if (magnitude <= kExactCount && range.exponent >= -largest && range.exponent <= largest) {
+    const double power = kPowers[static_cast<std::size_t>(std::abs(range.exponent))];
+    const auto count = static_cast<double>(magnitude);
+    const double value = range.exponent >= 0 ? count * power : count / power;
+    return units < 0 ? -value : value;
+  }
   return *ToDouble(units < 0, std::to_string(magnitude), range.exponent);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Numbers as text: read from an option or a cell, written for machines.
+// Numbers read from an option or a cell (written as text by text/number_text.h).
 //
 // The numbers of one option: a number ("0.01"), a list ("0.01,0.02,0.05") or a
 // range "start:stop:step" or "start:stop" (a step of 1), and lists of both
@@ -28,17 +28,6 @@ namespace zx {
 // Nothing else may follow. The nearest double, or nothing if the text is no
 // such number or the value is beyond the double range.
 std::optional<double> ParseNumber(std::string_view text);
-
-// Numbers for machines: the shortest decimal text that reads back as the same
-// double ("0.1", "4.958563232466286", "1e-05", "1e+22"), a whole number up to
-// 2^53 written out ("1000000"), independent of the locale. csv and json
-// write every number this way.
-std::string RoundTripText(double value);
-
-// Numbers for people: six significant digits without trailing zeros
-// ("4.95856", "0.00828737", "1.23457e-12"), a whole number in full ("2028").
-// The text form writes the engine's results this way.
-std::string ReadableText(double value);
 
 class NumberList {
  public:

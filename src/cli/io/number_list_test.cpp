@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "text/number_text.h"
 
 namespace zx {
 namespace {
@@ -133,6 +138,32 @@ TEST(NumberList, RangesOfAnySizeGiveTheirNumbersOneAtATime) {
   ASSERT_TRUE(list.Next(at));
   EXPECT_EQ(list.At(at), 1);
   EXPECT_EQ(at.item, 1u);
+}
+
+// Every number of a range is the double nearest its exact decimal value, as
+// the C library reads its text: random ranges of every scale, the largest
+// counts of units included.
+TEST(NumberList, RangeNumbersAreTheNearestDoubles) {
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 3000; ++i) {
+    const int decimals = static_cast<int>(random() % 30);
+    const std::uint64_t digits = std::uint64_t{1} << (random() % 62);
+    const std::uint64_t start = random() % digits;
+    const std::uint64_t step = 1 + random() % (digits / 16 + 1);
+    const std::string text = std::to_string(start) + "e-" + std::to_string(decimals) + ":" +
+                             std::to_string(start + 7 * step) + "e-" + std::to_string(decimals) +
+                             ":" + std::to_string(step) + "e-" + std::to_string(decimals);
+    SCOPED_TRACE(text);
+    const NumberList list = NumberList::Parse(text);
+    NumberList::Position at;
+    std::uint64_t k = 0;
+    do {
+      const std::string exact = std::to_string(start + k * step) + "e-" + std::to_string(decimals);
+      ASSERT_EQ(list.At(at), std::strtod(exact.c_str(), nullptr)) << exact;
+      ++k;
+    } while (list.Next(at));
+    EXPECT_EQ(k, 8U);
+  }
 }
 
 // Numbers for machines read back as the same double; whole numbers are

@@ -3,6 +3,8 @@
 // and exact decimal ranges, numbers without noise, the printed Erlang table,
 // and cases that fail on their own rows.
 
+#include "cli/io/output_forms.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +16,7 @@
 #include "cli/framework/cli_test_run.h"
 #include "cli/io/csv_reader.h"
 #include "cli/io/number_list.h"
+#include "text/number_text.h"
 
 namespace zx {
 namespace {
@@ -35,7 +38,7 @@ TEST(OutputForms, CsvAndJsonOfSmallCasesExactly) {
        "erlangs,gos,load,circuits,carried_load,blocking,error\n"
        "1,0.01,1,5,0.9963401531726562,0.003659846827343771,\n"},
       // The table goes on past a blocking equal to the limit.
-      {{"table", "erlang-b", "--erlangs", "1", "--gos", "0.5", "--format", "json", "--classic"},
+      {{"table", "erlang-b", "--erlangs", "1", "--gos", "0.5", "--format", "jsonl", "--classic"},
        "{\"erlangs\":1,\"gos\":0.5,\"load\":1,\"circuits\":1,\"offered_to_circuit\":1,"
        "\"carried_by_circuit\":0.5,\"carried_load\":0.5,\"blocking\":0.5}\n"
        "{\"erlangs\":1,\"gos\":0.5,\"load\":1,\"circuits\":2,\"offered_to_circuit\":0.5,"
@@ -141,7 +144,7 @@ TEST(OutputForms, NamesAndShapesOfEveryCommandReadBack) {
       }
     }
 
-    const CliRun lines = RunCli(With(args, {"--format", "json"}));
+    const CliRun lines = RunCli(With(args, {"--format", "jsonl"}));
     EXPECT_EQ(lines.status, csv.status);
     const std::vector<std::string> objects = lines.Lines();
     ASSERT_EQ(objects.size(), rows.size() - 1);
@@ -161,9 +164,14 @@ TEST(OutputForms, NamesAndShapesOfEveryCommandReadBack) {
       }
       all.push_back(object);
     }
-    const CliRun array = RunCli(With(args, {"--format", "json-array"}));
-    EXPECT_EQ(array.status, csv.status);
-    EXPECT_EQ(nlohmann::json::parse(array.out), all);
+    // json is one document, json-array another name for it; ndjson another
+    // name for JSON Lines.
+    for (const char* form : {"json", "json-array"}) {
+      const CliRun array = RunCli(With(args, {"--format", form}));
+      EXPECT_EQ(array.status, csv.status);
+      EXPECT_EQ(nlohmann::json::parse(array.out), all) << form;
+    }
+    EXPECT_EQ(RunCli(With(args, {"--format", "ndjson"})).out, lines.out);
   }
 }
 
@@ -177,7 +185,7 @@ TEST(OutputForms, NumbersWithoutNoise) {
   } cases[] = {
       {{"reverse", "poisson", "--gos", "0.01", "--circuits", "10", "--classic", "--format", "csv"},
        {"gos,circuits,load,load_ccs,error", "0.01,10,4.13,148.68,"}},
-      {{"table", "erlang-b", "--gos", "0.01", "--circuits", "10", "--classic", "--format", "json"},
+      {{"table", "erlang-b", "--gos", "0.01", "--circuits", "10", "--classic", "--format", "jsonl"},
        {R"({"circuits":10,"gos":0.01,"load":4.461})"}},
       {{"size", "erlang-b", "--erlangs", "0.07", "--gos", "0.01", "--classic"},
        {"erlangs   gos     load  circuits  carried_load     blocking",
@@ -298,7 +306,7 @@ TEST(OutputForms, FailedCaseOnItsOwnRow) {
         "709.79,0.01,,,,,offered load 709.79 E is beyond the screens' arithmetic; drop --classic",
         "709.78,0.01,709.78,773,702.6929827246499,0.009984808356603536,"}},
       // A grade of service below what the Poisson blocking resolves.
-      {{"size", "poisson", "--erlangs", "2", "--gos", "1e-17", "--format", "json", "--classic"},
+      {{"size", "poisson", "--erlangs", "2", "--gos", "1e-17", "--format", "jsonl", "--classic"},
        {"{\"erlangs\":2,\"gos\":1e-17,\"error\":\"the grade of service 1e-17 is below 1e-11, the "
         "smallest the screens' Poisson arithmetic resolves; drop --classic\"}"}},
       // The rows before the overflow stand; the error follows them.
@@ -369,6 +377,62 @@ TEST(OutputForms, TextRowsOfASweepLineUpUnderTheHeader) {
     for (const std::string& line : lines) {
       ASSERT_EQ(line.size(), lines[0].size()) << line;
       for (const std::size_t end : ends) EXPECT_NE(line[end - 1], ' ') << line;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zx
+
+namespace zx {
+namespace {
+
+// Every command takes every form of the one list by each of its names, lists
+// them in its help, and writes what the form is.
+TEST(OutputForms, EveryCommandTakesEveryFormOfTheList) {
+  struct Case {
+    std::vector<std::string> args;
+    Answers answers;
+  } cases[] = {
+      {{"size", "erlang-b", "--erlangs", "5", "--gos", "0.01"}, Answers::kCases},
+      {{"reverse", "poisson", "--gos", "0.01", "--circuits", "10"}, Answers::kCases},
+      {{"blocking", "engset", "--sources", "20", "--erlangs", "5", "--circuits", "8"},
+       Answers::kCases},
+      {{"table", "erlang-b", "--erlangs", "5", "--gos", "0.01"}, Answers::kCases},
+      {{"delay", "--erlangs", "2", "--t", "0.1"}, Answers::kCases},
+      {{"staff", "--calls", "300", "--aht", "240", "--sl", "80/20"}, Answers::kCases},
+      {{"plot", "blocking", "erlang-b", "--erlangs", "5", "--circuits", "1:10"}, Answers::kCharts},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> help = c.args;
+    help.emplace_back("--help");
+    EXPECT_NE(RunCli(help).out.find(OutputFormatHelp(c.answers)), std::string::npos) << c.args[0];
+    for (const OutputForm& form : OutputForms()) {
+      SCOPED_TRACE(c.args[0] + " --format " + std::string(form.name));
+      if (!form.Takes(c.answers)) {
+        EXPECT_EQ(RunCli(With(c.args, {"--format", std::string(form.name)})).status, 2);
+        continue;
+      }
+      std::vector<std::string_view> names = form.aliases;
+      names.push_back(form.name);
+      std::string first;
+      for (const std::string_view name : names) {
+        const CliRun run = RunCli(With(c.args, {"--format", std::string(name)}));
+        ASSERT_EQ(run.status, 0) << name << ": " << run.err;
+        if (first.empty()) first = run.out;
+        EXPECT_EQ(run.out, first) << name;
+      }
+      const std::string_view name = form.name;
+      if (name == "json") {
+        EXPECT_TRUE(nlohmann::json::parse(first).is_array());
+      } else if (name == "jsonl") {
+        for (const std::string& line : CliRun{0, first, ""}.Lines())
+          EXPECT_TRUE(nlohmann::json::parse(line).is_object()) << line;
+      } else if (name == "svg") {
+        EXPECT_NE(first.find("<svg"), std::string::npos) << first.substr(0, 80);
+      } else if (name == "csv") {
+        EXPECT_NE(first.find(',', 0), std::string::npos);
+      }
     }
   }
 }

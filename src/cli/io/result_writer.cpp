@@ -3,56 +3,89 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
 
-#include "cli/io/escaped_text.h"
-#include "cli/io/number_list.h"
+#include "text/escaped_text.h"
+#include "text/machine_text.h"
+#include "text/number_text.h"
 
 namespace zx {
 
 namespace {
 
 // The cells of one output row in the order of the writer's columns: each
-// field's text is put under the column of its name.
+// field's text is put under the column of its name. The cells are kept from
+// row to row, so that a row costs no allocation once the first has been
+// written.
 class ColumnIndex {
  public:
-  explicit ColumnIndex(const std::vector<Column>& columns) {
+  explicit ColumnIndex(const std::vector<Column>& columns) : cells(columns.size()) {
     names.reserve(columns.size());
     for (const Column& column : columns) names.push_back(column.name);
   }
 
   const std::vector<std::string>& Names() const { return names; }
 
-  // One cell per column, empty where no field has its name; text(field) is
-  // what goes into the cell. A field of a name not among the columns is a
-  // fault of the command and throws std::logic_error.
-  template <typename TextOf>
-  std::vector<std::string> Cells(const Fields& inputs, const Fields& results, TextOf text) const {
-    std::vector<std::string> cells(names.size());
+  // One cell per column, empty where no field has its name; append(cell,
+  // field) writes the field's text into its cell. A field of a name not
+  // among the columns is a fault of the command and throws std::logic_error.
+  template <typename AppendText>
+  const std::vector<std::string>& Cells(const Fields& inputs, const Fields& results,
+                                        AppendText append) {
+    for (std::string& cell : cells) cell.clear();
+    std::size_t k = 0;
     for (const Fields* fields : {&inputs, &results}) {
-      for (const Field& field : *fields) cells[Find(field.name)] = text(field);
+      for (const Field& field : *fields) {
+        // A later field of the same name takes the cell.
+        std::string& cell = cells[Find(k++, field.name)];
+        cell.clear();
+        append(cell, field);
+      }
     }
     return cells;
   }
 
  private:
-  std::size_t Find(std::string_view name) const {
+  // The k-th field of a row has mostly the column of the k-th field of the
+  // row before.
+  std::size_t Find(std::size_t k, std::string_view name) {
+    if (k < places.size() && names[places[k]] == name) return places[k];
     for (std::size_t i = 0; i < names.size(); ++i) {
-      if (names[i] == name) return i;
+      if (names[i] != name) continue;
+      if (k >= places.size()) places.resize(k + 1);
+      places[k] = i;
+      return i;
     }
     throw std::logic_error("no output column " + std::string(name));
   }
 
   std::vector<std::string> names;
+  std::vector<std::string> cells;
+  std::vector<std::size_t> places;
 };
 
 // --- text
 
 constexpr std::string_view kGap = "  ";
 
-std::string ShownText(const Field& field) { return field.shown; }
+void AppendShownText(std::string& cell, const Field& field) {
+  if (field.kind == FieldKind::kText) {
+    cell += EscapedText(field.shown);  // a label reaches a terminal
+    return;
+  }
+  switch (field.form) {
+    case ShownForm::kReadable:
+      AppendReadableText(cell, field.number);
+      return;
+    case ShownForm::kEntered:
+      AppendRoundTripText(cell, field.number);
+      return;
+    case ShownForm::kAsGiven:
+      break;
+  }
+  cell += field.shown;
+}
 
 // One row per answer under a header of the column names, each cell
 // right-aligned in its column's width. A failed case shows its entered
@@ -70,18 +103,18 @@ class ColumnTextWriter : public ResultWriter {
   void BeginCase(const Fields& caseInputs) override { inputs = caseInputs; }
   void Heading(const std::vector<std::string>& /*lines*/) override {}
   void Row(const Fields& results, std::string_view /*line*/) override {
-    WriteLine(index.Cells(inputs, results, ShownText), {});
+    WriteLine(index.Cells(inputs, results, AppendShownText), {});
   }
   void Error(std::string_view message) override {
-    WriteLine(index.Cells(inputs, {}, ShownText), "error: " + EscapedText(message));
+    WriteLine(index.Cells(inputs, {}, AppendShownText), "error: " + EscapedText(message));
   }
   void Finish() override {}
 
  private:
   // A failed row ends after its last entered value, with the message.
   void WriteLine(const std::vector<std::string>& cells, const std::string& error) {
-    std::string line;
-    std::string pending;  // the gaps and padding of empty cells, kept until a cell follows
+    line.clear();
+    std::size_t pending = 0;  // the gaps and padding of empty cells, kept until a cell follows
     std::size_t last = cells.size();
     if (!error.empty()) {
       last = 0;
@@ -90,18 +123,24 @@ class ColumnTextWriter : public ResultWriter {
       }
     }
     for (std::size_t c = 0; c < last; ++c) {
-      if (c > 0) pending += kGap;
-      if (cells[c].size() < widths[c]) pending.append(widths[c] - cells[c].size(), ' ');
+      if (c > 0) pending += kGap.size();
+      if (cells[c].size() < widths[c]) pending += widths[c] - cells[c].size();
       if (cells[c].empty()) continue;
-      line += pending + cells[c];
-      pending.clear();
+      line.append(pending, ' ');
+      line += cells[c];
+      pending = 0;
     }
-    if (!error.empty()) line += (line.empty() ? "" : std::string(kGap)) + error;
-    out.Write(line + '\n');
+    if (!error.empty()) {
+      if (!line.empty()) line += kGap;
+      line += error;
+    }
+    line += '\n';
+    out.Write(line);
     out.EndOfRecord();
   }
 
   ColumnIndex index;
+  std::string line;
   std::vector<std::size_t> widths;
   OutputSink& out;
   Fields inputs;
@@ -141,28 +180,15 @@ class TableTextWriter : public ResultWriter {
 
 // --- csv
 
-// A cell as csv writes it: quoted, with its quotes doubled, when it holds a
-// comma, a quote or a line end.
-std::string CsvCell(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + '"';
-}
-
-std::string NumberCell(const Field& field) {
-  if (field.kind == FieldKind::kText) return CsvCell(EscapedText(field.shown));
-  return std::isfinite(field.number) ? MachineText(field) : "";
-}
-
 class CsvWriter : public ResultWriter {
  public:
-  CsvWriter(const std::vector<Column>& columns, OutputSink& sink) : index(columns), out(sink) {
+  CsvWriter(const std::vector<Column>& columns, OutputSink& sink)
+      : index(columns), out(sink), toTerminal(sink.ToTerminal()) {
     std::string header;
-    for (const std::string& name : index.Names()) header += CsvCell(name) + ',';
+    for (const std::string& name : index.Names()) {
+      AppendCsvCell(header, name);
+      header += ',';
+    }
     out.Write(header + "error\n");
     out.EndOfRecord();
   }
@@ -175,9 +201,22 @@ class CsvWriter : public ResultWriter {
 
  private:
   void Write(const Fields& results, std::string_view error) {
-    std::string line;
-    for (const std::string& cell : index.Cells(inputs, results, NumberCell)) line += cell + ',';
-    line += CsvCell(error);
+    line.clear();
+    const auto append = [this](std::string& cell, const Field& field) {
+      if (field.kind != FieldKind::kText) {
+        if (field.kind == FieldKind::kTruth || std::isfinite(field.number))
+          AppendMachineText(cell, field);
+      } else if (toTerminal) {
+        AppendCsvCell(cell, EscapedText(field.shown));
+      } else {
+        AppendCsvCell(cell, field.shown);
+      }
+    };
+    for (const std::string& cell : index.Cells(inputs, results, append)) {
+      line += cell;
+      line += ',';
+    }
+    AppendCsvCell(line, error);
     line += '\n';
     out.Write(line);
     out.EndOfRecord();
@@ -185,71 +224,77 @@ class CsvWriter : public ResultWriter {
 
   ColumnIndex index;
   OutputSink& out;
+  // A label is shown escaped on a terminal, as in the text form.
+  bool toTerminal;
   Fields inputs;
+  std::string line;
 };
 
 // --- json
 
-// One object: the fields as members in their order, numbers as their machine
-// text (null when not finite), the error message as a JSON string.
-std::string JsonObject(const Fields& inputs, const Fields& results, std::string_view error) {
-  std::string object = "{";
+// One object into `object`: the fields as members in their order, numbers as
+// their machine text (null when not finite), the error message as a JSON
+// string.
+void AppendJsonObject(std::string& object, const Fields& inputs, const Fields& results,
+                      std::string_view error) {
+  object += '{';
+  bool first = true;
   for (const Fields* fields : {&inputs, &results}) {
     for (const Field& field : *fields) {
-      if (object.size() > 1) object += ',';
+      if (!first) object += ',';
+      first = false;
       object += '"';
       object += field.name;  // snake_case: nothing to escape
       object += "\":";
       if (field.kind == FieldKind::kText) {
-        object += nlohmann::json(EscapedText(field.shown))
-                      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        AppendJsonString(object, field.shown);
+      } else if (field.kind == FieldKind::kTruth || std::isfinite(field.number)) {
+        AppendMachineText(object, field);
       } else {
-        object += std::isfinite(field.number) ? MachineText(field) : "null";
+        object += "null";
       }
     }
   }
   if (!error.empty()) {
-    if (object.size() > 1) object += ',';
-    // The escaped message is valid UTF-8; replace is the safe choice anyway.
-    object += "\"error\":" + nlohmann::json(std::string(error))
-                                 .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!first) object += ',';
+    object += "\"error\":";
+    AppendJsonString(object, error);
   }
-  return object + '}';
+  object += '}';
 }
 
-// JSON Lines, or with array one JSON array of the same objects.
+// One JSON array of the objects, written element by element, one a line;
+// or with lines, JSON Lines.
 class JsonWriter : public ResultWriter {
  public:
-  JsonWriter(OutputSink& sink, bool asArray) : out(sink), array(asArray) {}
+  JsonWriter(OutputSink& sink, bool asLines) : out(sink), lines(asLines) {}
 
   void BeginCase(const Fields& caseInputs) override { inputs = caseInputs; }
   void Heading(const std::vector<std::string>& /*lines*/) override {}
-  void Row(const Fields& results, std::string_view /*line*/) override {
-    Write(JsonObject(inputs, results, ""));
-  }
-  void Error(std::string_view message) override {
-    Write(JsonObject(inputs, {}, EscapedText(message)));
-  }
+  void Row(const Fields& results, std::string_view /*line*/) override { Write(results, ""); }
+  void Error(std::string_view message) override { Write({}, EscapedText(message)); }
   void Finish() override {
-    if (array) out.Write(written ? "\n]\n" : "[]\n");
+    if (!lines) out.Write(written ? "]\n" : "[]\n");
   }
 
  private:
-  void Write(const std::string& object) {
-    if (array) {
-      out.Write(written ? ",\n" : "[\n");
-      out.Write(object);
-    } else {
-      out.Write(object + '\n');
-    }
+  // Each element ends its line, its comma before it, so that a reader of the
+  // lines has each element as soon as it is answered.
+  void Write(const Fields& results, std::string_view error) {
+    text.clear();
+    if (!lines) text += written ? "," : "[\n";
+    AppendJsonObject(text, inputs, results, error);
+    text += '\n';
+    out.Write(text);
     written = true;
     out.EndOfRecord();
   }
 
   OutputSink& out;
-  bool array;
+  bool lines;
   bool written = false;
   Fields inputs;
+  std::string text;
 };
 
 // --- grid
@@ -273,12 +318,12 @@ class GridTextWriter : public ResultWriter {
   }
   void Heading(const std::vector<std::string>& /*lines*/) override {}
   void Row(const Fields& results, std::string_view /*line*/) override {
-    if (!results.empty()) cells.push_back({across.shown, results.front().shown});
+    if (!results.empty()) cells.push_back({ShownText(across), ShownText(results.front())});
   }
   void Error(std::string_view message) override {
-    cells.push_back({across.shown, "error"});
+    cells.push_back({ShownText(across), "error"});
     errors.push_back(
-        Joined({"error: ", across.name, " ", across.shown, ": ", EscapedText(message)}));
+        Joined({"error: ", across.name, " ", ShownText(across), ": ", EscapedText(message)}));
   }
   void Finish() override { WriteRow(); }
 
@@ -295,7 +340,8 @@ class GridTextWriter : public ResultWriter {
   bool SameRow(const Fields& key) const {
     if (key.size() != rowInputs.size() || cells.empty()) return false;
     for (std::size_t i = 0; i < key.size(); ++i) {
-      if (key[i].name != rowInputs[i].name || key[i].shown != rowInputs[i].shown) return false;
+      if (key[i].name != rowInputs[i].name || ShownText(key[i]) != ShownText(rowInputs[i]))
+        return false;
     }
     return true;
   }
@@ -333,7 +379,7 @@ class GridTextWriter : public ResultWriter {
       headerLabels = labels;
     }
     std::string line;
-    for (const Field& field : rowInputs) Put(line, field.shown, WidthOf(field.name));
+    for (const Field& field : rowInputs) Put(line, ShownText(field), WidthOf(field.name));
     for (const Cell& cell : cells) Put(line, cell.text, std::max(kCellWidth, cell.label.size()));
     out.Write(line + '\n');
     for (const std::string& error : errors) out.Write(error + '\n');
@@ -354,28 +400,8 @@ class GridTextWriter : public ResultWriter {
 
 }  // namespace
 
-std::vector<std::string> OutputFormatNames() { return {"text", "csv", "json", "json-array"}; }
-
-OutputFormat FormatNamed(std::string_view name) {
-  if (name == "csv") return OutputFormat::kCsv;
-  if (name == "json") return OutputFormat::kJson;
-  if (name == "json-array") return OutputFormat::kJsonArray;
-  return OutputFormat::kText;
-}
-
-std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, TextForm textForm,
-                                               const std::vector<Column>& columns,
-                                               OutputSink& out) {
-  switch (format) {
-    case OutputFormat::kCsv:
-      return std::make_unique<CsvWriter>(columns, out);
-    case OutputFormat::kJson:
-      return std::make_unique<JsonWriter>(out, false);
-    case OutputFormat::kJsonArray:
-      return std::make_unique<JsonWriter>(out, true);
-    case OutputFormat::kText:
-      break;
-  }
+std::unique_ptr<ResultWriter> MakeTextWriter(TextForm textForm, const std::vector<Column>& columns,
+                                             OutputSink& out) {
   switch (textForm) {
     case TextForm::kTable:
       return std::make_unique<TableTextWriter>(out);
@@ -387,8 +413,28 @@ std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, TextForm tex
   return std::make_unique<ColumnTextWriter>(columns, out);
 }
 
-std::string MachineText(const Field& field) {
-  if (field.kind == FieldKind::kTruth) return field.number != 0 ? "true" : "false";
+std::unique_ptr<ResultWriter> MakeCsvWriter(TextForm /*textForm*/,
+                                            const std::vector<Column>& columns, OutputSink& out) {
+  return std::make_unique<CsvWriter>(columns, out);
+}
+
+std::unique_ptr<ResultWriter> MakeJsonArrayWriter(TextForm /*textForm*/,
+                                                  const std::vector<Column>& /*columns*/,
+                                                  OutputSink& out) {
+  return std::make_unique<JsonWriter>(out, false);
+}
+
+std::unique_ptr<ResultWriter> MakeJsonLinesWriter(TextForm /*textForm*/,
+                                                  const std::vector<Column>& /*columns*/,
+                                                  OutputSink& out) {
+  return std::make_unique<JsonWriter>(out, true);
+}
+
+void AppendMachineText(std::string& out, const Field& field) {
+  if (field.kind == FieldKind::kTruth) {
+    out += field.number != 0 ? "true" : "false";
+    return;
+  }
   double x = field.number;
   if (field.decimals >= 0 && std::isfinite(x)) {
     const double scale = std::pow(10.0, field.decimals);
@@ -396,7 +442,19 @@ std::string MachineText(const Field& field) {
     // Beyond 2^53 units the grid is finer than the doubles.
     if (std::fabs(units) < 9007199254740992.0) x = units / scale;
   }
-  return RoundTripText(x);
+  AppendRoundTripText(out, x);
+}
+
+std::string ShownText(const Field& field) {
+  std::string text;
+  AppendShownText(text, field);
+  return text;
+}
+
+std::string MachineText(const Field& field) {
+  std::string text;
+  AppendMachineText(text, field);
+  return text;
 }
 
 }  // namespace zx

@@ -15,7 +15,6 @@
 #include "analysis/report_builder.h"
 #include "cli/framework/command_table.h"
 #include "cli/framework/load_options.h"
-#include "cli/io/escaped_text.h"
 #include "erlangb/circuit_table_text.h"
 #include "erlangb/model/erlangb_model.h"
 #include "erlangc/delay_echo.h"
@@ -26,6 +25,8 @@
 #include "poisson/poisson_table_text.h"
 #include "shell/number_text.h"
 #include "shell/placed_text.h"
+#include "text/escaped_text.h"
+#include "text/number_text.h"
 
 namespace zx {
 

@@ -16,6 +16,7 @@
 #include "cli/framework/cli_test_run.h"
 #include "cli/io/csv_reader.h"
 #include "cli/io/number_list.h"
+#include "text/number_text.h"
 
 namespace zx {
 namespace {

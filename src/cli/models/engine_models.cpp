@@ -6,9 +6,10 @@
 #include <stdexcept>
 
 #include "cli/framework/load_options.h"
-#include "cli/io/escaped_text.h"
 #include "engine/arguments.h"
 #include "fault/run_time_fault.h"
+#include "text/escaped_text.h"
+#include "text/number_text.h"
 
 namespace zx {
 

@@ -21,6 +21,7 @@
 #include "cli/models/engine_models.h"
 #include "engine/arguments.h"
 #include "engine/test_reference.h"
+#include "text/number_text.h"
 
 namespace zx {
 namespace {

@@ -13,12 +13,14 @@
 #include "cli/framework/case_sweep.h"
 #include "cli/framework/command_table.h"
 #include "cli/framework/parameter.h"
-#include "cli/io/escaped_text.h"
 #include "cli/io/number_list.h"
+#include "cli/io/output_forms.h"
 #include "cli/models/engine_models.h"
 #include "cli/staff/staff_inputs.h"
 #include "console/output_file.h"
 #include "plot/figure.h"
+#include "text/escaped_text.h"
+#include "text/number_text.h"
 
 namespace zx {
 
@@ -94,8 +96,8 @@ void AddOutput(CLI::App& chart, Output& output) {
   output.file.option =
       chart.add_option("-o,--output", output.file.text, "the file to write (- standard output)")
           ->type_name("FILE");
-  chart.add_option("--format", output.format, "svg (the chart, the default) or csv (its points)")
-      ->check(CLI::IsMember({"svg", "csv"}))
+  chart.add_option("--format", output.format, OutputFormatHelp(Answers::kCharts))
+      ->check(CLI::IsMember(OutputFormatNames(Answers::kCharts)))
       ->type_name("FORMAT");
 }
 
@@ -358,7 +360,7 @@ class PlotRunner : public VerbRunner {
         figure = charts::ServiceLevelFigureOf(ServiceLevelRequest());
         output = &serviceLevelOutput;
       }
-      text = output->format == "csv" ? plot::FigureCsv(figure) : plot::FigureSvg(figure);
+      text = FormNamed(Answers::kCharts, output->format).chartText(figure);
     } catch (const std::invalid_argument& refused) {
       throw UsageError(refused.what());
     }

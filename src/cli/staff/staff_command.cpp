@@ -11,12 +11,13 @@
 #include "cli/framework/case_sweep.h"
 #include "cli/framework/command_table.h"
 #include "cli/io/csv_reader.h"
-#include "cli/io/escaped_text.h"
 #include "cli/io/input_file.h"
+#include "cli/io/output_forms.h"
 #include "cli/staff/staff_inputs.h"
 #include "cli/staff/staff_rows.h"
 #include "staffing/day_total.h"
 #include "staffing/staffing.h"
+#include "text/escaped_text.h"
 
 namespace zx {
 
@@ -202,9 +203,8 @@ class StaffRunner : public VerbRunner {
     if (const Verb* verb = FindVerb("staff")) sub.footer(verb->footer);
     sub.add_flag("--fractional", fractional,
                  "real agent counts: continuous Erlang C (not with --patience)");
-    sub.add_option("--format", format,
-                   "text (percent and seconds), csv, json (JSON Lines) or json-array")
-        ->check(CLI::IsMember(OutputFormatNames()))
+    sub.add_option("--format", format, OutputFormatHelp(Answers::kCases))
+        ->check(CLI::IsMember(OutputFormatNames(Answers::kCases)))
         ->type_name("FORMAT");
     inputOption = sub.add_option("--input", inputPath,
                                  "a csv file of intervals, one case per row; - reads "
@@ -220,7 +220,7 @@ class StaffRunner : public VerbRunner {
     std::array<bool, kStaffInputCount> fromOptions{};
     for (const Dimension& d : sweep.dimensions) fromOptions[Index(d.id)] = true;
     if (fromFile) {
-      OpenInput(file, inputPath, in);
+      OpenInput(file, inputPath, in, &out);
       columns = FileColumns(file, fromOptions);
     }
     layout = {};
@@ -239,7 +239,7 @@ class StaffRunner : public VerbRunner {
     layout.erlangC = !fromOptions[Index(Id::kPatience)];
 
     const std::unique_ptr<ResultWriter> writer =
-        MakeResultWriter(FormatNamed(format), TextForm::kColumns, StaffColumns(layout), out);
+        MakeResultWriter(format, TextForm::kColumns, StaffColumns(layout), out);
     // A day's total: each row of the file one interval.
     const bool total = fromFile && format == "text" && sweep.Single();
     bool allAnswered = true;

@@ -18,6 +18,7 @@
 #include "cli/io/csv_reader.h"
 #include "cli/io/number_list.h"
 #include "engine/test_reference.h"
+#include "text/number_text.h"
 
 namespace zx {
 namespace {
@@ -278,7 +279,7 @@ TEST(StaffCommand, CsvOutputReadsBackAsItsCases) {
 
 TEST(StaffCommand, JsonLinesParseWithTypedMembers) {
   const CliRun run = RunCli(Staff({"--calls", "300", "--aht", "240", "--sl", "80/20", "--agents",
-                                   "40,46", "--format", "json"}));
+                                   "40,46", "--format", "jsonl"}));
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> lines = run.Lines();
   ASSERT_EQ(lines.size(), 2U);
@@ -399,13 +400,16 @@ TEST(StaffCommand, ForecastRowsCarryTheirOwnTargetsAndLabels) {
   EXPECT_EQ(table.rows[2].at("start"), "");
   EXPECT_EQ(NumberOf(table.rows[2], "agents"), 0);
   EXPECT_EQ(NumberOf(table.rows[2], "service_level"), 1);
-  // Control characters of a label are shown escaped.
-  EXPECT_EQ(table.rows[3].at("start"), "bell\\x07");
+  // csv carries a label's bytes as they were; the text form shows its
+  // control characters escaped.
+  EXPECT_EQ(table.rows[3].at("start"), "bell\x07");
   EXPECT_EQ(table.rows[3].at("service_level"), "");
   EXPECT_LE(NumberOf(table.rows[3], "occupancy"), 0.8);
 
   const CliRun text = RunCli(Staff({"--input", "-"}), forecast);
   ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.out.find('\x07'), std::string::npos);
+  EXPECT_NE(text.out.find("bell\\x07"), std::string::npos);
   // Not every interval has a service-level target.
   EXPECT_EQ(text.Lines().back().find("total of 4 intervals: 940 calls, "), 0U);
   EXPECT_NE(text.Lines().back().find("service level not known"), std::string::npos);
@@ -495,7 +499,7 @@ TEST(StaffCommand, RefusedInputs) {
       {{"--calls", "300", "--aht", "240", "--sl", "80/20", "--format", "xml"},
        "",
        2,
-       "--format: xml not in {text,csv,json,json-array}"},
+       "--format: xml not in {text,csv,json,json-array,jsonl,ndjson}"},
       // Input files: the header is checked before any row.
       {{"--input", "-", "--sl", "80/20"},
        "start,calls,aht,queue\n09:00,300,240,sales\n",

@@ -5,7 +5,8 @@
 #include <stdexcept>
 
 #include "cli/framework/case_sweep.h"
-#include "cli/io/escaped_text.h"
+#include "text/escaped_text.h"
+#include "text/number_text.h"
 
 namespace zx {
 

@@ -1,27 +1,17 @@
 #include "cli/staff/staff_rows.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 
 #include "cli/framework/command_table.h"
-#include "cli/io/escaped_text.h"
 #include "cli/io/number_list.h"
+#include "text/escaped_text.h"
+#include "text/number_text.h"
 
 namespace zx {
 
 namespace {
 
 using Id = StaffInputId;
-
-// value with `decimals` decimals, independent of the locale.
-std::string Fixed(double value, int decimals) {
-  std::array<char, 64> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::fixed, decimals);
-  if (result.ec != std::errc()) return RoundTripText(value);
-  return {buffer.data(), result.ptr};
-}
 
 // The widths of the results in the text form, for the values of a large
 // centre ("1234.56" Erlangs, "999.9 s").
@@ -56,9 +46,9 @@ std::string TruthText(bool truth) { return truth ? "true" : "false"; }
 
 }  // namespace
 
-std::string PercentText(double share) { return Fixed(100 * share, 1) + " %"; }
+std::string PercentText(double share) { return FixedText(100 * share, 1) + " %"; }
 
-std::string SecondsText(double seconds) { return Fixed(seconds, 1) + " s"; }
+std::string SecondsText(double seconds) { return FixedText(seconds, 1) + " s"; }
 
 std::vector<Column> StaffColumns(const StaffLayout& layout) {
   std::vector<Column> columns;
@@ -96,7 +86,7 @@ Fields StaffInputFields(const StaffCase& c) {
     switch (input.kind) {
       case StaffInputKind::kLabel:
         if (c.label) {
-          fields.push_back({input.column, 0, EscapedText(*c.label), -1, FieldKind::kText});
+          fields.push_back({input.column, 0, *c.label, -1, FieldKind::kText});
         }
         break;
       case StaffInputKind::kServiceLevel:
@@ -116,9 +106,9 @@ Fields StaffInputFields(const StaffCase& c) {
 }
 
 Fields StaffResultFields(const staffing::StaffingRow& row, const StaffLayout& layout) {
-  Fields fields = {{kLoad.name, row.load, ReadableText(row.load)}};
-  if (!layout.evaluate) fields.push_back({kAgents.name, row.agents, ReadableText(row.agents)});
-  fields.push_back({kScheduled.name, row.scheduled, ReadableText(row.scheduled)});
+  Fields fields = {EngineField(kLoad.name, row.load)};
+  if (!layout.evaluate) fields.push_back(EngineField(kAgents.name, row.agents));
+  fields.push_back(EngineField(kScheduled.name, row.scheduled));
   if (!row.measures) {
     fields.push_back(Truth(kMeetsTargets, false, TruthText(false)));
     fields.push_back(Truth(kStable, false, std::string(kUnstableText)));
@@ -132,8 +122,8 @@ Fields StaffResultFields(const staffing::StaffingRow& row, const StaffLayout& la
   if (measures.abandonment) {
     const staffing::Abandonment& abandonment = *measures.abandonment;
     fields.push_back(Share(kAbandon, abandonment.abandon));
-    fields.push_back(
-        {kAbandonedCalls.name, abandonment.abandonedCalls, Fixed(abandonment.abandonedCalls, 1)});
+    fields.push_back({kAbandonedCalls.name, abandonment.abandonedCalls,
+                      FixedText(abandonment.abandonedCalls, 1)});
     fields.push_back(Seconds(kMeanWait, abandonment.meanWait));
   }
   if (layout.evaluate) {
@@ -151,12 +141,13 @@ std::string StaffTotalLine(const staffing::DayTotal& total, int answered, int fa
     line += Joined({" (", std::to_string(failed), failed == 1 ? " interval" : " intervals",
                     " failed, not counted)"});
   }
-  line += Joined({": ", Fixed(calls, std::floor(calls) == calls ? 0 : 1), " calls, ",
-                  Fixed(total.AgentHoursScheduled(), 1), " agent-hours scheduled, service level ",
-                  total.ServiceLevel() ? PercentText(*total.ServiceLevel()) : "not known", ", ASA ",
-                  total.Asa() ? SecondsText(*total.Asa()) : "not known"});
+  line +=
+      Joined({": ", FixedText(calls, std::floor(calls) == calls ? 0 : 1), " calls, ",
+              FixedText(total.AgentHoursScheduled(), 1), " agent-hours scheduled, service level ",
+              total.ServiceLevel() ? PercentText(*total.ServiceLevel()) : "not known", ", ASA ",
+              total.Asa() ? SecondsText(*total.Asa()) : "not known"});
   if (const std::optional<double> abandoned = total.AbandonedCalls()) {
-    line += Joined({", ", Fixed(*abandoned, 1), " abandoned calls"});
+    line += Joined({", ", FixedText(*abandoned, 1), " abandoned calls"});
   }
   return line;
 }

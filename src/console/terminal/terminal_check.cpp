@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "console/terminal/capabilities.h"
+#include "text/escaped_text.h"
 
 namespace zx::terminal {
 
@@ -12,7 +13,8 @@ std::string TerminalProblem(bool inputIsTerminal, bool outputIsTerminal, const c
   if (!inputIsTerminal) return "standard input is not a terminal";
   if (!outputIsTerminal) return "standard output is not a terminal";
   if (term == nullptr || *term == '\0') return "TERM is not set, so the terminal type is unknown";
-  const std::string name = term;
+  // TERM is the user's: shown escaped, as every text from outside is.
+  const std::string name = EscapedText(term);
   int status = 0;
   // With a status to fill in, setupterm reports instead of printing.
   if (setupterm(term, STDOUT_FILENO, &status) != OK) {

@@ -1,4 +1,4 @@
-#include "cli/io/escaped_text.h"
+#include "text/escaped_text.h"
 
 #include <gtest/gtest.h>
 
