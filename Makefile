@@ -68,9 +68,11 @@ tidy: prerequisites
 	@cmake --preset debug >/dev/null
 	@git ls-files 'src/*.cpp' 'fuzz/*.cpp' | xargs -P $(JOBS) -n 8 clang-tidy -p build/debug --quiet --extra-arg=-Wno-unknown-warning-option
 
+# The prefix is the tree's own, so that the manual names the installed files.
 install: program
+	@cmake -DCMAKE_INSTALL_PREFIX="$(PREFIX)" build/release >/dev/null
 	@cmake --build --preset release -j $(JOBS) --target $(INSTALLED)
-	@DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
+	@DESTDIR="$(DESTDIR)" cmake --install build/release
 
 # The Debian package, build/package/zephrolantimax_VERSION_ARCH.deb: the
 # package preset (prefix /usr, no tests, no -Werror), then CPack.

@@ -34,23 +34,22 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}_${PROJECT_VERSION}_${CMAKE_SYSTEM_PROCESSOR}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_SECTION comms)
+set(CPACK_DEBIAN_PACKAGE_SECTION comm)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups-client")
-# The first line is the short description; the rest, each line led by a
-# blank, the long one.
+# The short description, then the long one, whose paragraphs CPack indents.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "telephone-traffic engineering calculator")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Zephrolantimax sizes trunk groups and contact centres. Full-screen in an
- 80 x 25 colour terminal, it answers how many circuits a busy-hour load needs
- at a grade of service, and how much load a number of circuits carries,
- under Erlang B, Poisson and Erlang C, with printed reports, unit
- conversions, a calculator and a tutorial.
- .
- Its command line answers the same questions for scripts and spreadsheets,
- exactly at any scale, under Erlang B, Poisson, Erlang C, Engset and
- Extended Erlang B; staffs a contact centre interval by interval under
- Erlang C and Erlang A; and draws blocking, capacity and service-level
- charts as SVG. Answers come as text, csv or JSON.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "\
+Zephrolantimax sizes trunk groups and contact centres. Full-screen in an
+80 x 25 colour terminal, it answers how many circuits a busy-hour load needs
+at a grade of service, and how much load a number of circuits carries,
+under Erlang B, Poisson and Erlang C, with printed reports, unit
+conversions, a calculator and a tutorial.
+
+Its command line answers the same questions for scripts and spreadsheets,
+exactly at any scale, under Erlang B, Poisson, Erlang C, Engset and
+Extended Erlang B; staffs a contact centre interval by interval under
+Erlang C and Erlang A; and draws blocking, capacity and service-level
+charts as SVG. Answers come as text, csv or JSON.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 include(CPack)

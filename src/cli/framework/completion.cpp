@@ -93,8 +93,8 @@ ValuePatterns ValuesOf(const std::vector<Place>& places, std::string_view separa
       if (!option.takesValue) continue;
       std::string pattern;
       for (const std::string& name : option.names) {
-        pattern += (pattern.empty() ? "" : std::string(separator)) +
-                   ShellQuoted(place.at + " " + name);
+        pattern +=
+            (pattern.empty() ? "" : std::string(separator)) + ShellQuoted(place.at + " " + name);
       }
       if (!option.choices.empty()) {
         values.choices.emplace_back(pattern, Words(option.choices));
@@ -114,12 +114,16 @@ std::string BashScript(const CompletedCommand& program) {
   std::string s =
       "# bash completion for " + program.name + ", written by '" + program.name +
       " completion bash'.\n"
-      "_" + program.name + "() {\n"
+      "_" +
+      program.name +
+      "() {\n"
       "  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]} at= i words=\n"
       "  # The subcommands typed so far.\n"
       "  for ((i = 1; i < COMP_CWORD; i++)); do\n"
       "    case \"$at/${COMP_WORDS[i]}\" in\n"
-      "      " + SubcommandPatterns(places, " | ") + ") at=\"$at/${COMP_WORDS[i]}\" ;;\n"
+      "      " +
+      SubcommandPatterns(places, " | ") +
+      ") at=\"$at/${COMP_WORDS[i]}\" ;;\n"
       "    esac\n"
       "  done\n"
       "  # The value of an option.\n"
@@ -146,7 +150,8 @@ std::string BashScript(const CompletedCommand& program) {
        "      if [[ $cur == -* ]]; then\n"
        "        case \"$at\" in\n";
   for (const Place& place : places) {
-    s += "          " + ShellQuoted(place.at) + ") words=" + ShellQuoted(Words(OptionNames(*place.command))) + " ;;\n";
+    s += "          " + ShellQuoted(place.at) +
+         ") words=" + ShellQuoted(Words(OptionNames(*place.command))) + " ;;\n";
   }
   s += "        esac\n"
        "      else\n"
@@ -163,7 +168,8 @@ std::string BashScript(const CompletedCommand& program) {
        "  esac\n"
        "  mapfile -t COMPREPLY < <(compgen -W \"$words\" -- \"$cur\")\n"
        "}\n"
-       "complete -F _" + program.name + " " + program.name + "\n";
+       "complete -F _" +
+       program.name + " " + program.name + "\n";
   return s;
 }
 
@@ -181,19 +187,22 @@ std::string ZshScript(const CompletedCommand& program) {
   const std::vector<Place> places = Places(program);
   const ValuePatterns values = ValuesOf(places, "|");
   const std::string function = "_" + program.name;
-  std::string s =
-      "#compdef " + program.name + "\n"
-      "# zsh completion for " + program.name + ", written by '" + program.name +
-      " completion zsh'.\n" +
-      function + "() {\n"
-      "  local cur=${words[CURRENT]} prev=${words[CURRENT-1]} at= i\n"
-      "  local -a described\n"
-      "  for ((i = 2; i < CURRENT; i++)); do\n"
-      "    case \"$at/${words[i]}\" in\n"
-      "      (" + SubcommandPatterns(places, "|") + ") at=\"$at/${words[i]}\" ;;\n"
-      "    esac\n"
-      "  done\n"
-      "  case \"$at $prev\" in\n";
+  std::string s = "#compdef " + program.name +
+                  "\n"
+                  "# zsh completion for " +
+                  program.name + ", written by '" + program.name + " completion zsh'.\n" +
+                  function +
+                  "() {\n"
+                  "  local cur=${words[CURRENT]} prev=${words[CURRENT-1]} at= i\n"
+                  "  local -a described\n"
+                  "  for ((i = 2; i < CURRENT; i++)); do\n"
+                  "    case \"$at/${words[i]}\" in\n"
+                  "      (" +
+                  SubcommandPatterns(places, "|") +
+                  ") at=\"$at/${words[i]}\" ;;\n"
+                  "    esac\n"
+                  "  done\n"
+                  "  case \"$at $prev\" in\n";
   for (const auto& [pattern, words] : values.choices) {
     s += "    (" + pattern + ") compadd -- " + words + "; return ;;\n";
   }
@@ -225,7 +234,8 @@ std::string ZshScript(const CompletedCommand& program) {
       for (const CompletedCommand& sub : command.subcommands) {
         described += " " + Described(sub.name, sub.help);
       }
-      s += "      described=(" + described + ")\n"
+      s += "      described=(" + described +
+           ")\n"
            "      _describe -t commands command described\n";
     }
     if (!command.choices.empty()) s += "      compadd -- " + Words(command.choices) + "\n";
@@ -233,10 +243,16 @@ std::string ZshScript(const CompletedCommand& program) {
   }
   s += "  esac\n"
        "}\n"
-       "if [[ ${funcstack[1]} == " + function + " ]]; then\n"
-       "  " + function + " \"$@\"\n"
+       "if [[ ${funcstack[1]} == " +
+       function +
+       " ]]; then\n"
+       "  " +
+       function +
+       " \"$@\"\n"
        "else\n"
-       "  compdef " + function + " " + program.name + "\n"
+       "  compdef " +
+       function + " " + program.name +
+       "\n"
        "fi\n";
   return s;
 }
@@ -246,7 +262,9 @@ std::string FishScript(const CompletedCommand& program) {
   const std::string at = "__" + program.name + "_at";
   std::string s = "# fish completion for " + program.name + ", written by '" + program.name +
                   " completion fish'.\n"
-                  "function " + at + "\n"
+                  "function " +
+                  at +
+                  "\n"
                   "    set -l words (commandline -opc)\n"
                   "    set -l at ''\n"
                   "    for word in $words[2..-1]\n"
@@ -261,7 +279,8 @@ std::string FishScript(const CompletedCommand& program) {
        "    end\n"
        "    test \"$at\" = \"$argv[1]\"\n"
        "end\n"
-       "complete -c " + program.name + " -f\n";
+       "complete -c " +
+       program.name + " -f\n";
   for (const Place& place : places) {
     const std::string head =
         "complete -c " + program.name + " -n " + FishQuoted(at + " " + ShellQuoted(place.at));
