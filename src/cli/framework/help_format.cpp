@@ -6,17 +6,21 @@ namespace zx {
 
 namespace {
 
-// CLI11's column of the option descriptions.
-constexpr std::size_t kDescriptionColumn = 30;
+// A row of two columns, a name and its description, has a run of two blanks
+// or more between them, before this column.
+constexpr std::size_t kLastDescriptionColumn = 50;
 
-// Where a continuation of the line starts.
+// Where a continuation of the line starts: under a row's description, or
+// under the line's first letter.
 std::size_t HangingIndent(std::string_view line) {
   const std::size_t lead = line.find_first_not_of(' ');
-  const bool optionRow = lead == 2 && line.size() > kDescriptionColumn &&
-                         line[kDescriptionColumn - 1] == ' ' &&
-                         line[kDescriptionColumn - 2] == ' ' && line[kDescriptionColumn] != ' ';
-  if (optionRow) return kDescriptionColumn;
-  return lead == std::string_view::npos ? 0 : lead;
+  if (lead == std::string_view::npos) return 0;
+  const std::size_t gap = line.find("  ", lead);
+  if (lead <= 2 && gap != std::string_view::npos) {
+    const std::size_t column = line.find_first_not_of(' ', gap);
+    if (column != std::string_view::npos && column <= kLastDescriptionColumn) return column;
+  }
+  return lead;
 }
 
 // The line as lines of at most width, where it can be broken.

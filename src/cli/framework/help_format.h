@@ -2,8 +2,8 @@
 
 // Every command's --help fitted to a terminal of 80 columns: CLI11's help,
 // its long lines broken at blanks (or, in a word too long for a line, after
-// a comma). A continued option row goes on under its description's column,
-// any other line under its own first letter.
+// a comma). A continued row of a name and its description goes on under the
+// description, any other line under its own first letter.
 
 #include <CLI/CLI.hpp>
 #include <cstddef>

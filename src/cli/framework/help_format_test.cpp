@@ -24,10 +24,12 @@ TEST(HelpFormat, LongLinesBreakAtBlanksUnderTheirColumn) {
        "  one two\n  three\n  four"},
       {"an option row goes on under its description", option + "the load in Erlangs (> 0)", 44,
        option + "the load in\n" + std::string(30, ' ') + "Erlangs (> 0)"},
+      {"a command's summary goes on under its description",
+       "  size MODEL  circuits needed, carried load", 30,
+       "  size MODEL  circuits needed,\n              carried load"},
       {"a word longer than a line breaks after a comma", "{erlang-b,poisson,engset}", 12,
        "{erlang-b,\npoisson,\nengset}"},
-      {"a word without a place to break stays whole", "abcdefghijklmnop", 10,
-       "abcdefghijklmnop"},
+      {"a word without a place to break stays whole", "abcdefghijklmnop", 10, "abcdefghijklmnop"},
       {"blank lines are kept", "a\n\nb\n", 10, "a\n\nb\n"},
   };
   for (const Case& c : cases) {

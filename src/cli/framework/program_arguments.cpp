@@ -3,6 +3,7 @@
 #include <new>
 
 #include "cli/framework/command_line.h"
+#include "cli/framework/help_format.h"
 #include "cli/framework/suggestion.h"
 #include "cli/io/escaped_text.h"
 #include "version.h"
@@ -26,8 +27,7 @@ int ProgramOption(int argc, const char* const* argv, std::string_view usage, Out
       return 2;
     }
     if (help) {
-      out.Write(usage);
-      out.Write(CommandSummary());
+      out.Write(FittedLines(std::string(usage) + CommandSummary()));
     } else {
       out.Write(std::string(kProgram) + " " + kVersion + "\n");
     }

@@ -41,8 +41,8 @@ TEST(Suggestion, EditDistanceCountsOneEditPerLetterAndSwap) {
 }
 
 TEST(Suggestion, NearestNameIsTheOneClosestWithinReach) {
-  const std::vector<std::string> options = {"--erlangs", "--ccs", "--calls", "--gos", "--t",
-                                            "--target"};
+  const std::vector<std::string> options = {"--erlangs", "--ccs", "--calls",
+                                            "--gos",     "--t",   "--target"};
   struct Case {
     std::string word;
     std::size_t most;
@@ -52,10 +52,10 @@ TEST(Suggestion, NearestNameIsTheOneClosestWithinReach) {
       {"--erlangs", 2, "--erlangs"},
       {"--cals", 2, "--calls"},
       {"--targt", 2, "--target"},
-      {"--bogus", 2, ""},     // nothing near
-      {"--erlan", 1, ""},     // beyond the reach
-      {"--cc", 1, "--ccs"},   // one edit from --ccs, two from any other
-      {"--cal", 2, ""},       // two from --calls and from --ccs alike: no guess
+      {"--bogus", 2, ""},    // nothing near
+      {"--erlan", 1, ""},    // beyond the reach
+      {"--cc", 1, "--ccs"},  // one edit from --ccs, two from any other
+      {"--cal", 2, ""},      // two from --calls and from --ccs alike: no guess
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
