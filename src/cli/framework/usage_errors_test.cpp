@@ -239,7 +239,7 @@ TEST(UsageErrors, EveryHelpLineFitsEightyColumns) {
       {"completion", "--help"},
   };
   for (const std::vector<std::string>& args : helps) {
-    SCOPED_TRACE(args.front() + " " + args[1]);
+    SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
     const CliRun run = RunCli(args);
     EXPECT_EQ(run.status, 0);
     EXPECT_GT(run.Lines().size(), 3u);
