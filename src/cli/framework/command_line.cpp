@@ -109,6 +109,7 @@ class CaseVerbRunner : public VerbRunner {
     inputOption =
         sub.add_option("--input", input, "a csv file, one case per row (- for standard input)")
             ->type_name("FILE");
+    AddDelimiterOption(sub, delimiter);
     sub.footer(verb.footer);
   }
 
@@ -116,7 +117,7 @@ class CaseVerbRunner : public VerbRunner {
     const std::string verbName(verb.name);
     InputFile file;
     const bool fromFile = inputOption->count() > 0;
-    if (fromFile) OpenInput(file, input, in);
+    if (fromFile) OpenInput(file, input, in, DelimiterNamed(delimiter));
     const bool valueGiven = valueOption != nullptr && valueOption->count() > 0;
     std::string chosen = model;
     if (!verb.value.name.empty()) {
@@ -160,14 +161,19 @@ class CaseVerbRunner : public VerbRunner {
     const ParamSet fromOptions = GivenParams(*command, sweep);
     FileColumns columns;
     if (fromFile) {
-      columns = ReadFileColumns(*command, file.header, fromOptions, input);
+      columns = ReadFileColumns(*command, file, fromOptions);
     } else {
       const std::string problem = CaseProblem(*command, fromOptions, true);
       if (!problem.empty()) throw UsageError(problem);
     }
     sweep.fractional = fractional;
-    const std::unique_ptr<ResultWriter> writer = MakeResultWriter(
-        FormatNamed(format), command->text, OutputColumns(*command, sweep, columns.given), out);
+    // The carried columns come first, as the file has them.
+    std::vector<Column> outputColumns = columns.carried.OutputColumns();
+    for (Column& column : OutputColumns(*command, sweep, columns.given)) {
+      outputColumns.push_back(std::move(column));
+    }
+    const std::unique_ptr<ResultWriter> writer =
+        MakeResultWriter(FormatNamed(format), command->text, outputColumns, out);
     const bool allAnswered = fromFile ? AnswerRows(*command, file, columns, sweep, *writer)
                                       : AnswerSweep(*command, sweep, *writer);
     writer->Finish();
@@ -263,6 +269,7 @@ class CaseVerbRunner : public VerbRunner {
   CLI::Option* valueOption = nullptr;
   std::string format = "text";
   std::string input;
+  std::string delimiter;
   CLI::Option* inputOption = nullptr;
   bool classic = false;
   bool fractional = false;

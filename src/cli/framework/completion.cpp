@@ -53,6 +53,13 @@ std::string Words(const std::vector<std::string>& words) {
   return joined;
 }
 
+// Each word in its own quotes, for a shell command line.
+std::string QuotedWords(const std::vector<std::string>& words) {
+  std::string quoted;
+  for (const std::string& word : words) quoted += (quoted.empty() ? "" : " ") + ShellQuoted(word);
+  return quoted;
+}
+
 std::vector<std::string> SubcommandNames(const CompletedCommand& command) {
   std::vector<std::string> names;
   for (const CompletedCommand& sub : command.subcommands) names.push_back(sub.name);
@@ -81,7 +88,7 @@ std::string SubcommandPatterns(const std::vector<Place>& places, std::string_vie
 // For every option that takes a value: the pattern "'AT OPTION'" of its
 // places and names, by what completes the value.
 struct ValuePatterns {
-  std::vector<std::pair<std::string, std::string>> choices;  // pattern, words
+  std::vector<std::pair<std::string, std::vector<std::string>>> choices;  // pattern, words
   std::string files;
   std::string free;
 };
@@ -97,7 +104,7 @@ ValuePatterns ValuesOf(const std::vector<Place>& places, std::string_view separa
             (pattern.empty() ? "" : std::string(separator)) + ShellQuoted(place.at + " " + name);
       }
       if (!option.choices.empty()) {
-        values.choices.emplace_back(pattern, Words(option.choices));
+        values.choices.emplace_back(pattern, option.choices);
       } else if (option.file) {
         values.files += (values.files.empty() ? "" : std::string(separator)) + pattern;
       } else {
@@ -129,7 +136,7 @@ std::string BashScript(const CompletedCommand& program) {
       "  # The value of an option.\n"
       "  case \"$at $prev\" in\n";
   for (const auto& [pattern, words] : values.choices) {
-    s += "    " + pattern + ") words=" + ShellQuoted(words) + " ;;\n";
+    s += "    " + pattern + ") words=" + ShellQuoted(Words(words)) + " ;;\n";
   }
   if (!values.files.empty()) {
     s += "    " + values.files +
@@ -204,7 +211,7 @@ std::string ZshScript(const CompletedCommand& program) {
                   "  done\n"
                   "  case \"$at $prev\" in\n";
   for (const auto& [pattern, words] : values.choices) {
-    s += "    (" + pattern + ") compadd -- " + words + "; return ;;\n";
+    s += "    (" + pattern + ") compadd -- " + QuotedWords(words) + "; return ;;\n";
   }
   if (!values.files.empty()) s += "    (" + values.files + ") _files; return ;;\n";
   if (!values.free.empty()) s += "    (" + values.free + ") _message 'a value'; return ;;\n";
@@ -238,7 +245,7 @@ std::string ZshScript(const CompletedCommand& program) {
            ")\n"
            "      _describe -t commands command described\n";
     }
-    if (!command.choices.empty()) s += "      compadd -- " + Words(command.choices) + "\n";
+    if (!command.choices.empty()) s += "      compadd -- " + QuotedWords(command.choices) + "\n";
     s += "      ;;\n";
   }
   s += "  esac\n"
