@@ -1,6 +1,7 @@
 #include "cli/framework/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <sstream>
 
 #include "cli/framework/case_sweep.h"
@@ -297,8 +298,9 @@ struct Parser {
       runners.back()->AddTo(*subcommands.back());
     }
     completion = app.add_subcommand(std::string(kCompletion),
-                                    "The shell completion script of the program, for bash, zsh "
-                                    "or fish:\n  source <(zephrolantimax completion bash)");
+                                    "The program's shell completion script: the commands, their "
+                                    "options and choices.\nIn bash: source <(zephrolantimax "
+                                    "completion bash)");
     completion->add_option("shell", shell, "the shell")
         ->required()
         ->check(CLI::IsMember(CompletionShells()))
@@ -403,7 +405,13 @@ std::vector<std::string> CommandNames() {
 std::string CommandSummary() {
   std::string summary(kSummaryHead);
   for (const Verb& verb : Verbs()) summary += verb.summary;
-  summary += "  completion bash|zsh|fish                   the shell completion script\n";
+  std::string shells;
+  for (const std::string& shell : CompletionShells()) shells += (shells.empty() ? "" : "|") + shell;
+  std::string usage = Joined({"  ", kCompletion, " ", shells});
+  // In the column of the verbs' summaries.
+  constexpr std::size_t kSummaryColumn = 45;
+  usage.resize(std::max(kSummaryColumn, usage.size() + 2), ' ');
+  summary += usage + "the shell completion script\n";
   return summary + std::string(kSummaryFoot);
 }
 
