@@ -200,8 +200,19 @@ std::string CaseProblem(const Command& command, const ParamSet& given, bool dash
 FileColumns ReadFileColumns(const Command& command, const InputFile& file,
                             const ParamSet& fromOptions) {
   const std::string& where = file.where;
+  // The numbers of every model of the verb: a header one edit from any of
+  // them is a misspelling.
+  const Verb* verb = FindVerb(command.verb);
+  const std::vector<const Command*> siblings =
+      verb != nullptr ? CommandsOf(*verb) : std::vector<const Command*>{&command};
   std::vector<std::string> inputs;
-  for (const Param* param : command.params) inputs.emplace_back(param->name);
+  for (const Command* sibling : siblings) {
+    for (const Param* param : sibling->params) {
+      if (std::find(inputs.begin(), inputs.end(), param->name) == inputs.end()) {
+        inputs.emplace_back(param->name);
+      }
+    }
+  }
   FileColumns columns;
   for (std::size_t at = 0; at < file.header.size(); ++at) {
     const std::string& name = file.header[at];
@@ -212,9 +223,6 @@ FileColumns ReadFileColumns(const Command& command, const InputFile& file,
         columns.names.push_back(name);
         continue;
       }
-      const Verb* verb = FindVerb(command.verb);
-      const std::vector<const Command*> siblings =
-          verb != nullptr ? CommandsOf(*verb) : std::vector<const Command*>{};
       if (std::any_of(siblings.begin(), siblings.end(),
                       [&](const Command* other) { return FindParam(*other, name) != nullptr; })) {
         throw UsageError(Joined({where, ": the column ", Quoted(name), " is no number of ",

@@ -99,7 +99,7 @@ struct FileColumns {
 // Throws UsageError for a header that names a number of the command twice,
 // names one the options give (fromOptions) too, names a number of another
 // model of the verb only, or has a column one edit from a number of the
-// command (a misspelling). Names match without regard to case, with - and _
+// verb's models (a misspelling). Names match without regard to case, with - and _
 // alike. Any other column is carried through.
 FileColumns ReadFileColumns(const Command& command, const InputFile& file,
                             const ParamSet& fromOptions);

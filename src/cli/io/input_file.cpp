@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -73,11 +74,6 @@ Fields CarriedColumns::FieldsOf(const CsvRow& row) const {
 void CarryColumn(const InputFile& file, std::size_t at, std::string_view command,
                  const std::vector<std::string>& names, CarriedColumns& carried) {
   const std::string& name = file.header[at];
-  const std::string meant = NearestName(name, names, 1, NameForm::kHeader);
-  if (!meant.empty()) {
-    throw UsageError(Joined({file.where, ": the column ", Quoted(name), " is no input of ", command,
-                             "; did you mean ", Quoted(meant), "?"}));
-  }
   // The name heads a column of csv and names a member of json as it is.
   const bool plain = std::none_of(name.begin(), name.end(), [](char c) {
     return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
@@ -86,6 +82,16 @@ void CarryColumn(const InputFile& file, std::size_t at, std::string_view command
     throw UsageError(Joined({file.where, ": the column ", Quoted(name),
                              " cannot be carried through: its name may not be empty or hold "
                              "quotes, backslashes or control characters"}));
+  }
+  // Every one-letter name is one edit from a one-letter input (t): only a
+  // longer one is taken for its misspelling.
+  std::vector<std::string> longer;
+  std::copy_if(names.begin(), names.end(), std::back_inserter(longer),
+               [&](const std::string& input) { return input.size() > 1 || name.size() > 1; });
+  const std::string meant = NearestName(name, longer, 1, NameForm::kHeader);
+  if (!meant.empty()) {
+    throw UsageError(Joined({file.where, ": the column ", Quoted(name), " is no input of ", command,
+                             "; did you mean ", Quoted(meant), "?"}));
   }
   carried.at.push_back(at);
   carried.names.push_back(name);

@@ -59,9 +59,11 @@ struct CarriedColumns {
 
 // Takes the header's column at as carried, unless its name is one edit from
 // one of names, the inputs of the command (compared as headers are: case
-// aside, - and _ alike, blanks trimmed): a misspelt input, refused by a
-// UsageError that suggests the name meant. command names the command in the
-// message ("size").
+// aside, - and _ alike, blanks trimmed; a one-letter name is no misspelling
+// of a one-letter input): a misspelt input, refused by a UsageError that
+// suggests the name meant; command names the command in the message
+// ("size"). A name that csv and json could not write as it is (empty, with a
+// quote, a backslash or a control character) is refused too.
 void CarryColumn(const InputFile& file, std::size_t at, std::string_view command,
                  const std::vector<std::string>& names, CarriedColumns& carried);
 

@@ -146,6 +146,7 @@ TEST_F(InputFileTest, UnknownColumnsAreCarriedThroughFirst) {
       {{"table", "erlang-b"}, "erlangs,gos", "5,0.01", false},
       {{"table", "poisson"}, "gos,circuits", "0.01,10", false},
       {{"delay"}, "erlangs,t", "2,0.1", false},
+      {{"delay"}, "n,erlangs,t", "7,2,0.1", false},  // n is no misspelt t
       {{"convert"}, "minutes", "60", false},
       {{"staff"}, "start,calls,aht,sl", "09:00,300,240,80/20", true},
       {{"staff"}, "calls,aht,agents", "300,240,46", true},
@@ -255,6 +256,9 @@ TEST_F(InputFileTest, HeaderThatIsNoCommandsIsAUsageError) {
        "the column 'erlang' is no input of size; did you mean 'erlangs'?"},
       {"erlangs,gos_\n1,0.1\n", {}, "the column 'gos_' is no input of size; did you mean 'gos'?"},
       {"Erlangs,Gas\n1,0.1\n", {}, "the column 'Gas' is no input of size; did you mean 'gos'?"},
+      {"erlangs,gos,source\n1,0.1,5\n",
+       {},
+       "'source' is no input of size; did you mean 'sources'?"},
       // An input of another model of the command.
       {"erlangs,gos,sources\n1,0.1,5\n", {}, "the column 'sources' is no number of size erlang-b"},
       // A name a csv header or a json member cannot hold as it is.
