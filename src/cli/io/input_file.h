@@ -7,10 +7,12 @@
 // through to the output unchanged, and a column one edit from an input of the
 // command is refused as the misspelling it most likely is.
 
+#include <cstddef>
 #include <fstream>
 #include <istream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/io/csv_reader.h"
