@@ -389,6 +389,28 @@ std::string UnknownOption(const CLI::App& command) {
   return {};
 }
 
+// A value a validator refused, "--format: jsn not in {text,csv,json}", with
+// the choice it most likely meant; other messages as they are.
+std::string WithMeantChoice(const std::string& message) {
+  const std::size_t colon = message.find(": ");
+  const std::size_t notIn = message.find(" not in {", colon);
+  if (colon == std::string::npos || notIn == std::string::npos || message.back() != '}') {
+    return message;
+  }
+  const std::string given = message.substr(colon + 2, notIn - colon - 2);
+  std::vector<std::string> choices;
+  std::string_view set = std::string_view(message).substr(notIn + 9);
+  set.remove_suffix(1);
+  while (!set.empty()) {
+    const std::size_t comma = set.find(',');
+    choices.emplace_back(set.substr(0, comma));
+    if (comma == std::string_view::npos) break;
+    set.remove_prefix(comma + 1);
+  }
+  const std::string nearest = NearestName(given, choices, SuggestionReach(given));
+  return nearest.empty() ? message : message + "; did you mean " + Quoted(nearest) + "?";
+}
+
 }  // namespace
 
 bool IsCommandName(std::string_view word) {
@@ -441,7 +463,7 @@ int RunCommandLine(int argc, const char* const* argv, OutputSink& out, std::ostr
       return status;
     }
     const std::string unknown = UnknownOption(DeepestParsed(app));
-    UsageMessage(err, verb, unknown.empty() ? std::string(e.what()) : unknown);
+    UsageMessage(err, verb, unknown.empty() ? WithMeantChoice(e.what()) : unknown);
     return 2;
   }
   if (parser.completion->parsed()) {

@@ -221,6 +221,41 @@ TEST(UsageErrors, UnknownOptionsGetASuggestion) {
   }
 }
 
+// A choice one or two letters off (a model, a format, a delimiter) is named
+// with the choices, and the one most likely meant.
+TEST(UsageErrors, ChoicesOffByALetterGetASuggestion) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string start;  // of the message, before the choices
+    std::string end;    // after them
+  } cases[] = {
+      {{"size", "erlang-bb", "--erlangs", "5", "--gos", "0.01"},
+       "zephrolantimax size: model: erlang-bb not in {erlang-b,",
+       "}; did you mean 'erlang-b'?"},
+      {{"blocking", "poisson", "--erlangs", "5", "--circuits", "7", "--format", "cvs"},
+       "zephrolantimax blocking: --format: cvs not in {text,csv,",
+       "}; did you mean 'csv'?"},
+      {{"staff", "--input", "-", "--delimiter", "semicolom"},
+       "zephrolantimax staff: --delimiter: semicolom not in {",
+       "}; did you mean 'semicolon'?"},
+      {{"plot", "blocking", "poison", "--erlangs", "5", "--circuits", "1:9", "--gos", "0.1"},
+       "zephrolantimax plot: model: poison not in {",
+       "}; did you mean 'poisson'?"},
+      {{"size", "bogus", "--erlangs", "5", "--gos", "0.01"},
+       "zephrolantimax size: model: bogus not in {",
+       "}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[1]);
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.status, 2);
+    const std::string first = run.err.substr(0, run.err.find('\n'));
+    EXPECT_EQ(first.rfind(c.start, 0), 0u) << first;
+    ASSERT_GE(first.size(), c.end.size());
+    EXPECT_EQ(first.substr(first.size() - c.end.size()), c.end) << first;
+  }
+}
+
 // What a user types for help: every line of it fits a terminal of 80 columns.
 TEST(UsageErrors, EveryHelpLineFitsEightyColumns) {
   const std::vector<std::vector<std::string>> helps = {
