@@ -1,11 +1,16 @@
 # The two set-up commands: `make run` builds and starts the program, `make test`
-# builds and runs every test. Both check the prerequisites first.
+# builds and runs every test. Both check the prerequisites first, each its own
+# set (scripts/prerequisites.sh).
 JOBS ?= $(shell nproc)
+# make install PREFIX=DIR [DESTDIR=STAGE]: under STAGE/DIR, by GNUInstallDirs.
+PREFIX ?= /usr/local
+# What make install puts in place: the program, its manual and completions.
+INSTALLED = zephrolantimax zx_manual zx_completions
 # BENCH_QUICK=1: a few iterations of each benchmark, only to show they all run.
 BENCH_QUICK ?=
 export BENCH_QUICK
 
-.PHONY: all prerequisites build run test debug asan asan-test fuzz bench format format-check tidy install clean
+.PHONY: all prerequisites program build run test package debug asan asan-test fuzz bench format format-check tidy install clean
 
 all: build
 
@@ -16,7 +21,14 @@ build: prerequisites
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 
-run: build
+# The program alone, in the release tree: a tree made here has no tests,
+# which `make test` adds to it without building the program again.
+program:
+	@scripts/prerequisites.sh program
+	@[ -f build/release/CMakeCache.txt ] || cmake --preset release -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target zephrolantimax
+
+run: program
 	@build/release/zephrolantimax
 
 test: build
@@ -56,8 +68,19 @@ tidy: prerequisites
 	@cmake --preset debug >/dev/null
 	@git ls-files 'src/*.cpp' 'fuzz/*.cpp' | xargs -P $(JOBS) -n 8 clang-tidy -p build/debug --quiet --extra-arg=-Wno-unknown-warning-option
 
-install: build
-	@cmake --install build/release
+# The prefix is the tree's own, so that the manual names the installed files.
+install: program
+	@cmake -DCMAKE_INSTALL_PREFIX="$(PREFIX)" build/release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target $(INSTALLED)
+	@DESTDIR="$(DESTDIR)" cmake --install build/release
+
+# The Debian package, build/package/zephrolantimax_VERSION_ARCH.deb: the
+# package preset (prefix /usr, no tests, no -Werror), then CPack.
+package:
+	@scripts/prerequisites.sh package
+	@cmake --preset package >/dev/null
+	@cmake --build --preset package -j $(JOBS)
+	@cpack --preset package
 
 clean:
 	@rm -rf build

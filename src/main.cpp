@@ -19,7 +19,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: zephrolantimax [--help | --version]\n"
+    "Usage: zephrolantimax [-h | --help | -V | --version]\n"
     "       zephrolantimax COMMAND [ARGUMENTS] (see Commands below)\n"
     "\n"
     "A telephone-traffic engineering calculator for an 80 x 25 colour terminal:\n"

@@ -199,7 +199,7 @@ row help-with-stray-argument 2 \
   "zephrolantimax: --help takes no argument: unexpected 'extra' (try --help)" '"$Z" --help extra'
 row input-directory 2 "--input $WORK: is a directory, not a csv file" \
   '"$Z" size erlang-b --input "$WORK"'
-row input-binary-file 2 "is no number of size" '"$Z" size erlang-b --input "$Z"' 'showable err'
+row input-binary-file 2 "cannot be carried through" '"$Z" size erlang-b --input "$Z"' 'showable err'
 for form in text csv json jsonl; do
   row "input-hostile-cells-$form" 1 "" \
     "\"\$Z\" size erlang-b --input \"\$WORK/hostile.csv\" --format $form >out" \

@@ -118,6 +118,7 @@ class BandwidthRunner : public VerbRunner {
                                  "numbers (ptime, codec_kbps, channels, link_kbps; - for "
                                  "standard input)")
                       ->type_name("FILE");
+    AddDelimiterOption(sub, delimiter);
     if (const Verb* verb = FindVerb("bandwidth")) sub.footer(verb->footer);
   }
 
@@ -141,8 +142,8 @@ class BandwidthRunner : public VerbRunner {
     FileColumns columns;
     const bool fromFile = inputOption->count() > 0;
     if (fromFile) {
-      OpenInput(file, inputPath, in);
-      columns = ReadFileColumns(command, file.header, fromOptions, inputPath);
+      OpenInput(file, inputPath, in, DelimiterNamed(delimiter), &out);
+      columns = ReadFileColumns(command, file, fromOptions);
     }
     ParamSet given = fromOptions;
     for (const Param* param : command.params) {
@@ -163,8 +164,11 @@ class BandwidthRunner : public VerbRunner {
       throw UsageError(Joined({codec, " has no rate of its own: give it with --codec-kbps"}));
     }
 
+    // The carried columns come first, as the file has them.
+    std::vector<Column> outputColumns = columns.carried.OutputColumns();
+    for (Column& column : Columns(sweep, columns.given)) outputColumns.push_back(std::move(column));
     const std::unique_ptr<ResultWriter> writer =
-        MakeResultWriter(format, TextForm::kColumns, Columns(sweep, columns.given), out);
+        MakeResultWriter(format, TextForm::kColumns, outputColumns, out);
     bool allAnswered = true;
     if (fromFile) {
       CsvRow row;
@@ -184,6 +188,10 @@ class BandwidthRunner : public VerbRunner {
   }
 
  private:
+  // The cells of the input file's row under the columns carried through.
+  Fields carriedCells;
+  std::string delimiter;
+
   struct NumberOption {
     const Param* param = nullptr;
     std::string text;
@@ -223,6 +231,7 @@ class BandwidthRunner : public VerbRunner {
   // one failed. A row of a file that cannot be answered is its error.
   bool AnswerSweep(const CaseSweep& sweep, ResultWriter& out) {
     SweepCases cases(sweep);
+    carriedCells = sweep.carried;
     Case c;
     bool allAnswered = true;
     while (cases.Next(c)) {
@@ -237,8 +246,9 @@ class BandwidthRunner : public VerbRunner {
   }
 
   Fields InputFields(const Case& c) const {
-    Fields inputs{{"codec", 0, codec, -1, FieldKind::kText},
-                  {"link", 0, link, -1, FieldKind::kText}};
+    Fields inputs = carriedCells;
+    inputs.push_back({"codec", 0, codec, -1, FieldKind::kText});
+    inputs.push_back({"link", 0, link, -1, FieldKind::kText});
     for (const auto& [name, on] : {std::pair{"ipv6", ipv6}, {"srtp", srtp}, {"crtp", crtp}}) {
       if (on) inputs.push_back({name, 1, "true", -1, FieldKind::kTruth});
     }

@@ -199,17 +199,38 @@ std::string CaseProblem(const Command& command, const ParamSet& given, bool dash
   return command.check != nullptr ? command.check(given, dashes) : std::string();
 }
 
-FileColumns ReadFileColumns(const Command& command, const std::vector<std::string>& header,
-                            const ParamSet& fromOptions, std::string_view file) {
-  const std::string where = "--input " + EscapedText(file);
+FileColumns ReadFileColumns(const Command& command, const InputFile& file,
+                            const ParamSet& fromOptions) {
+  const std::string& where = file.where;
+  // The numbers of every model of the verb: a header one edit from any of
+  // them is a misspelling.
+  const Verb* verb = FindVerb(command.verb);
+  const std::vector<const Command*> siblings =
+      verb != nullptr ? CommandsOf(*verb) : std::vector<const Command*>{&command};
+  std::vector<std::string> inputs;
+  for (const Command* sibling : siblings) {
+    for (const Param* param : sibling->params) {
+      if (std::find(inputs.begin(), inputs.end(), param->name) == inputs.end()) {
+        inputs.emplace_back(param->name);
+      }
+    }
+  }
   FileColumns columns;
-  for (const std::string& name : header) {
+  for (std::size_t at = 0; at < file.header.size(); ++at) {
+    const std::string& name = file.header[at];
     const Param* param = FindParam(command, name);
     if (param == nullptr) {
-      if (!IsResultName(command, name)) {
-        throw UsageError(Joined({where, ": the column ", Quoted(name), " is no number of ",
-                                 command.verb, " (columns are named like the options)"}));
+      if (IsResultName(command, name)) {
+        columns.params.push_back(nullptr);
+        columns.names.push_back(name);
+        continue;
       }
+      if (std::any_of(siblings.begin(), siblings.end(),
+                      [&](const Command* other) { return FindParam(*other, name) != nullptr; })) {
+        throw UsageError(Joined({where, ": the column ", Quoted(name), " is no number of ",
+                                 command.verb, command.model.empty() ? "" : " ", command.model}));
+      }
+      CarryColumn(file, at, command.verb, inputs, columns.carried);
       columns.params.push_back(nullptr);
       columns.names.push_back(name);
       continue;
@@ -231,6 +252,7 @@ FileColumns ReadFileColumns(const Command& command, const std::vector<std::strin
 CaseSweep RowSweep(const Command& command, const FileColumns& columns, const CsvRow& row,
                    const CaseSweep& options) {
   CaseSweep sweep = options;
+  sweep.carried = columns.carried.FieldsOf(row);
   const std::string line = "line " + std::to_string(row.line) + ": ";
   for (std::size_t i = 0; i < columns.params.size() && i < row.cells.size(); ++i) {
     const Param* param = columns.params[i];
@@ -283,7 +305,10 @@ bool AnswerSweep(const Command& command, const CaseSweep& sweep, ResultWriter& o
   Case c;
   bool allAnswered = true;
   while (cases.Next(c)) {
-    out.BeginCase(InputFields(command, c));
+    Fields inputs = sweep.carried;
+    const Fields entered = InputFields(command, c);
+    inputs.insert(inputs.end(), entered.begin(), entered.end());
+    out.BeginCase(inputs);
     if (!sweep.problem.empty()) {
       out.Error(sweep.problem);
       return false;

@@ -22,6 +22,7 @@
 
 #include "cli/framework/command_table.h"
 #include "cli/io/csv_reader.h"
+#include "cli/io/input_file.h"
 #include "cli/io/number_list.h"
 
 namespace zx {
@@ -39,6 +40,8 @@ struct CaseSweep {
   // Why a row of an input file cannot be answered; empty when it can. Its
   // lists then hold what could be read of it, to be shown with the message.
   std::string problem;
+  // The cells of a row of an input file under the columns carried through.
+  Fields carried;
 };
 
 // The combinations of a sweep, first to last.
@@ -83,22 +86,27 @@ std::string CaseProblem(const Command& command, const ParamSet& given, bool dash
 // The columns of an input file as its header names them.
 struct FileColumns {
   // The param of each column; null for a column named like a result (or
-  // "error"), which is passed over so that an output file reads back.
+  // "error"), which is passed over so that an output file reads back, and
+  // for a column carried through.
   std::vector<const Param*> params;
   // Each column's name as the header writes it, for messages.
   std::vector<std::string> names;
   ParamSet given;
+  // The columns the command does not know, carried through to the output.
+  CarriedColumns carried;
 };
 
-// Throws UsageError for a header that names no number of the command, names
-// one twice, or names one the options give (fromOptions) too. Names match
-// without regard to case, with - and _ alike.
-FileColumns ReadFileColumns(const Command& command, const std::vector<std::string>& header,
-                            const ParamSet& fromOptions, std::string_view file);
+// Throws UsageError for a header that names a number of the command twice,
+// names one the options give (fromOptions) too, names a number of another
+// model of the verb only, or has a column one edit from a number of the
+// verb's models (a misspelling). Names match without regard to case, with - and _
+// alike. Any other column is carried through.
+FileColumns ReadFileColumns(const Command& command, const InputFile& file,
+                            const ParamSet& fromOptions);
 
 // The sweep of one row of an input file: the sweep of the options with the
-// row's cells added. A row that cannot be read or is refused carries its
-// problem, naming its line and column.
+// row's cells added, and its cells under the carried columns. A row that cannot be read or is
+// refused carries its problem, naming its line and column.
 CaseSweep RowSweep(const Command& command, const FileColumns& columns, const CsvRow& row,
                    const CaseSweep& options);
 
@@ -108,7 +116,8 @@ CaseSweep RowSweep(const Command& command, const FileColumns& columns, const Csv
 std::vector<Column> OutputColumns(const Command& command, const CaseSweep& options,
                                   const ParamSet& fileColumns);
 
-// Answers every case of the sweep in order, each failure on its own row.
+// Answers every case of the sweep in order, each failure on its own row; the
+// carried cells lead the inputs of every case.
 // Returns false when any case failed. A failed write throws OutputError.
 bool AnswerSweep(const Command& command, const CaseSweep& sweep, ResultWriter& out);
 

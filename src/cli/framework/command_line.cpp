@@ -1,11 +1,15 @@
 #include "cli/framework/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <sstream>
 
 #include "cli/framework/case_sweep.h"
 #include "cli/framework/command_table.h"
+#include "cli/framework/completion.h"
+#include "cli/framework/help_format.h"
 #include "cli/framework/load_options.h"
+#include "cli/framework/suggestion.h"
 #include "cli/io/csv_reader.h"
 #include "cli/io/input_file.h"
 #include "cli/io/output_forms.h"
@@ -106,6 +110,7 @@ class CaseVerbRunner : public VerbRunner {
     inputOption =
         sub.add_option("--input", input, "a csv file, one case per row (- for standard input)")
             ->type_name("FILE");
+    AddDelimiterOption(sub, delimiter);
     sub.footer(verb.footer);
   }
 
@@ -113,7 +118,7 @@ class CaseVerbRunner : public VerbRunner {
     const std::string verbName(verb.name);
     InputFile file;
     const bool fromFile = inputOption->count() > 0;
-    if (fromFile) OpenInput(file, input, in, &out);
+    if (fromFile) OpenInput(file, input, in, DelimiterNamed(delimiter), &out);
     const bool valueGiven = valueOption != nullptr && valueOption->count() > 0;
     std::string chosen = model;
     if (!verb.value.name.empty()) {
@@ -157,14 +162,19 @@ class CaseVerbRunner : public VerbRunner {
     const ParamSet fromOptions = GivenParams(*command, sweep);
     FileColumns columns;
     if (fromFile) {
-      columns = ReadFileColumns(*command, file.header, fromOptions, input);
+      columns = ReadFileColumns(*command, file, fromOptions);
     } else {
       const std::string problem = CaseProblem(*command, fromOptions, true);
       if (!problem.empty()) throw UsageError(problem);
     }
     sweep.fractional = fractional;
+    // The carried columns come first, as the file has them.
+    std::vector<Column> outputColumns = columns.carried.OutputColumns();
+    for (Column& column : OutputColumns(*command, sweep, columns.given)) {
+      outputColumns.push_back(std::move(column));
+    }
     const std::unique_ptr<ResultWriter> writer =
-        MakeResultWriter(format, command->text, OutputColumns(*command, sweep, columns.given), out);
+        MakeResultWriter(format, command->text, outputColumns, out);
     const bool allAnswered = fromFile ? AnswerRows(*command, file, columns, sweep, *writer)
                                       : AnswerSweep(*command, sweep, *writer);
     writer->Finish();
@@ -260,6 +270,7 @@ class CaseVerbRunner : public VerbRunner {
   CLI::Option* valueOption = nullptr;
   std::string format = "text";
   std::string input;
+  std::string delimiter;
   CLI::Option* inputOption = nullptr;
   bool classic = false;
   bool fractional = false;
@@ -284,13 +295,158 @@ std::string EmptyOption(int argc, const char* const* argv) {
   return {};
 }
 
+constexpr std::string_view kCompletion = "completion";
+
+// The parser of every command: a subcommand per verb of the table, built by
+// its runner, and the completion scripts.
+struct Parser {
+  Parser() {
+    app.formatter(std::make_shared<HelpFormatter>());
+    app.require_subcommand(1);
+    for (const Verb& entry : Verbs()) {
+      runners.push_back(entry.runner != nullptr ? entry.runner()
+                                                : std::make_unique<CaseVerbRunner>(entry));
+      subcommands.push_back(
+          app.add_subcommand(std::string(entry.name), std::string(entry.description)));
+      runners.back()->AddTo(*subcommands.back());
+    }
+    completion = app.add_subcommand(std::string(kCompletion),
+                                    "The program's shell completion script: the commands, their "
+                                    "options and choices.\nIn bash: source <(zephrolantimax "
+                                    "completion bash)");
+    completion->add_option("shell", shell, "the shell")
+        ->required()
+        ->check(CLI::IsMember(CompletionShells()))
+        ->type_name("SHELL");
+  }
+
+  CLI::App app{"Telephone-traffic engineering calculator", std::string(kProgram)};
+  std::vector<std::unique_ptr<VerbRunner>> runners;
+  std::vector<CLI::App*> subcommands;
+  CLI::App* completion = nullptr;
+  std::string shell;
+};
+
+// The choices of an option or positional, when a validator names them: the
+// set that CLI11 shows in braces after its type ("MODEL:{erlang-b,poisson}").
+std::vector<std::string> ChoicesOf(const CLI::Option& option) {
+  const std::string type = option.get_type_name();
+  const std::size_t open = type.find(":{");
+  const std::size_t close = type.find('}', open);
+  std::vector<std::string> choices;
+  if (open == std::string::npos || close == std::string::npos) return choices;
+  std::string_view set = std::string_view(type).substr(open + 2, close - open - 2);
+  while (!set.empty()) {
+    const std::size_t comma = set.find(',');
+    choices.emplace_back(set.substr(0, comma));
+    if (comma == std::string_view::npos) break;
+    set.remove_prefix(comma + 1);
+  }
+  return choices;
+}
+
+CompletedCommand Completed(const CLI::App& app) {
+  CompletedCommand command{app.get_name(), app.get_description(), {}, {}, {}};
+  for (const CLI::Option* option : app.get_options()) {
+    if (option->get_positional()) {
+      const std::vector<std::string> choices = ChoicesOf(*option);
+      command.choices.insert(command.choices.end(), choices.begin(), choices.end());
+      continue;
+    }
+    CompletedOption completed;
+    for (const std::string& name : option->get_snames()) completed.names.push_back("-" + name);
+    for (const std::string& name : option->get_lnames()) completed.names.push_back("--" + name);
+    completed.help = option->get_description();
+    completed.takesValue = option->get_expected_max() > 0;
+    completed.file = option->get_type_name().starts_with("FILE");
+    completed.choices = ChoicesOf(*option);
+    command.options.push_back(std::move(completed));
+  }
+  for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; })) {
+    command.subcommands.push_back(Completed(*sub));
+  }
+  return command;
+}
+
+// The subcommand that was being parsed when an argument was refused: the
+// last one of the chain of parsed subcommands.
+const CLI::App& DeepestParsed(const CLI::App& app) {
+  const CLI::App* at = &app;
+  for (;;) {
+    const std::vector<const CLI::App*> parsed =
+        at->get_subcommands([](const CLI::App* sub) { return sub->parsed(); });
+    if (parsed.empty()) return *at;
+    at = parsed.front();
+  }
+}
+
+// "unknown option '--erlang'; did you mean '--erlangs'?" for the first
+// argument that looks like an option and that the command does not take;
+// empty when the arguments not taken are no options.
+std::string UnknownOption(const CLI::App& command) {
+  for (const std::string& arg : command.remaining()) {
+    if (arg.size() < 2 || arg[0] != '-' || (arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.') {
+      continue;
+    }
+    const std::string given = arg.substr(0, arg.find('='));
+    std::vector<std::string> names;
+    for (const CLI::Option* option : command.get_options()) {
+      for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
+      for (const std::string& name : option->get_snames()) names.push_back("-" + name);
+    }
+    const std::string nearest = NearestName(given, names, SuggestionReach(given));
+    std::string message = "unknown option " + Quoted(given);
+    if (!nearest.empty()) message += "; did you mean " + Quoted(nearest) + "?";
+    return message;
+  }
+  return {};
+}
+
+// A value a validator refused, "--format: jsn not in {text,csv,json}", with
+// the choice it most likely meant; other messages as they are.
+std::string WithMeantChoice(const std::string& message) {
+  const std::size_t colon = message.find(": ");
+  const std::size_t notIn = message.find(" not in {", colon);
+  if (colon == std::string::npos || notIn == std::string::npos || message.back() != '}') {
+    return message;
+  }
+  const std::string given = message.substr(colon + 2, notIn - colon - 2);
+  std::vector<std::string> choices;
+  std::string_view set = std::string_view(message).substr(notIn + 9);
+  set.remove_suffix(1);
+  while (!set.empty()) {
+    const std::size_t comma = set.find(',');
+    choices.emplace_back(set.substr(0, comma));
+    if (comma == std::string_view::npos) break;
+    set.remove_prefix(comma + 1);
+  }
+  const std::string nearest = NearestName(given, choices, SuggestionReach(given));
+  return nearest.empty() ? message : message + "; did you mean " + Quoted(nearest) + "?";
+}
+
 }  // namespace
 
-bool IsCommandName(std::string_view word) { return FindVerb(word) != nullptr; }
+bool IsCommandName(std::string_view word) {
+  return FindVerb(word) != nullptr || word == kCompletion;
+}
+
+std::vector<std::string> CommandNames() {
+  std::vector<std::string> names;
+  for (const Verb& verb : Verbs()) names.emplace_back(verb.name);
+  names.emplace_back(kCompletion);
+  return names;
+}
 
 std::string CommandSummary() {
   std::string summary(kSummaryHead);
   for (const Verb& verb : Verbs()) summary += verb.summary;
+  std::string shells;
+  for (const std::string& shell : CompletionShells()) shells += (shells.empty() ? "" : "|") + shell;
+  std::string usage = Joined({"  ", kCompletion, " ", shells});
+  // In the column of the verbs' summaries.
+  constexpr std::size_t kSummaryColumn = 45;
+  usage.resize(std::max(kSummaryColumn, usage.size() + 2), ' ');
+  summary += usage + "the shell completion script\n";
   summary = Joined({summary, ModelLines(), kSummaryFoot, "--format "});
   const std::vector<std::string> formats = OutputFormatNames(Answers::kCases);
   for (std::size_t i = 0; i < formats.size(); ++i) {
@@ -301,26 +457,28 @@ std::string CommandSummary() {
   return summary + std::string(kSummaryEnd);
 }
 
+CompletedCommand CommandTree() {
+  const Parser parser;
+  CompletedCommand program = Completed(parser.app);
+  // The program's own options, which RunProgramArguments takes.
+  program.options = {
+      {{"-h", "--help"}, "the program's help and its commands", false, false, {}},
+      {{"-V", "--version"}, "the program's version", false, false, {}},
+  };
+  return program;
+}
+
 int RunCommandLine(int argc, const char* const* argv, OutputSink& out, std::ostream& err,
                    std::istream& in) {
   const std::string verb = argc > 1 ? argv[1] : "";
-  CLI::App app("Telephone-traffic engineering calculator", std::string(kProgram));
-  app.require_subcommand(1);
-  std::vector<std::unique_ptr<VerbRunner>> runners;
-  std::vector<CLI::App*> subcommands;
-  for (const Verb& entry : Verbs()) {
-    runners.push_back(entry.runner != nullptr ? entry.runner()
-                                              : std::make_unique<CaseVerbRunner>(entry));
-    subcommands.push_back(
-        app.add_subcommand(std::string(entry.name), std::string(entry.description)));
-    runners.back()->AddTo(*subcommands.back());
-  }
   if (const std::string empty = EmptyOption(argc, argv); !empty.empty()) {
     UsageMessage(err, verb,
                  Joined({empty.substr(0, empty.size() - 1), ": ", Quoted(empty),
                          " gives no value; write a value after the ="}));
     return 2;
   }
+  Parser parser;
+  CLI::App& app = parser.app;
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -330,13 +488,23 @@ int RunCommandLine(int argc, const char* const* argv, OutputSink& out, std::ostr
       out.Write(help.str());
       return status;
     }
-    UsageMessage(err, verb, e.what());
+    // A refused choice (a model the verb does not take) says more than the
+    // options that model's own verb would have taken.
+    const std::string refused = e.what();
+    const std::string unknown = refused.find(" not in {") != std::string::npos
+                                    ? std::string()
+                                    : UnknownOption(DeepestParsed(app));
+    UsageMessage(err, verb, unknown.empty() ? WithMeantChoice(refused) : unknown);
     return 2;
   }
+  if (parser.completion->parsed()) {
+    out.Write(CompletionScript(CommandTree(), parser.shell));
+    return 0;
+  }
   std::size_t chosen = 0;
-  while (subcommands[chosen] != app.get_subcommands().front()) ++chosen;
+  while (parser.subcommands[chosen] != app.get_subcommands().front()) ++chosen;
   try {
-    return runners[chosen]->Run(out, in);
+    return parser.runners[chosen]->Run(out, in);
   } catch (const UsageError& e) {
     UsageMessage(err, verb, e.what());
     return 2;

@@ -7,6 +7,7 @@
 //   zephrolantimax delay LOAD --t LIST
 //   zephrolantimax reverse MODEL --gos LIST --circuits LIST
 //   zephrolantimax convert VALUE minutes|erlangs|ccs|seconds
+//   zephrolantimax completion bash|zsh|fish
 // with --format (output_forms.h) and --input FILE.csv. The answers
 // come from the engine at any load, or with --classic from the screens' own
 // walks and searches. The commands, their options and their help are the
@@ -16,13 +17,22 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "cli/framework/completion.h"
 #include "console/output_sink.h"
 
 namespace zx {
 
 // Whether a first argument names a command.
 bool IsCommandName(std::string_view word);
+
+// The names of the commands, for a suggestion when a word names none.
+std::vector<std::string> CommandNames();
+
+// The commands, their options and their choices as the parser takes them,
+// for the shell completions.
+CompletedCommand CommandTree();
 
 // The commands in brief, for the program's --help.
 std::string CommandSummary();

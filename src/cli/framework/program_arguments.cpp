@@ -3,6 +3,8 @@
 #include <new>
 
 #include "cli/framework/command_line.h"
+#include "cli/framework/help_format.h"
+#include "cli/framework/suggestion.h"
 #include "text/escaped_text.h"
 #include "version.h"
 
@@ -12,25 +14,32 @@ namespace {
 
 constexpr std::string_view kProgram = "zephrolantimax";
 
-// --help and --version, alone; 2 for anything else.
+// --help (-h) and --version (-V), alone; 2 for anything else, with the
+// command or option the word most likely meant.
 int ProgramOption(int argc, const char* const* argv, std::string_view usage, OutputSink& out,
                   std::ostream& err) {
   const std::string_view first = argv[1];
-  if (first == "--help" || first == "--version") {
+  const bool help = first == "--help" || first == "-h";
+  if (help || first == "--version" || first == "-V") {
     if (argc > 2) {
       err << kProgram << ": " << first << " takes no argument: unexpected " << Quoted(argv[2])
           << " (try --help)\n";
       return 2;
     }
-    if (first == "--help") {
-      out.Write(usage);
-      out.Write(CommandSummary());
+    if (help) {
+      out.Write(FittedLines(std::string(usage) + CommandSummary()));
     } else {
       out.Write(std::string(kProgram) + " " + kVersion + "\n");
     }
     return 0;
   }
-  err << kProgram << ": unknown argument " << Quoted(first) << " (try --help)\n";
+  const bool option = first.starts_with("-");
+  const std::vector<std::string> names =
+      option ? std::vector<std::string>{"--help", "-h", "--version", "-V"} : CommandNames();
+  const std::string nearest = NearestName(first, names, SuggestionReach(first));
+  err << kProgram << ": unknown " << (option ? "option " : "command ") << Quoted(first);
+  if (!nearest.empty()) err << "; did you mean " << Quoted(nearest) << "?";
+  err << " (try --help)\n";
   return 2;
 }
 

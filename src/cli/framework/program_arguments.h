@@ -1,6 +1,6 @@
 #pragma once
 
-// The program run with arguments: --help, --version, or a command and its
+// The program run with arguments: --help (-h), --version (-V), or a command and its
 // arguments (command_line.h). Every write to the output is checked, its
 // closing included. When the reader of a pipe has gone the program stops at
 // once without a message: SIGPIPE ends it, or when SIGPIPE is ignored the

@@ -134,8 +134,8 @@ TEST(UsageErrors, NameTheOptionAndExitWithTwo) {
   }
 }
 
-// Arguments that name no command: --help and --version alone, or the stray
-// argument named.
+// Arguments that name no command: --help (-h) and --version (-V) alone, or
+// the stray argument named, with the command or option it most likely meant.
 TEST(UsageErrors, ProgramArgumentsOutsideTheCommands) {
   struct Case {
     std::vector<std::string> args;
@@ -153,11 +153,32 @@ TEST(UsageErrors, ProgramArgumentsOutsideTheCommands) {
        2,
        "",
        "zephrolantimax: --version takes no argument: unexpected '--help' (try --help)\n"},
-      {{"extra", "--help"}, 2, "", "zephrolantimax: unknown argument 'extra' (try --help)\n"},
+      {{"-h"}, 0, std::string(testing::kTestUsage) + "Commands", ""},
+      {{"-V"}, 0, "zephrolantimax ", ""},
+      {{"-V", "x"}, 2, "", "zephrolantimax: -V takes no argument: unexpected 'x' (try --help)\n"},
+      {{"extra", "--help"}, 2, "", "zephrolantimax: unknown command 'extra' (try --help)\n"},
+      // A word one or two edits from a command or option names it.
+      {{"sise"},
+       2,
+       "",
+       "zephrolantimax: unknown command 'sise'; did you mean 'size'? (try --help)\n"},
+      {{"stafff", "--calls", "5"},
+       2,
+       "",
+       "zephrolantimax: unknown command 'stafff'; did you mean 'staff'? (try --help)\n"},
+      {{"completoin", "bash"},
+       2,
+       "",
+       "zephrolantimax: unknown command 'completoin'; did you mean 'completion'? (try --help)\n"},
+      {{"--versoin"},
+       2,
+       "",
+       "zephrolantimax: unknown option '--versoin'; did you mean '--version'? (try --help)\n"},
+      {{"--bogus"}, 2, "", "zephrolantimax: unknown option '--bogus' (try --help)\n"},
       {{"\x1B]0;title\x07"},
        2,
        "",
-       "zephrolantimax: unknown argument '\\x1B]0;title\\x07' (try --help)\n"},
+       "zephrolantimax: unknown command '\\x1B]0;title\\x07' (try --help)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0]);
@@ -168,6 +189,96 @@ TEST(UsageErrors, ProgramArgumentsOutsideTheCommands) {
       EXPECT_EQ(run.out, "");
     }
     EXPECT_EQ(run.err, c.err);
+  }
+}
+
+// An option the command does not take is named, with the option it most
+// likely meant.
+TEST(UsageErrors, UnknownOptionsGetASuggestion) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;  // the first line of the error
+  } cases[] = {
+      {{"size", "erlang-b", "--erlang", "5", "--gos", "0.01"},
+       "zephrolantimax size: unknown option '--erlang'; did you mean '--erlangs'?"},
+      {{"size", "erlang-b", "--erlangs", "5", "--gos=0.01", "--fractionl"},
+       "zephrolantimax size: unknown option '--fractionl'; did you mean '--fractional'?"},
+      {{"blocking", "poisson", "--erlangs", "5", "--circuit", "7"},
+       "zephrolantimax blocking: unknown option '--circuit'; did you mean '--circuits'?"},
+      {{"staff", "--calls", "300", "--ath", "240"},
+       "zephrolantimax staff: unknown option '--ath'; did you mean '--aht'?"},
+      {{"plot", "blocking", "erlang-b", "--erlangs", "5", "--circuits", "1:9", "--gosx", "0.1"},
+       "zephrolantimax plot: unknown option '--gosx'; did you mean '--gos'?"},
+      {{"size", "erlang-b", "--erlangs", "5", "--gos", "0.01", "--bogus", "3"},
+       "zephrolantimax size: unknown option '--bogus'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[2]);
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.message);
+  }
+}
+
+// A choice one or two letters off (a model, a format, a delimiter) is named
+// with the choices, and the one most likely meant.
+TEST(UsageErrors, ChoicesOffByALetterGetASuggestion) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string start;  // of the message, before the choices
+    std::string end;    // after them
+  } cases[] = {
+      {{"size", "erlang-bb", "--erlangs", "5", "--gos", "0.01"},
+       "zephrolantimax size: model: erlang-bb not in {erlang-b,",
+       "}; did you mean 'erlang-b'?"},
+      {{"blocking", "poisson", "--erlangs", "5", "--circuits", "7", "--format", "cvs"},
+       "zephrolantimax blocking: --format: cvs not in {text,csv,",
+       "}; did you mean 'csv'?"},
+      {{"staff", "--input", "-", "--delimiter", "semicolom"},
+       "zephrolantimax staff: --delimiter: semicolom not in {",
+       "}; did you mean 'semicolon'?"},
+      {{"plot", "blocking", "poison", "--erlangs", "5", "--circuits", "1:9", "--gos", "0.1"},
+       "zephrolantimax plot: model: poison not in {",
+       "}; did you mean 'poisson'?"},
+      {{"size", "bogus", "--erlangs", "5", "--gos", "0.01"},
+       "zephrolantimax size: model: bogus not in {",
+       "}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[1]);
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.status, 2);
+    const std::string first = run.err.substr(0, run.err.find('\n'));
+    EXPECT_EQ(first.rfind(c.start, 0), 0u) << first;
+    ASSERT_GE(first.size(), c.end.size());
+    EXPECT_EQ(first.substr(first.size() - c.end.size()), c.end) << first;
+  }
+}
+
+// What a user types for help: every line of it fits a terminal of 80 columns.
+TEST(UsageErrors, EveryHelpLineFitsEightyColumns) {
+  const std::vector<std::vector<std::string>> helps = {
+      {"--help"},
+      {"size", "--help"},
+      {"blocking", "--help"},
+      {"table", "--help"},
+      {"delay", "--help"},
+      {"reverse", "--help"},
+      {"staff", "--help"},
+      {"convert", "--help"},
+      {"plot", "--help"},
+      {"plot", "blocking", "--help"},
+      {"plot", "capacity", "--help"},
+      {"plot", "service-level", "--help"},
+      {"completion", "--help"},
+  };
+  for (const std::vector<std::string>& args : helps) {
+    SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_GT(run.Lines().size(), 3u);
+    for (const std::string& line : run.Lines()) EXPECT_LE(line.size(), 80u) << line;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "cli/io/csv_reader.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -26,15 +27,13 @@ bool AllEmpty(const std::vector<std::string>& cells) {
 }  // namespace
 
 int CsvReader::Get() {
-  if (pending.empty()) return in.sbumpc();
-  const auto c = static_cast<unsigned char>(pending.front());
-  pending.erase(0, 1);
-  return c;
+  if (pendingAt == pending.size()) return in.sbumpc();
+  return static_cast<unsigned char>(pending[pendingAt++]);
 }
 
 int CsvReader::Peek() {
-  if (pending.empty()) return in.sgetc();
-  return static_cast<unsigned char>(pending.front());
+  if (pendingAt == pending.size()) return in.sgetc();
+  return static_cast<unsigned char>(pending[pendingAt]);
 }
 
 // One more byte of the row; refused beyond the longest row.
@@ -43,6 +42,38 @@ void CsvReader::Counted(CsvRow& row, std::size_t& size) {
   ended = true;
   throw std::invalid_argument("line " + std::to_string(row.line) + ": the row is longer than " +
                               std::to_string(kLongestRow) + " bytes");
+}
+
+// Reads the header row ahead, as far as its end or the longest row, and
+// takes the delimiter it uses most outside quotes; a tie goes to the comma,
+// then the semicolon.
+void CsvReader::FindDelimiter() {
+  bool quoted = false;
+  bool rowStarted = false;  // an empty line before the header is no header
+  std::size_t commas = 0;
+  std::size_t semicolons = 0;
+  std::size_t tabs = 0;
+  for (std::size_t i = 0; i < pending.size() || pending.size() <= kLongestRow; ++i) {
+    if (i == pending.size()) {
+      const int c = in.sbumpc();
+      if (c == kEnd) break;
+      pending += static_cast<char>(c);
+    }
+    const char c = pending[i];
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (!quoted && c == '\n') {
+      if (rowStarted) break;
+    } else if (!quoted && c != '\r' && c != ' ') {
+      rowStarted = true;
+      commas += c == ',' ? 1 : 0;
+      semicolons += c == ';' ? 1 : 0;
+      tabs += c == '\t' ? 1 : 0;
+    }
+  }
+  delimiter = ',';
+  if (semicolons > commas) delimiter = ';';
+  if (tabs > std::max(commas, semicolons)) delimiter = '\t';
 }
 
 bool CsvReader::Next(CsvRow& row) {
@@ -54,6 +85,7 @@ bool CsvReader::Next(CsvRow& row) {
       pending += static_cast<char>(in.sbumpc());
     }
     if (pending == kByteOrderMark) pending.clear();
+    if (delimiter == kFoundDelimiter) FindDelimiter();
   }
   std::string cell;
   bool quoted = false;  // the cell so far was quoted: keep its blanks
@@ -95,11 +127,11 @@ bool CsvReader::Next(CsvRow& row) {
           cell += static_cast<char>(q);
         }
         // Blanks after the closing quote are dropped.
-        while (Peek() == ' ' || Peek() == '\t') {
+        while (Peek() == ' ' || (Peek() == '\t' && delimiter != '\t')) {
           Get();
           Counted(row, size);
         }
-      } else if (c == ',') {
+      } else if (c == delimiter) {
         endCell();
       } else if (c == '\n') {
         ++line;

@@ -17,8 +17,8 @@ struct Read {
   std::string error;  // what ended the reading, if not the end
 };
 
-Read ReadAll(std::streambuf& text) {
-  CsvReader reader(text);
+Read ReadAll(std::streambuf& text, char delimiter = kFoundDelimiter) {
+  CsvReader reader(text, delimiter);
   Read read;
   CsvRow row;
   try {
@@ -29,9 +29,9 @@ Read ReadAll(std::streambuf& text) {
   return read;
 }
 
-Read ReadAll(const std::string& text) {
+Read ReadAll(const std::string& text, char delimiter = kFoundDelimiter) {
   std::stringbuf buffer(text);
-  return ReadAll(buffer);
+  return ReadAll(buffer, delimiter);
 }
 
 TEST(CsvReader, RowsAndTheirLines) {
@@ -95,6 +95,58 @@ TEST(CsvReader, RowsAndTheirLines) {
   }
 }
 
+// The delimiter: the one the header row uses most outside quotes, or the one
+// given; the others are text.
+TEST(CsvReader, DelimiterOfTheHeaderRowOrGiven) {
+  struct Case {
+    std::string name;
+    std::string text;
+    char delimiter;
+    std::vector<CsvRow> rows;
+    char found;
+  } cases[] = {
+      {"commas", "a,b\n1;2,3\n", kFoundDelimiter, {{1, {"a", "b"}}, {2, {"1;2", "3"}}}, ','},
+      {"semicolons", "a;b\n1,5;3\n", kFoundDelimiter, {{1, {"a", "b"}}, {2, {"1,5", "3"}}}, ';'},
+      {"tabs", "a\tb\n1 2\t3\n", kFoundDelimiter, {{1, {"a", "b"}}, {2, {"1 2", "3"}}}, '\t'},
+      {"the most used",
+       "a;b;c,d\n1;2;3,4\n",
+       kFoundDelimiter,
+       {{1, {"a", "b", "c,d"}}, {2, {"1", "2", "3,4"}}},
+       ';'},
+      {"a tie goes to the comma", "a;b,c\n", kFoundDelimiter, {{1, {"a;b", "c"}}}, ','},
+      {"none: a comma", "a\n1\n", kFoundDelimiter, {{1, {"a"}}, {2, {"1"}}}, ','},
+      {"quoted delimiters do not count",
+       "\"a;b;c\",d\n",
+       kFoundDelimiter,
+       {{1, {"a;b;c", "d"}}},
+       ','},
+      {"a quoted line end stays in the header",
+       "\"a\n;;\",b\n",
+       kFoundDelimiter,
+       {{1, {"a\n;;", "b"}}},
+       ','},
+      {"empty lines before the header", "\n\r\na;b\n", kFoundDelimiter, {{3, {"a", "b"}}}, ';'},
+      {"after a byte order mark",
+       "\xEF\xBB\xBF"
+       "a;b\n",
+       kFoundDelimiter,
+       {{1, {"a", "b"}}},
+       ';'},
+      {"given", "a;b,c\n", ';', {{1, {"a", "b,c"}}}, ';'},
+      {"given tab: blanks around a cell still go", " a \t b\n", '\t', {{1, {"a", "b"}}}, '\t'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::stringbuf buffer(c.text);
+    CsvReader reader(buffer, c.delimiter);
+    std::vector<CsvRow> rows;
+    CsvRow row;
+    while (reader.Next(row)) rows.push_back(row);
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(reader.Delimiter(), c.found);
+  }
+}
+
 // Text without end: a zero byte after another, as /dev/zero gives.
 class EndlessZeros : public std::streambuf {
  protected:
@@ -119,6 +171,9 @@ TEST(CsvReader, ARowTooLongEndsTheReading) {
       {"one byte more", "a\n" + longest + "x\n1\n", 1,
        "line 2: the row is longer than 65536 bytes"},
       {"in quotes", "a\n\"" + longest + "\"\n", 1, "line 2: the row is longer than 65536 bytes"},
+      // The header row is read ahead for its delimiter: as far as its limit.
+      {"the longest header", longest + "\n1\n", 2, ""},
+      {"a header too long", longest + "xx\n1\n", 0, "line 1: the row is longer than 65536 bytes"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

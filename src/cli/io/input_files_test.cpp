@@ -1,7 +1,7 @@
 // Input files: one case per row, a bad row answered in its place, options
 // that join every row, output that reads back, headers matched loosely,
-// standard input, headers that name no number, rows that cannot be read and
-// bytes that could drive a terminal.
+// standard input, columns carried through, the delimiter, misspelt headers,
+// rows that cannot be read and bytes that could drive a terminal.
 
 #include <gtest/gtest.h>
 
@@ -124,13 +124,146 @@ TEST_F(InputFileTest, HeadersMatchWithoutCaseAndWithDashOrUnderscore) {
             (std::vector<std::string>{"minutes,erlangs,ccs,seconds,error", "60,1,36,3600,"}));
 }
 
+// Columns a command does not know, as a workforce export has them (date,
+// queue, skill), are carried through unchanged on every row of every command
+// that reads files: first, in their file order, in csv and json alike; and
+// an output that reads back as its cases reads back with them.
+TEST_F(InputFileTest, UnknownColumnsAreCarriedThroughFirst) {
+  const std::string head = "date,queue,skill,";
+  const std::string rows[] = {"2027-01-04,sales,\"en, fr\",", "2027-01-05,support,de,"};
+  const std::string json[] = {R"({"date":"2027-01-04","queue":"sales","skill":"en, fr",)",
+                              R"({"date":"2027-01-05","queue":"support","skill":"de",)"};
+  struct Case {
+    std::vector<std::string> command;
+    std::string inputs;  // the command's own columns
+    std::string cells;   // and their cells, the same on both rows
+    bool readsBack;      // its csv is its cases again
+  } cases[] = {
+      {{"size", "erlang-b"}, "erlangs,gos", "5,0.01", true},
+      {{"size", "erlang-c"}, "erlangs,t,target", "40,0.08,0.2", true},
+      {{"blocking", "poisson"}, "erlangs,circuits", "5,8", true},
+      {{"reverse", "engset"}, "sources,gos,circuits", "20,0.01,10", true},
+      {{"table", "erlang-b"}, "erlangs,gos", "5,0.01", false},
+      {{"table", "poisson"}, "gos,circuits", "0.01,10", false},
+      {{"delay"}, "erlangs,t", "2,0.1", false},
+      {{"delay"}, "n,erlangs,t", "7,2,0.1", false},  // n is no misspelt t
+      {{"convert"}, "minutes", "60", false},
+      {{"staff"}, "start,calls,aht,sl", "09:00,300,240,80/20", true},
+      {{"staff"}, "calls,aht,agents", "300,240,46", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command.front() + " " + c.inputs);
+    const std::string file =
+        head + c.inputs + "\n" + rows[0] + c.cells + "\n" + rows[1] + c.cells + "\n";
+    std::vector<std::string> args = c.command;
+    args.insert(args.end(), {"--input", File(file), "--format", "csv"});
+    const CliRun csv = RunCli(args);
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const std::vector<std::string> lines = csv.Lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0].rfind(head, 0), 0u) << lines[0];
+    // Every answer of the first row, then every one of the second.
+    std::size_t first = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      const bool ofFirst = lines[i].rfind(rows[0], 0) == 0;
+      EXPECT_TRUE(ofFirst || lines[i].rfind(rows[1], 0) == 0) << lines[i];
+      if (ofFirst) {
+        EXPECT_EQ(first++, i - 1) << lines[i];
+      }
+    }
+    EXPECT_GT(first, 0u);
+    EXPECT_LT(first, lines.size() - 1);
+
+    args.back() = "jsonl";
+    const CliRun objects = RunCli(args);
+    ASSERT_EQ(objects.status, 0) << objects.err;
+    ASSERT_EQ(objects.Lines().size(), lines.size() - 1);
+    EXPECT_EQ(objects.Lines().front().rfind(json[0], 0), 0u) << objects.Lines().front();
+    EXPECT_EQ(objects.Lines().back().rfind(json[1], 0), 0u) << objects.Lines().back();
+
+    if (c.readsBack) {
+      std::vector<std::string> again = c.command;
+      again.insert(again.end(), {"--input", File(csv.out), "--format", "csv"});
+      const CliRun back = RunCli(again);
+      EXPECT_EQ(back.status, 0) << back.err;
+      // The same cases (staff evaluates the agents it found), carried alike.
+      ASSERT_EQ(back.Lines().size(), lines.size());
+      EXPECT_EQ(back.Lines()[0].rfind(head, 0), 0u) << back.Lines()[0];
+      for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string& carried = rows[i <= first ? 0 : 1];
+        EXPECT_EQ(back.Lines()[i].rfind(carried, 0), 0u) << back.Lines()[i];
+      }
+      if (c.command.front() != "staff") {
+        EXPECT_EQ(back.out, csv.out);
+      }
+    }
+  }
+}
+
+// The delimiter is the header row's: a comma, a semicolon (as spreadsheets
+// write where the comma is the decimal mark) or a tab; --delimiter forces it.
+// A decimal comma is still no number.
+TEST_F(InputFileTest, DelimiterIsReadFromTheHeaderRow) {
+  const std::string answers = "date,erlangs,gos,load,circuits,carried_load,blocking,error";
+  struct Case {
+    std::string text;
+    std::vector<std::string> extra;
+    int status;
+    std::string second;  // the second line of the csv output
+  } cases[] = {
+      {"date,erlangs,gos\nmon,5,0.01\n", {}, 0, "mon,5,0.01,5,11,"},
+      {"date;erlangs;gos\nmon;5;0.01\n", {}, 0, "mon,5,0.01,5,11,"},
+      {"date\terlangs\tgos\nmon\t5\t0.01\n", {}, 0, "mon,5,0.01,5,11,"},
+      {"\xEF\xBB\xBF\n\ndate;erlangs;gos\r\nmon;5;0.01\r\n", {}, 0, "mon,5,0.01,5,11,"},
+      // A quoted delimiter is no delimiter; the most used one is.
+      {"\"date,day\";erlangs;gos\n\"mon,1\";5;0.01\n", {}, 0, ""},
+      {"date;erlangs;gos\nmon;5;0.01\n", {"--delimiter", "semicolon"}, 0, "mon,5,0.01,5,11,"},
+      // Forced: the columns are 'date,erlangs' (carried) and gos, and no row has a load.
+      {"date,erlangs;gos\nmon,5;0.01\n", {"--delimiter", "semicolon"}, 1, ""},
+      {"date;erlangs;gos\nmon;5;0,01\n",
+       {},
+       1,
+       "mon,5,,,,,,\"line 2: gos: one number per row, not '0,01'\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<std::string> args = {"size",       "erlang-b", "--input",
+                                     File(c.text), "--format", "csv"};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    if (c.second.empty()) continue;
+    ASSERT_EQ(run.Lines().size(), 2u) << run.out;
+    EXPECT_EQ(run.Lines()[0], answers);
+    EXPECT_EQ(run.Lines()[1].rfind(c.second, 0), 0u) << run.Lines()[1];
+  }
+  const CliRun quoted =
+      RunCli({"size", "erlang-b", "--input", File("\"date,day\";erlangs;gos\n\"mon,1\";5;0.01\n"),
+              "--format", "csv"});
+  ASSERT_EQ(quoted.Lines().size(), 2u) << quoted.err;
+  EXPECT_EQ(quoted.Lines()[1].rfind("\"mon,1\",5,0.01,", 0), 0u) << quoted.Lines()[1];
+}
+
 TEST_F(InputFileTest, HeaderThatIsNoCommandsIsAUsageError) {
   struct Case {
     std::string text;
     std::vector<std::string> extra;
     std::string names;  // in the message
   } cases[] = {
-      {"erlangs,gos,colour\n1,0.1,red\n", {}, "'colour'"},
+      // One edit from an input: a misspelling, with the name meant.
+      {"erlang,gos\n1,0.1\n",
+       {},
+       "the column 'erlang' is no input of size; did you mean 'erlangs'?"},
+      {"erlangs,gos_\n1,0.1\n", {}, "the column 'gos_' is no input of size; did you mean 'gos'?"},
+      {"Erlangs,Gas\n1,0.1\n", {}, "the column 'Gas' is no input of size; did you mean 'gos'?"},
+      {"erlangs,gos,source\n1,0.1,5\n",
+       {},
+       "'source' is no input of size; did you mean 'sources'?"},
+      // An input of another model of the command.
+      {"erlangs,gos,sources\n1,0.1,5\n", {}, "the column 'sources' is no number of size erlang-b"},
+      // A name a csv header or a json member cannot hold as it is.
+      {"erlangs,gos,\"a\"\"b\"\n1,0.1,x\n", {}, "'a\"b' cannot be carried through"},
+      {"erlangs,gos,\n1,0.1,x\n", {}, "'' cannot be carried through"},
       {"erlangs,gos,gos\n1,0.1,0.2\n", {}, "'gos' comes twice"},
       {"erlangs,gos\n1,0.1\n", {"--gos", "0.2"}, "'gos' is a column and an option"},
       {"erlangs,\"gos\n1,0.1\n", {}, "not closed"},
@@ -226,7 +359,7 @@ TEST_F(InputFileTest, CellsThatCouldDriveATerminalAreShownEscaped) {
                                 File("gos,\x7F"
                                      "ELF\x02\x01\0\n1\n"s)});
   EXPECT_EQ(header.status, 2);
-  EXPECT_NE(header.err.find(": the column '\\x7FELF\\x02\\x01\\x00' is no number of size"),
+  EXPECT_NE(header.err.find(": the column '\\x7FELF\\x02\\x01\\x00' cannot be carried through"),
             std::string::npos)
       << header.err;
 }

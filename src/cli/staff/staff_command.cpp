@@ -50,6 +50,8 @@ struct Dimension {
 struct StaffSweep {
   std::vector<Dimension> dimensions;
   std::optional<std::string> label;
+  // The row's cells under the columns carried through.
+  Fields carried;
   // Why a row of an input file cannot be answered; empty when it can.
   std::string problem;
 
@@ -145,18 +147,23 @@ std::string AddGiven(StaffSweep& sweep, const StaffInput& input, const Rule* rul
 }
 
 // The input of each column of a header; nothing for a result's column,
-// passed over. Throws UsageError for a column that names no input, names one
-// twice or one an option gives too, and for a column asa where it would be
+// passed over, and for a column carried through (into carried). Throws
+// UsageError for a column one edit from an input (a misspelling), one that
+// names an input twice or one an option gives too, and for a column asa where it would be
 // taken for a target: asa is the ASA a row achieves, passed over in an
 // output read back (which has load beside it), and the target's column is
 // max_asa.
 std::vector<std::optional<Id>> FileColumns(const InputFile& file,
-                                           const std::array<bool, kStaffInputCount>& options) {
+                                           const std::array<bool, kStaffInputCount>& options,
+                                           CarriedColumns& carried) {
   const bool output = std::any_of(file.header.begin(), file.header.end(),
                                   [](const std::string& name) { return SameName(name, "load"); });
   std::vector<std::optional<Id>> columns;
   std::array<bool, kStaffInputCount> seen{};
-  for (const std::string& name : file.header) {
+  std::vector<std::string> inputs;
+  for (const StaffInput& input : StaffInputs()) inputs.emplace_back(input.column);
+  for (std::size_t at = 0; at < file.header.size(); ++at) {
+    const std::string& name = file.header[at];
     const std::optional<Id> id = StaffInputNamed(name);
     if (!id) {
       if (SameName(name, "asa") && !output) {
@@ -166,10 +173,7 @@ std::vector<std::optional<Id>> FileColumns(const InputFile& file,
       }
       if (std::none_of(kResultNames.begin(), kResultNames.end(),
                        [&](std::string_view result) { return SameName(name, result); })) {
-        throw UsageError(Joined(
-            {file.where, ": the column ", Quoted(name),
-             " is no input of staff (start, calls, erlangs, interval, aht, sl, max_asa, "
-             "max_occupancy_percent, max_abandon_percent, shrinkage_percent, patience, agents)"}));
+        CarryColumn(file, at, "staff", inputs, carried);
       }
       columns.emplace_back();
       continue;
@@ -210,6 +214,7 @@ class StaffRunner : public VerbRunner {
                                  "a csv file of intervals, one case per row; - reads "
                                  "standard input")
                       ->type_name("FILE");
+    AddDelimiterOption(sub, delimiter);
   }
 
   int Run(OutputSink& out, std::istream& in) override {
@@ -220,8 +225,8 @@ class StaffRunner : public VerbRunner {
     std::array<bool, kStaffInputCount> fromOptions{};
     for (const Dimension& d : sweep.dimensions) fromOptions[Index(d.id)] = true;
     if (fromFile) {
-      OpenInput(file, inputPath, in, &out);
-      columns = FileColumns(file, fromOptions);
+      OpenInput(file, inputPath, in, DelimiterNamed(delimiter), &out);
+      columns = FileColumns(file, fromOptions, carried);
     }
     layout = {};
     for (const Dimension& d : sweep.dimensions) {
@@ -238,8 +243,11 @@ class StaffRunner : public VerbRunner {
     layout.abandonment = layout.Has(Id::kPatience);
     layout.erlangC = !fromOptions[Index(Id::kPatience)];
 
+    // The carried columns come first, as the file has them.
+    std::vector<Column> outputColumns = carried.OutputColumns();
+    for (Column& column : StaffColumns(layout)) outputColumns.push_back(std::move(column));
     const std::unique_ptr<ResultWriter> writer =
-        MakeResultWriter(format, TextForm::kColumns, StaffColumns(layout), out);
+        MakeResultWriter(format, TextForm::kColumns, outputColumns, out);
     // A day's total: each row of the file one interval.
     const bool total = fromFile && format == "text" && sweep.Single();
     bool allAnswered = true;
@@ -318,6 +326,7 @@ class StaffRunner : public VerbRunner {
   StaffSweep RowSweep(const std::vector<std::optional<Id>>& columns, const CsvRow& row,
                       const StaffSweep& fromOptions) const {
     StaffSweep sweep = fromOptions;
+    sweep.carried = carried.FieldsOf(row);
     const std::string line = "line " + std::to_string(row.line) + ": ";
     auto fail = [&](const std::string& problem) {
       if (sweep.problem.empty()) sweep.problem = line + problem;
@@ -370,7 +379,10 @@ class StaffRunner : public VerbRunner {
     StaffCase c;
     bool allAnswered = true;
     while (cases.Next(c)) {
-      writer.BeginCase(StaffInputFields(c));
+      Fields inputs = sweep.carried;
+      const Fields echoed = StaffInputFields(c);
+      inputs.insert(inputs.end(), echoed.begin(), echoed.end());
+      writer.BeginCase(inputs);
       if (!sweep.problem.empty()) {
         writer.Error(sweep.problem);
         ++failures;
@@ -412,7 +424,9 @@ class StaffRunner : public VerbRunner {
   bool fractional = false;
   std::string format = "text";
   std::string inputPath;
+  std::string delimiter;
   CLI::Option* inputOption = nullptr;
+  CarriedColumns carried;
 
   StaffLayout layout;
   staffing::DayTotal day;
