@@ -50,10 +50,10 @@ int ErlangAAgentsNeeded(double load, double ahtSeconds, double patienceSeconds,
   long fails = 0;
   long passes = LONG_MAX;
   auto probe = [&](long agents) {
-    if (agents > INT_MAX) throw std::invalid_argument("the answer lies beyond 2147483647 agents");
+    RequireAgentsWithinBound(static_cast<double>(agents));
     const QueueMeasures measures =
         ErlangAMeasures(load, static_cast<int>(agents), ahtSeconds, patienceSeconds, targets);
-    const bool meets = MeetsTargets(measures, targets);
+    const bool meets = MeetsTargets(measures, targets, static_cast<double>(agents));
     if (meets) {
       passes = std::min(passes, agents);
     } else {

@@ -12,6 +12,9 @@
 namespace zx::staffing {
 namespace {
 
+// The steps of the ASA's recurrence before its search brackets the answer.
+constexpr int kRecurrenceSteps = 16;
+
 // The measures from the blocking b = B(agents, load), agents > load.
 QueueMeasures FromBlocking(double load, double agents, double b, double ahtSeconds,
                            const Targets& targets) {
@@ -23,10 +26,14 @@ QueueMeasures FromBlocking(double load, double agents, double b, double ahtSecon
   measures.asa = delayed * ahtSeconds / excess;
   measures.occupancy = load / agents;
   if (targets.serviceLevel) {
-    // 1 - C e^-y = (1 - C) + C (1 - e^-y) with 1 - C = (N - A)(1 - B) / denominator: a
-    // sum of positive parts, exact also where the service level is small.
+    // 1 - C e^-y: where the part not answered in time is below a half, the
+    // difference keeps its digits and cannot pass 1; else the sum of positive
+    // parts (1 - C) + C (1 - e^-y), 1 - C = (N - A)(1 - B) / denominator,
+    // exact also where the service level is small.
     const double y = excess * targets.answerSeconds / ahtSeconds;
-    measures.serviceLevel = (excess * (1 - b) - agents * b * std::expm1(-y)) / denominator;
+    const double late = delayed * std::exp(-y);
+    measures.serviceLevel =
+        late < 0.5 ? 1 - late : (excess * (1 - b) - agents * b * std::expm1(-y)) / denominator;
   }
   return measures;
 }
@@ -35,34 +42,50 @@ double AsaAt(double load, double agents, double b, double ahtSeconds) {
   return FromBlocking(load, agents, b, ahtSeconds, {}).asa;
 }
 
+// The smallest whole count from one below `from` on whose ASA meets its
+// target. Up with the recurrence B(n + 1) = A B / (n + 1 + A B) from one
+// evaluation of B, a few steps; then, where the target lies further off,
+// steps of 1, 2, 4... and halving the bracket, the ASA falling with each
+// agent: a bounded number of evaluations at any load.
+double AsaAgents(double load, double ahtSeconds, const Targets& targets, double from) {
+  const double stable = std::floor(load) + 1;
+  const double asa = *targets.asaSeconds;
+  double count = std::max(stable, from - 1);
+  double b = engine::ErlangB(count, load);
+  for (int step = 0; step < kRecurrenceSteps; ++step) {
+    if (AsaAt(load, count, b, ahtSeconds) <= asa) return count;
+    b = load * b / (count + 1 + load * b);
+    ++count;
+  }
+  auto meets = [&](double n) { return AsaAt(load, n, engine::ErlangB(n, load), ahtSeconds) <= asa; };
+  double fails = count - 1;
+  double passes = count;
+  for (double step = 1; !meets(passes); step *= 2) {
+    fails = passes;
+    passes = count + step;
+    RequireAgentsWithinBound(fails + 1);
+  }
+  while (passes - fails > 1) {
+    const double middle = std::floor(fails + (passes - fails) / 2);
+    (meets(middle) ? passes : fails) = middle;
+  }
+  return passes;
+}
+
 // The smallest whole count meeting every target.
 double WholeAgentsNeeded(double load, double ahtSeconds, const Targets& targets) {
   const double stable = std::floor(load) + 1;
   auto meetsAt = [&](double agents) {
-    return MeetsTargets(*ErlangCMeasures(load, agents, ahtSeconds, targets), targets);
+    return MeetsTargets(*ErlangCMeasures(load, agents, ahtSeconds, targets), targets, agents);
   };
   double agents = stable;
-  if (targets.occupancy) {
-    double count = std::max(stable, std::ceil(load / *targets.occupancy));
-    while (load / count > *targets.occupancy) ++count;  // where the quotient rounded down
-    agents = std::max(agents, count);
-  }
+  if (targets.occupancy) agents = std::max(agents, OccupancyAgents(targets, load));
   if (targets.serviceLevel) {
     const double t = targets.answerSeconds / ahtSeconds;
     agents =
         std::max(agents, engine::ErlangCServersNeeded(load, t, 1 - *targets.serviceLevel).servers);
   }
-  if (targets.asaSeconds) {
-    // Up from one below the others' answer with the recurrence
-    // B(n + 1) = A B / (n + 1 + A B), one evaluation of B to start from.
-    double count = std::max(stable, agents - 1);
-    double b = engine::ErlangB(count, load);
-    while (AsaAt(load, count, b, ahtSeconds) > *targets.asaSeconds) {
-      b = load * b / (count + 1 + load * b);
-      ++count;
-    }
-    agents = std::max(agents, count);
-  }
+  if (targets.asaSeconds) agents = std::max(agents, AsaAgents(load, ahtSeconds, targets, agents));
   // Settle on the measures of the rows themselves.
   while (!meetsAt(agents)) ++agents;
   while (agents - 1 >= stable && meetsAt(agents - 1)) --agents;
@@ -111,7 +134,7 @@ double FractionalAgentsNeeded(double load, double ahtSeconds, const Targets& tar
     agents = std::max(agents, RealCount(margin, low, whole));
   }
   // Where a root's last bit fell on the other side of the row's own measures.
-  for (int i = 0; i < 64 && !(agents > load && MeetsTargets(measuresAt(agents), targets)); ++i) {
+  for (int i = 0; i < 64 && !(agents > load && MeetsTargets(measuresAt(agents), targets, agents)); ++i) {
     agents = std::nextafter(agents, above);
   }
   return agents;

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "staffing/exact_decimal.h"
 #include "staffing/staffing_request.h"
 
 namespace zx::staffing {
@@ -24,12 +25,27 @@ struct QueueMeasures {
   std::optional<Abandonment> abandonment;
 };
 
+// The offered load as typed: Erlangs, or calls x aht / (interval x 60).
+struct TypedLoad {
+  std::optional<double> erlangs;
+  double calls = 0;
+  double ahtSeconds = 0;
+  double intervalMinutes = 0;
+
+  // Its value in exact decimal arithmetic (exact_decimal.h).
+  Rational Exact() const;
+};
+
 struct Targets {
   std::optional<double> serviceLevel;  // at least, within answerSeconds
   double answerSeconds = 0;            // 0 without a service-level target
   std::optional<double> asaSeconds;    // at most
   std::optional<double> occupancy;     // at most
   std::optional<double> abandon;       // at most
+  // The occupancy cap in percent and the load, as typed: where A / N meets
+  // the cap within the rounding, exact decimal arithmetic settles it.
+  std::optional<double> occupancyPercent;
+  TypedLoad load;
 
   bool Any() const { return serviceLevel || asaSeconds || occupancy || abandon; }
 };
@@ -37,7 +53,17 @@ struct Targets {
 // The targets of a checked request, as shares.
 Targets TargetsOf(const StaffingRequest& request);
 
-// Whether the measures meet every target; a value equal to its target meets it.
-bool MeetsTargets(const QueueMeasures& measures, const Targets& targets);
+// Whether the measures of `agents` meet every target; a value equal to its
+// target meets it. Erlang C's occupancy A / N is compared with the cap
+// exactly, on the load and cap as typed.
+bool MeetsTargets(const QueueMeasures& measures, const Targets& targets, double agents);
+
+// The smallest whole count whose A / N is at most the occupancy cap, exactly;
+// throws std::invalid_argument beyond the engine's bound of agents.
+double OccupancyAgents(const Targets& targets, double load);
+
+// Throws std::invalid_argument where a sizing needs more agents than the
+// engine's bound (engine::kMaxLoad).
+void RequireAgentsWithinBound(double agents);
 
 }  // namespace zx::staffing

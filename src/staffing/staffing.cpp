@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include "staffing/erlang_a_staffing.h"
+#include "engine/arguments.h"
 #include "staffing/erlang_c_staffing.h"
+#include "staffing/exact_decimal.h"
 
 namespace zx::staffing {
 namespace {
@@ -34,7 +36,7 @@ StaffingRow RowAt(const StaffingRequest& request, const Targets& targets, double
   } else {
     row.measures = ErlangCMeasures(row.load, agents, request.ahtSeconds, targets);
   }
-  row.meetsTargets = row.measures && MeetsTargets(*row.measures, targets);
+  row.meetsTargets = row.measures && MeetsTargets(*row.measures, targets, agents);
   return row;
 }
 
@@ -63,15 +65,17 @@ StaffingRow EvaluateAgents(const StaffingRequest& request, double agents) {
   if (!(agents >= 0) || !std::isfinite(agents)) {
     throw std::invalid_argument("the agent count must be finite and at least 0");
   }
+  if (agents > engine::kMaxLoad) {
+    throw std::invalid_argument("the agent count " + ShortestText(agents) +
+                                " is above the bound of " + BoundText() + " agents");
+  }
   if (!request.fractional && agents != std::floor(agents)) {
     throw std::invalid_argument(
         "the agent count must be a whole number (real counts need fractional agents)");
   }
   if (request.patienceSeconds && OfferedLoad(request) > 0) {
     if (agents < 1) throw std::invalid_argument("callers who hang up need at least one agent");
-    if (agents > INT_MAX) {
-      throw std::invalid_argument("callers who hang up are modelled on at most 2147483647 agents");
-    }
+
   }
   return RowAt(request, TargetsOf(request), agents);
 }

@@ -6,6 +6,7 @@
 // (nobody does). Percentages are given in percent, times in seconds.
 
 #include <optional>
+#include <string>
 
 namespace zx::staffing {
 
@@ -35,13 +36,23 @@ struct StaffingRequest {
 
 // Throws std::invalid_argument with a sentence for the user (lower case, no
 // full stop) for a request outside the models: no traffic or both forms of it,
-// a negative or infinite load or call count, a load of 10^15 Erlangs or more,
-// an interval, handling time or patience not above 0, a service level outside
-// (0 %, 100 %) or its time not above 0, an ASA not above 0, a maximum
-// occupancy or abandonment outside (0 %, 100 %], an abandonment target without
+// a negative or infinite load or call count, a load above the engine's bound
+// (engine::kMaxLoad), calls beyond the range of doubles, an interval, handling
+// time or patience not above 0, a service level outside [1 %, 100 %) (below 1
+// % a share given for a percent) or its time not above 0 or beyond 1e308
+// handling times, an ASA not above 0, a maximum
+// occupancy outside [1 %, 100 %], an abandonment outside (0 %, 100 %], an abandonment target without
 // a patience, a shrinkage outside [0 %, 100 %), fractional agents with a
 // patience.
 void CheckRequest(const StaffingRequest& request);
+
+// Why a percent below 1 is taken for a share given in its place ("0.8 looks
+// like a share: give 80 for 80 %"), for targets that no planner sets below
+// 1 % (a service level, a maximum occupancy); the empty text otherwise.
+std::string ShareGivenAsPercent(double percent);
+
+// The engine's bound of loads and agents (engine::kMaxLoad) in messages: "1e9".
+std::string BoundText();
 
 // The offered load in Erlangs (calls x aht / interval for calls).
 double OfferedLoad(const StaffingRequest& request);

@@ -310,6 +310,7 @@ int RunCommandLine(int argc, const char* const* argv, OutputSink& out, std::ostr
   std::size_t chosen = 0;
   while (subcommands[chosen] != app.get_subcommands().front()) ++chosen;
   try {
+    runners[chosen]->SetNotes(err);
     return runners[chosen]->Run(out, in);
   } catch (const UsageError& e) {
     UsageMessage(err, verb, e.what());

@@ -32,6 +32,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <ostream>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -109,6 +110,9 @@ class VerbRunner {
   // Throws UsageError for what cannot be answered at all, and OutputError
   // when a write fails.
   virtual int Run(OutputSink& out, std::istream& in) = 0;
+  // Where a verb writes its notes on an answer (a value taken as the user
+  // may not have meant it), before Run; standard error.
+  virtual void SetNotes(std::ostream& /*notes*/) {}
 };
 
 // A positional argument of a verb: its name, its type in the help, its help.

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 #include <new>
+#include <ostream>
 
 #include "cli/framework/case_sweep.h"
 #include "cli/framework/command_table.h"
@@ -27,6 +28,8 @@ using Id = StaffInputId;
 // The widths of the columns an input file gives, in the text form: a label
 // such as "08:00" and the numbers of a large centre.
 constexpr std::size_t kFileColumnWidth = 5;
+// A sizing where more callers than this share hang up is noted.
+constexpr double kNotedAbandon = 0.05;
 
 // The names of the results, passed over in an input file so that an output
 // reads back; asa only beside load (see FileColumns).
@@ -138,7 +141,10 @@ std::string AddGiven(StaffSweep& sweep, const StaffInput& input, const Rule* rul
   } catch (const std::invalid_argument& bad) {
     return bad.what();
   }
-  if (dimension.numbers) problem = ListProblem(*rule, *dimension.numbers);
+  if (dimension.numbers && input.id == Id::kMaxOccupancyPercent) {
+    problem = ShareProblem(*dimension.numbers);
+  }
+  if (dimension.numbers && problem.empty()) problem = ListProblem(*rule, *dimension.numbers);
   AddDimension(sweep, std::move(dimension));
   return problem;
 }
@@ -195,7 +201,7 @@ class StaffRunner : public VerbRunner {
       if (input.id == Id::kMaxAsa) names += ",--max-asa";
       std::string help(input.help);
       if (input.kind == StaffInputKind::kServiceLevel) help += " (PERCENT > 0, < 100; SECONDS > 0)";
-      if (input.rule != nullptr) help += " " + std::string(input.rule->range);
+      if (input.rule != nullptr) help += " " + BoundedRange(*input.rule);
       options[Index(input.id)] =
           sub.add_option(names, texts[Index(input.id)], help)->type_name("LIST");
     }
@@ -211,6 +217,8 @@ class StaffRunner : public VerbRunner {
                                  "standard input")
                       ->type_name("FILE");
   }
+
+  void SetNotes(std::ostream& stream) override { notes = &stream; }
 
   int Run(OutputSink& out, std::istream& in) override {
     StaffSweep sweep = OptionSweep();
@@ -259,7 +267,7 @@ class StaffRunner : public VerbRunner {
  private:
   // The rule of a number; null for a target "80/20", which checks itself.
   const Rule* RuleOf(const StaffInput& input) const {
-    return fractional && input.id == Id::kAgents ? &kNotNegative : input.rule;
+    return fractional && input.id == Id::kAgents ? &kBoundedAgents : input.rule;
   }
 
   bool OptionGiven(Id id) const { return options[Index(id)]->count() > 0; }
@@ -385,14 +393,47 @@ class StaffRunner : public VerbRunner {
         continue;
       }
       writer.Row(StaffResultFields(*row, layout), "");
+      NoteAbandonment(c, *row);
       day.Add(*row);
       ++answered;
     }
     return allAnswered;
   }
 
+  void Note(const std::string& line) const {
+    if (notes != nullptr) *notes << "zephrolantimax staff: note: " << EscapedText(line) << '\n';
+  }
+
+  // A shrinkage below 1 % is answered as given, and noted once: the other
+  // staffing tools take shares.
+  void NoteShrinkage(const StaffCase& c) {
+    const double shrinkage = c.Number(Id::kShrinkagePercent).value_or(0);
+    if (shrinkageNoted || !(shrinkage > 0 && shrinkage < 1)) return;
+    shrinkageNoted = true;
+    const std::string percent = RoundTripText(shrinkage * 100);
+    Note(Joined({"a shrinkage of ", RoundTripText(shrinkage), " % is taken as given; for ",
+                 percent, " % give ", percent}));
+  }
+
+  // A service level met by callers who hang up rather than by agents: right
+  // under its definition, and noted once where no abandonment cap was given.
+  void NoteAbandonment(const StaffCase& c, const staffing::StaffingRow& row) {
+    if (abandonmentNoted || c.Number(Id::kAgents) || c.Number(Id::kMaxAbandonPercent) ||
+        !row.measures || !row.measures->abandonment) {
+      return;
+    }
+    const double abandon = row.measures->abandonment->abandon;
+    if (!(abandon > kNotedAbandon)) return;
+    abandonmentNoted = true;
+    Note(Joined({PercentText(abandon), " of the callers hang up at ", ReadableText(row.agents),
+                 " agents for ", ReadableText(row.load),
+                 " Erlangs: the targets are met partly by callers who give up; "
+                 "--max-abandon-percent caps it"}));
+  }
+
   // The row of a case, or nothing with the reason in error.
-  std::optional<staffing::StaffingRow> Answer(const StaffCase& c, std::string& error) const {
+  std::optional<staffing::StaffingRow> Answer(const StaffCase& c, std::string& error) {
+    NoteShrinkage(c);
     try {
       const staffing::StaffingRequest request = RequestOf(c, fractional);
       if (const std::optional<double> agents = c.Number(Id::kAgents)) {
@@ -406,6 +447,10 @@ class StaffRunner : public VerbRunner {
     }
     return std::nullopt;
   }
+
+  std::ostream* notes = nullptr;
+  bool shrinkageNoted = false;
+  bool abandonmentNoted = false;
 
   std::array<std::string, kStaffInputCount> texts{};
   std::array<CLI::Option*, kStaffInputCount> options{};

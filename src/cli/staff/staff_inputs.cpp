@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "cli/framework/case_sweep.h"
 #include "cli/io/escaped_text.h"
+#include "engine/arguments.h"
 
 namespace zx {
 
@@ -61,7 +63,34 @@ std::optional<StaffInputId> StaffInputNamed(std::string_view header) {
 }
 
 std::string LoadErlangsRefusal(double value) {
-  return value >= 0 && value < 1e15 ? "" : "must be at least 0 and below 1e15";
+  return value >= 0 && value <= engine::kMaxLoad
+             ? ""
+             : "must be at least 0 and at most " + staffing::BoundText() + " Erlangs";
+}
+
+std::string BoundedAgentsRefusal(double value) {
+  return value >= 0 && value <= engine::kMaxLoad
+             ? ""
+             : "must be at least 0 and at most " + staffing::BoundText() + " agents";
+}
+
+std::string BoundedRange(const Rule& rule) {
+  if (&rule == &kLoadErlangs || &rule == &kBoundedAgents) {
+    return "(>= 0, <= " + staffing::BoundText() + ")";
+  }
+  if (&rule == &kWholeAgents) return "(a whole number >= 0, <= " + staffing::BoundText() + ")";
+  return std::string(rule.range);
+}
+
+std::string ShareProblem(const NumberList& list) {
+  for (std::size_t item = 0; item < list.ItemCount(); ++item) {
+    const std::uint64_t last = list.LastIndex(item);
+    for (const std::uint64_t k : {std::uint64_t{0}, std::min<std::uint64_t>(1, last), last}) {
+      std::string problem = staffing::ShareGivenAsPercent(list.At({item, k}));
+      if (!problem.empty()) return problem;
+    }
+  }
+  return {};
 }
 
 std::string ShrinkageRefusal(double value) {
@@ -73,9 +102,10 @@ std::string ServiceLevelPercentRefusal(double value) {
 }
 
 std::string WholeAgentsRefusal(double value) {
-  return value >= 0 && std::floor(value) == value
-             ? ""
-             : "must be a whole number of agents, at least 0 (real counts need --fractional)";
+  if (!(value >= 0 && std::floor(value) == value)) {
+    return "must be a whole number of agents, at least 0 (real counts need --fractional)";
+  }
+  return BoundedAgentsRefusal(value);
 }
 
 ServiceLevelList ServiceLevelList::Parse(std::string_view text) {
@@ -120,7 +150,9 @@ bool ServiceLevelList::Single() const {
 
 std::string ServiceLevelList::Problem() const {
   for (const Item& item : items) {
-    std::string problem = ListProblem(kServiceLevelPercent, item.percent);
+    std::string problem = ShareProblem(item.percent);
+    if (!problem.empty()) return Joined({"the percent of ", Quoted(item.text), ": ", problem});
+    problem = ListProblem(kServiceLevelPercent, item.percent);
     if (!problem.empty()) return Joined({"the percent of ", Quoted(item.text), ": ", problem});
     problem = ListProblem(kPositive, item.seconds);
     if (!problem.empty()) return Joined({"the seconds of ", Quoted(item.text), ": ", problem});

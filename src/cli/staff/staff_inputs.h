@@ -65,10 +65,21 @@ std::string LoadErlangsRefusal(double value);
 std::string ShrinkageRefusal(double value);
 std::string ServiceLevelPercentRefusal(double value);
 std::string WholeAgentsRefusal(double value);
-inline constexpr Rule kLoadErlangs{LoadErlangsRefusal, "(>= 0, < 1e15)"};
+std::string BoundedAgentsRefusal(double value);
+// Loads and agents up to the engine's bound (engine::kMaxLoad): their ranges
+// are made from it by BoundedRange.
+inline constexpr Rule kLoadErlangs{LoadErlangsRefusal, ""};
 inline constexpr Rule kShrinkage{ShrinkageRefusal, "(>= 0, < 100)"};
 inline constexpr Rule kServiceLevelPercent{ServiceLevelPercentRefusal, "(> 0, < 100)"};
-inline constexpr Rule kWholeAgents{WholeAgentsRefusal, "(a whole number >= 0)"};
+inline constexpr Rule kWholeAgents{WholeAgentsRefusal, ""};
+inline constexpr Rule kBoundedAgents{BoundedAgentsRefusal, ""};
+
+// The range a rule's help shows, the bound of loads and agents written in.
+std::string BoundedRange(const Rule& rule);
+
+// Why the first number of a list that lies below 1 is taken for a share given
+// for a percent (staffing::ShareGivenAsPercent); or the empty text.
+std::string ShareProblem(const NumberList& list);
 
 // Service-level targets as given: "80/20" (80 % within 20 s), a list
 // "80/20,90/30", and either side of an item a range: "70:90:5/20" is five
