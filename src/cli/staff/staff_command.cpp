@@ -14,6 +14,7 @@
 #include "cli/io/csv_reader.h"
 #include "cli/io/escaped_text.h"
 #include "cli/io/input_file.h"
+#include "cli/staff/interval_labels.h"
 #include "cli/staff/staff_inputs.h"
 #include "cli/staff/staff_rows.h"
 #include "staffing/day_total.h"
@@ -192,6 +193,19 @@ std::vector<std::optional<Id>> FileColumns(const InputFile& file,
   return columns;
 }
 
+// Keeps the error of a row that could not be read ahead, to be answered in
+// its place.
+class HeldError : public ResultWriter {
+ public:
+  void BeginCase(const Fields& /*inputs*/) override {}
+  void Heading(const std::vector<std::string>& /*lines*/) override {}
+  void Row(const Fields& /*results*/, std::string_view /*line*/) override {}
+  void Error(std::string_view text) override { message = std::string(text); }
+  void Finish() override {}
+
+  std::optional<std::string> message;
+};
+
 class StaffRunner : public VerbRunner {
  public:
   void AddTo(CLI::App& sub) override {
@@ -231,6 +245,7 @@ class StaffRunner : public VerbRunner {
       OpenInput(file, inputPath, in);
       columns = FileColumns(file, fromOptions);
     }
+    if (fromFile) HoldRowsForTheirInterval(file, columns, fromOptions, sweep);
     layout = {};
     for (const Dimension& d : sweep.dimensions) {
       layout.given[Index(d.id)] = true;
@@ -360,15 +375,98 @@ class StaffRunner : public VerbRunner {
                   const StaffSweep& fromOptions, ResultWriter& writer) {
     bool allAnswered = true;
     CsvRow row;
+    const auto start = std::find(columns.begin(), columns.end(), std::optional<Id>(Id::kStart));
+    const auto startColumn = static_cast<std::size_t>(start - columns.begin());
+    std::string previousLabel;
+    std::optional<LabelTime> previous;
     for (;;) {
-      const RowRead read = ReadRow(file, row, writer);
+      const RowRead read = NextRow(file, row, writer);
       if (read == RowRead::kEnd) return allAnswered;
       if (read == RowRead::kFailed) {
         ++failures;
         return false;
       }
-      allAnswered = AnswerSweep(RowSweep(columns, row, fromOptions), writer) && allAnswered;
+      StaffSweep sweep = RowSweep(columns, row, fromOptions);
+      // The step from the row before must be a whole number of intervals.
+      if (startColumn < row.cells.size()) {
+        const std::string& label = row.cells[startColumn];
+        const std::optional<LabelTime> time = ParseLabelTime(label);
+        const std::optional<double> interval = SingleInterval(sweep);
+        if (previous && time && interval && sweep.problem.empty()) {
+          const std::string problem =
+              StepProblem(previousLabel, *previous, label, *time, *interval);
+          if (!problem.empty()) sweep.problem = "line " + std::to_string(row.line) + ": " + problem;
+        }
+        previous = time;
+        previousLabel = label;
+      }
+      allAnswered = AnswerSweep(sweep, writer) && allAnswered;
     }
+  }
+
+  // The interval of a sweep where it is one number.
+  static std::optional<double> SingleInterval(const StaffSweep& sweep) {
+    for (const Dimension& d : sweep.dimensions) {
+      if (d.id == Id::kInterval && d.numbers && d.numbers->ItemCount() == 1 &&
+          d.numbers->LastIndex(0) == 0) {
+        return d.numbers->At({});
+      }
+    }
+    return std::nullopt;
+  }
+
+  // The next row: a held one first, then the file's.
+  RowRead NextRow(InputFile& file, CsvRow& row, ResultWriter& writer) {
+    if (nextHeld < held.size()) {
+      row = held[nextHeld++];
+      return RowRead::kRow;
+    }
+    if (heldFailure) {
+      writer.BeginCase({});
+      writer.Error(*heldFailure);
+      heldFailure.reset();
+      return RowRead::kFailed;
+    }
+    return ReadRow(file, row, writer);
+  }
+
+  // Where a file gives no interval, its start labels may: if they are times,
+  // the rows are held until every label is read and the interval is their
+  // most common step (interval_labels.h). Otherwise each row is 30 minutes,
+  // said once. Throws UsageError for times that step unevenly.
+  void HoldRowsForTheirInterval(InputFile& file, const std::vector<std::optional<Id>>& columns,
+                                const std::array<bool, kStaffInputCount>& fromOptions,
+                                StaffSweep& sweep) {
+    const auto given = [&](Id id) {
+      return fromOptions[Index(id)] ||
+             std::find(columns.begin(), columns.end(), std::optional<Id>(id)) != columns.end();
+    };
+    if (given(Id::kInterval)) return;
+    const auto start = std::find(columns.begin(), columns.end(), std::optional<Id>(Id::kStart));
+    std::optional<double> minutes;
+    if (start != columns.end()) {
+      const auto startColumn = static_cast<std::size_t>(start - columns.begin());
+      HeldError failure;
+      CsvRow row;
+      std::vector<std::string> labels;
+      for (RowRead read = ReadRow(file, row, failure); read == RowRead::kRow;
+           read = ReadRow(file, row, failure)) {
+        if (startColumn < row.cells.size()) labels.push_back(row.cells[startColumn]);
+        held.push_back(row);
+      }
+      heldFailure = failure.message;
+      const LabelInterval found = IntervalOfLabels(labels);
+      if (!found.problem.empty()) throw UsageError(Joined({file.where, ": ", found.problem}));
+      minutes = found.minutes;
+    }
+    if (!minutes) {
+      Note(Joined({file.where,
+                   ": no interval given and the start labels are no times: each row is taken "
+                   "as 30 minutes (--interval or an interval column sets it)"}));
+      return;
+    }
+    AddDimension(sweep, {Id::kInterval, std::make_shared<const NumberList>(NumberList::Of(*minutes)),
+                         nullptr});
   }
 
   // Answers every case of the sweep, each failure on its own row; false when
@@ -447,6 +545,12 @@ class StaffRunner : public VerbRunner {
     }
     return std::nullopt;
   }
+
+  // The rows read ahead for their interval, the next to answer, and the
+  // error that ended the reading.
+  std::vector<CsvRow> held;
+  std::size_t nextHeld = 0;
+  std::optional<std::string> heldFailure;
 
   std::ostream* notes = nullptr;
   bool shrinkageNoted = false;
