@@ -226,6 +226,9 @@ class StaffRunner : public VerbRunner {
                    "text (percent and seconds), csv, json (JSON Lines) or json-array")
         ->check(CLI::IsMember(OutputFormatNames()))
         ->type_name("FORMAT");
+    sub.add_flag("--total", totalRows,
+                 "csv and json end with the day's total: one row per service-level target, "
+                 "start total (text always shows it)");
     inputOption = sub.add_option("--input", inputPath,
                                  "a csv file of intervals, one case per row; - reads "
                                  "standard input")
@@ -245,7 +248,7 @@ class StaffRunner : public VerbRunner {
       OpenInput(file, inputPath, in);
       columns = FileColumns(file, fromOptions);
     }
-    if (fromFile) HoldRowsForTheirInterval(file, columns, fromOptions, sweep);
+    if (fromFile) HoldRowsForTheirInterval(file, columns, fromOptions);
     layout = {};
     for (const Dimension& d : sweep.dimensions) {
       layout.given[Index(d.id)] = true;
@@ -260,6 +263,17 @@ class StaffRunner : public VerbRunner {
     layout.evaluate = layout.Has(Id::kAgents);
     layout.abandonment = layout.Has(Id::kPatience);
     layout.erlangC = !fromOptions[Index(Id::kPatience)];
+    if (totalRows && !(fromFile && sweep.Single())) {
+      throw UsageError("--total: a day's total needs --input, each row one interval (no lists)");
+    }
+    layout.total = totalRows && format != "text";
+    if (layout.total) {
+      // The total rows' own inputs: their label, target and calls.
+      for (const Id id : {Id::kStart, Id::kCalls}) {
+        if (!layout.Has(id)) layout.widths[Index(id)] = kFileColumnWidth;
+        layout.given[Index(id)] = true;
+      }
+    }
 
     const std::unique_ptr<ResultWriter> writer =
         MakeResultWriter(FormatNamed(format), TextForm::kColumns, StaffColumns(layout), out);
@@ -270,6 +284,12 @@ class StaffRunner : public VerbRunner {
       allAnswered = AnswerRows(file, columns, sweep, *writer);
     } else {
       allAnswered = AnswerSweep(sweep, *writer);
+    }
+    if (layout.total) {
+      for (const auto& [inputs, results] : StaffTotalRows(day)) {
+        writer->BeginCase(inputs);
+        writer->Row(results, "");
+      }
     }
     writer->Finish();
     if (total) {
@@ -391,7 +411,8 @@ class StaffRunner : public VerbRunner {
       if (startColumn < row.cells.size()) {
         const std::string& label = row.cells[startColumn];
         const std::optional<LabelTime> time = ParseLabelTime(label);
-        const std::optional<double> interval = SingleInterval(sweep);
+        const std::optional<double> interval =
+            labelInterval ? labelInterval : SingleInterval(sweep);
         if (previous && time && interval && sweep.problem.empty()) {
           const std::string problem =
               StepProblem(previousLabel, *previous, label, *time, *interval);
@@ -432,19 +453,19 @@ class StaffRunner : public VerbRunner {
 
   // Where a file gives no interval, its start labels may: if they are times,
   // the rows are held until every label is read and the interval is their
-  // most common step (interval_labels.h). Otherwise each row is 30 minutes,
-  // said once. Throws UsageError for times that step unevenly.
+  // most common step (interval_labels.h). Labels that are no times leave each
+  // row 30 minutes, said once. Throws UsageError for times that step unevenly.
   void HoldRowsForTheirInterval(InputFile& file, const std::vector<std::optional<Id>>& columns,
-                                const std::array<bool, kStaffInputCount>& fromOptions,
-                                StaffSweep& sweep) {
+                                const std::array<bool, kStaffInputCount>& fromOptions) {
     const auto given = [&](Id id) {
       return fromOptions[Index(id)] ||
              std::find(columns.begin(), columns.end(), std::optional<Id>(id)) != columns.end();
     };
     if (given(Id::kInterval)) return;
     const auto start = std::find(columns.begin(), columns.end(), std::optional<Id>(Id::kStart));
+    if (start == columns.end()) return;
     std::optional<double> minutes;
-    if (start != columns.end()) {
+    {
       const auto startColumn = static_cast<std::size_t>(start - columns.begin());
       HeldError failure;
       CsvRow row;
@@ -465,8 +486,7 @@ class StaffRunner : public VerbRunner {
                    "as 30 minutes (--interval or an interval column sets it)"}));
       return;
     }
-    AddDimension(sweep, {Id::kInterval, std::make_shared<const NumberList>(NumberList::Of(*minutes)),
-                         nullptr});
+    labelInterval = *minutes;
   }
 
   // Answers every case of the sweep, each failure on its own row; false when
@@ -492,7 +512,7 @@ class StaffRunner : public VerbRunner {
       }
       writer.Row(StaffResultFields(*row, layout), "");
       NoteAbandonment(c, *row);
-      day.Add(*row);
+      day.Add(*row, c.serviceLevel);
       ++answered;
     }
     return allAnswered;
@@ -533,7 +553,8 @@ class StaffRunner : public VerbRunner {
   std::optional<staffing::StaffingRow> Answer(const StaffCase& c, std::string& error) {
     NoteShrinkage(c);
     try {
-      const staffing::StaffingRequest request = RequestOf(c, fractional);
+      staffing::StaffingRequest request = RequestOf(c, fractional);
+      if (labelInterval) request.intervalMinutes = *labelInterval;
       if (const std::optional<double> agents = c.Number(Id::kAgents)) {
         return staffing::EvaluateAgents(request, *agents);
       }
@@ -551,6 +572,8 @@ class StaffRunner : public VerbRunner {
   std::vector<CsvRow> held;
   std::size_t nextHeld = 0;
   std::optional<std::string> heldFailure;
+  // The interval the start labels step by, where no other is given.
+  std::optional<double> labelInterval;
 
   std::ostream* notes = nullptr;
   bool shrinkageNoted = false;
@@ -559,6 +582,7 @@ class StaffRunner : public VerbRunner {
   std::array<std::string, kStaffInputCount> texts{};
   std::array<CLI::Option*, kStaffInputCount> options{};
   bool fractional = false;
+  bool totalRows = false;
   std::string format = "text";
   std::string inputPath;
   CLI::Option* inputOption = nullptr;

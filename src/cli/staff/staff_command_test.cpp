@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -353,8 +354,13 @@ TEST(StaffCommand, DayForecastEndsWithItsTotal) {
   double answered = 0;
   double answeredWait = 0;
   double abandoned = 0;
+  double peakAgents = 0, peakScheduled = 0, handled = 0, agentTime = 0;
   for (std::size_t i = 0; i < table.rows.size(); ++i) {
     const Row& row = table.rows[i];
+    peakAgents = std::max(peakAgents, NumberOf(row, "agents"));
+    peakScheduled = std::max(peakScheduled, NumberOf(row, "scheduled"));
+    handled += NumberOf(row, "load") * (1 - NumberOf(row, "abandon"));
+    agentTime += NumberOf(row, "agents");
     const std::string hour = std::to_string(100 + i / 2).substr(1);
     EXPECT_EQ(row.at("start"), hour + (i % 2 == 0 ? ":00" : ":30"));
     const double c = NumberOf(row, "calls");
@@ -375,7 +381,10 @@ TEST(StaffCommand, DayForecastEndsWithItsTotal) {
             "total of 48 intervals: " + std::to_string(static_cast<int>(calls)) + " calls, " +
                 Tenths(agentHours) + " agent-hours scheduled, service level " +
                 Tenths(100 * withinTarget / calls) + " %, ASA " + Tenths(answeredWait / answered) +
-                " s, " + Tenths(abandoned) + " abandoned calls");
+                " s, " + Tenths(abandoned) + " abandoned calls, peak " +
+                std::to_string(static_cast<int>(peakAgents)) + " agents (" +
+                std::to_string(static_cast<int>(peakScheduled)) + " scheduled), occupancy " +
+                Tenths(100 * handled / agentTime) + " %");
   EXPECT_EQ(calls, 7143);
 }
 

@@ -37,6 +37,9 @@ constexpr ResultColumn kAbandonedCalls{"abandoned_calls", 7};
 constexpr ResultColumn kMeanWait{"mean_wait", 7};
 constexpr ResultColumn kMeetsTargets{"meets_targets", 5};
 constexpr ResultColumn kStable{"stable", 5};
+constexpr ResultColumn kAgentHours{"agent_hours", 7};
+constexpr ResultColumn kPeakAgents{"peak_agents", 6};
+constexpr ResultColumn kPeakScheduled{"peak_scheduled", 6};
 
 constexpr std::string_view kUnstableText = "false: agents <= load, the queue grows without end";
 
@@ -86,6 +89,11 @@ std::vector<Column> StaffColumns(const StaffLayout& layout) {
   if (layout.evaluate) {
     add(kMeetsTargets);
     if (layout.erlangC) add(kStable);
+  }
+  if (layout.total) {
+    add(kAgentHours);
+    add(kPeakAgents);
+    add(kPeakScheduled);
   }
   return columns;
 }
@@ -143,6 +151,25 @@ Fields StaffResultFields(const staffing::StaffingRow& row, const StaffLayout& la
   return fields;
 }
 
+namespace {
+
+std::string ServiceLevelsText(const staffing::DayTotal& total) {
+  const std::vector<staffing::TargetTotal>& targets = total.ServiceLevels();
+  if (total.SomeWithoutTarget() || targets.empty()) return "not known";
+  auto shown = [](const staffing::TargetTotal& t) {
+    const std::optional<double> level = t.ServiceLevel();
+    return level ? PercentText(*level) : "not known";
+  };
+  if (targets.size() == 1) return shown(targets.front());
+  std::string text;
+  for (const staffing::TargetTotal& t : targets) {
+    text += Joined({text.empty() ? "" : ", ", ServiceLevelText(t.target), ": ", shown(t)});
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string StaffTotalLine(const staffing::DayTotal& total, int answered, int failed) {
   const double calls = total.Calls();
   std::string line =
@@ -151,14 +178,57 @@ std::string StaffTotalLine(const staffing::DayTotal& total, int answered, int fa
     line += Joined({" (", std::to_string(failed), failed == 1 ? " interval" : " intervals",
                     " failed, not counted)"});
   }
+  const std::optional<double> asa = total.AsaOfStable();
   line += Joined({": ", Fixed(calls, std::floor(calls) == calls ? 0 : 1), " calls, ",
                   Fixed(total.AgentHoursScheduled(), 1), " agent-hours scheduled, service level ",
-                  total.ServiceLevel() ? PercentText(*total.ServiceLevel()) : "not known", ", ASA ",
-                  total.Asa() ? SecondsText(*total.Asa()) : "not known"});
+                  ServiceLevelsText(total), ", ASA ", asa ? SecondsText(*asa) : "not known"});
+  if (const int unstable = total.Unstable(); unstable > 0) {
+    line += Joined({" (", std::to_string(unstable),
+                    unstable == 1 ? " interval" : " intervals",
+                    " with agents <= load not counted)"});
+  }
   if (const std::optional<double> abandoned = total.AbandonedCalls()) {
     line += Joined({", ", Fixed(*abandoned, 1), " abandoned calls"});
   }
+  line += Joined({", peak ", ReadableText(total.PeakAgents()), " agents (",
+                  ReadableText(total.PeakScheduled()), " scheduled)"});
+  if (const std::optional<double> occupancy = total.Occupancy()) {
+    line += Joined({", occupancy ", PercentText(*occupancy)});
+  }
   return line;
+}
+
+std::vector<std::pair<Fields, Fields>> StaffTotalRows(const staffing::DayTotal& total) {
+  std::vector<std::pair<Fields, Fields>> rows;
+  auto add = [&](const staffing::TargetTotal* target) {
+    Fields inputs = {{"start", 0, "total", -1, FieldKind::kText}};
+    if (target) {
+      inputs.push_back({"sl", 0, ServiceLevelText(target->target), -1, FieldKind::kText});
+    }
+    const double calls = target ? target->calls : total.Calls();
+    inputs.push_back({"calls", calls, RoundTripText(calls)});
+    Fields results = {{kAgentHours.name, total.AgentHoursScheduled(),
+                       Fixed(total.AgentHoursScheduled(), 1)}};
+    if (target && target->ServiceLevel()) {
+      results.push_back(Share(kServiceLevel, *target->ServiceLevel()));
+    }
+    if (const std::optional<double> asa = total.AsaOfStable()) {
+      results.push_back(Seconds(kAsa, *asa));
+    }
+    if (const std::optional<double> occupancy = total.Occupancy()) {
+      results.push_back(Share(kOccupancy, *occupancy));
+    }
+    if (const std::optional<double> abandoned = total.AbandonedCalls()) {
+      results.push_back({kAbandonedCalls.name, *abandoned, Fixed(*abandoned, 1)});
+    }
+    results.push_back({kPeakAgents.name, total.PeakAgents(), ReadableText(total.PeakAgents())});
+    results.push_back(
+        {kPeakScheduled.name, total.PeakScheduled(), ReadableText(total.PeakScheduled())});
+    rows.emplace_back(std::move(inputs), std::move(results));
+  };
+  for (const staffing::TargetTotal& target : total.ServiceLevels()) add(&target);
+  if (total.ServiceLevels().empty()) add(nullptr);
+  return rows;
 }
 
 }  // namespace zx

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/io/result_writer.h"
@@ -26,6 +27,7 @@ struct StaffLayout {
   bool evaluate = false;     // the agents are given: evaluated, not sized
   bool abandonment = false;  // a patience is given: rows of Erlang A
   bool erlangC = true;       // some row may have no patience
+  bool total = false;        // csv and json end with the day's total rows
 
   bool Has(StaffInputId id) const { return given[static_cast<std::size_t>(id)]; }
 };
@@ -33,7 +35,8 @@ struct StaffLayout {
 // The columns: the inputs given, then load, agents (when sized), scheduled,
 // service_level (with a service-level target), asa, occupancy, p_wait; with
 // a patience abandon, abandoned_calls, mean_wait; when evaluating
-// meets_targets and, where Erlang C rows may be, stable.
+// meets_targets and, where Erlang C rows may be, stable; with the total
+// agent_hours, peak_agents and peak_scheduled.
 std::vector<Column> StaffColumns(const StaffLayout& layout);
 
 // The echo of a case's inputs, as given.
@@ -51,6 +54,13 @@ Fields StaffResultFields(const staffing::StaffingRow& row, const StaffLayout& la
 // level or ASA that no weighting gives is "not known"). failed: the
 // intervals that could not be answered, which the totals leave out.
 std::string StaffTotalLine(const staffing::DayTotal& total, int answered, int failed);
+
+// The day's total as csv and json rows, one per distinct service-level
+// target (one without a target where no interval has one): its inputs
+// (start "total", the target, the calls of that target's intervals) and its
+// results (agent_hours, that target's service_level, the stable intervals'
+// asa, occupancy, abandoned_calls, peak_agents, peak_scheduled).
+std::vector<std::pair<Fields, Fields>> StaffTotalRows(const staffing::DayTotal& total);
 
 // The text form's pictures.
 std::string PercentText(double share);    // "83.9 %"
