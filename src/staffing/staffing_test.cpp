@@ -451,7 +451,8 @@ TEST(Staffing, RefusesAgentCountsOutsideTheModels) {
       {-1, false, "the agent count must be finite and at least 0"},
       {std::numeric_limits<double>::infinity(), false,
        "the agent count must be finite and at least 0"},
-      {0, true, "callers who hang up need at least one agent"},
+      {1e307, false, "the agent count 1e307 is above the bound of 1e9 agents"},
+      {2e9, true, "the agent count 2e9 is above the bound of 1e9 agents"},
   };
   for (const Case& c : cases) {
     StaffingRequest request = WorkedExample();

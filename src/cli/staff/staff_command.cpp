@@ -55,6 +55,8 @@ struct StaffSweep {
   std::optional<std::string> label;
   // Why a row of an input file cannot be answered; empty when it can.
   std::string problem;
+  // "line 3: " for a row of an input file, before its errors.
+  std::string where;
 
   bool Has(Id id) const {
     return std::any_of(dimensions.begin(), dimensions.end(),
@@ -362,6 +364,7 @@ class StaffRunner : public VerbRunner {
                       const StaffSweep& fromOptions) const {
     StaffSweep sweep = fromOptions;
     const std::string line = "line " + std::to_string(row.line) + ": ";
+    sweep.where = line;
     auto fail = [&](const std::string& problem) {
       if (sweep.problem.empty()) sweep.problem = line + problem;
     };
@@ -505,7 +508,7 @@ class StaffRunner : public VerbRunner {
       std::string error;
       const std::optional<staffing::StaffingRow> row = Answer(c, error);
       if (!row) {
-        writer.Error(error);
+        writer.Error(sweep.where + error);
         ++failures;
         allAnswered = false;
         continue;
