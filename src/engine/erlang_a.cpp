@@ -167,6 +167,7 @@ WaitingSums SumWaitingPlaces(double load, double agents, double r, double tau) {
 
 struct ScaledSum {
   double sum = 0;
+  double idle = 0;  // the same terms, each times its idle agents m
   int scale = 0;
 };
 
@@ -180,6 +181,7 @@ ScaledSum SumFreeAgentStates(double load, int agents, int stopScale) {
   auto scale = [&] {
     term *= kScaleDown;
     result.sum *= kScaleDown;
+    result.idle *= kScaleDown;
     return ++result.scale >= stopScale + kNegligibleScales;
   };
   for (int m = 1; m <= agents; ++m) {
@@ -188,9 +190,15 @@ ScaledSum SumFreeAgentStates(double load, int agents, int stopScale) {
     if (ratio > 0x1p100 && term > kScaleUp / ratio && scale()) break;
     term *= ratio;
     result.sum += term;
+    result.idle += m * term;
     if (term > kScaleUp && scale()) break;
     const double next = ratio - step;
-    if (next < 1 && term * next <= kRestShare * result.sum * (1 - next)) break;
+    if (next < 1) {
+      // The rest falls at least as fast as next^j, weighted by m + j.
+      const double rest = term * next / (1 - next);
+      const double idleRest = m * rest + rest / (1 - next);
+      if (rest <= kRestShare * result.sum && idleRest <= kRestShare * result.idle) break;
+    }
   }
   return result;
 }
@@ -228,7 +236,8 @@ ErlangAResult ErlangA(const ErlangAQueue& queue, double answerTime) {
   const ScaledSum freeStates = SumFreeAgentStates(queue.load, queue.agents, waiting.scale);
   // Every share is a sum over the waiting places over the sum of all states
   // (the chain's normalisation), in the same scale.
-  const double free = std::ldexp(freeStates.sum, kScaleBits * (freeStates.scale - waiting.scale));
+  const int shift = kScaleBits * (freeStates.scale - waiting.scale);
+  const double free = std::ldexp(freeStates.sum, shift);
   const double total = free + waiting.states;
 
   ErlangAResult result;
@@ -241,6 +250,13 @@ ErlangAResult ErlangA(const ErlangAQueue& queue, double answerTime) {
   const double notWithin = waiting.notWithinTime / total;
   result.serviceLevel = notWithin < 0.5 ? 1 - notWithin : (free + waiting.withinTime) / total;
   result.asa = waiting.answeredWait / (free + waiting.answered) * queue.aht;
+  // The agents' busy share from the idle ones, a sum of positive terms at
+  // most the agents: within [0, 1] and without the cancellation of
+  // A (1 - abandon) / N where nearly every agent is busy.
+  // Held as ratios within each scale: the free states may lie far beyond the
+  // double range of the waiting ones.
+  const double freeShare = 1 / (1 + waiting.states / free);
+  result.occupancy = 1 - freeStates.idle / freeStates.sum * freeShare / agents;
   return result;
 }
 

@@ -44,6 +44,7 @@ struct ErlangAResult {
   double meanWait = 0;      // the mean wait of all callers, answered or not
   double serviceLevel = 0;  // the share of all callers answered within the answer time
   double asa = 0;           // the mean wait of the answered callers (0 for those not kept waiting)
+  double occupancy = 0;     // the mean share of the agents busy: A (1 - abandon) / N
 };
 
 // Waits are in the unit of aht and patience. Requires a finite load >= 0, a

@@ -38,7 +38,7 @@ QueueMeasures ErlangAMeasures(double load, int agents, double ahtSeconds, double
   if (targets.serviceLevel) measures.serviceLevel = result.serviceLevel;
   measures.asa = result.asa;
   // Only the callers who are answered occupy an agent.
-  measures.occupancy = load * (1 - result.abandon) / agents;
+  measures.occupancy = result.occupancy;
   measures.pWait = result.pWait;
   measures.abandonment = Abandonment{result.abandon, 0, result.meanWait};
   return measures;

@@ -20,6 +20,16 @@ QueueMeasures IdleMeasures(const StaffingRequest& request, const Targets& target
   return measures;
 }
 
+// No agent: every caller waits until their patience runs out, and hangs up.
+QueueMeasures NobodyAnswered(const StaffingRequest& request, const Targets& targets,
+                             double calls) {
+  QueueMeasures measures;
+  if (targets.serviceLevel) measures.serviceLevel = 0;
+  measures.pWait = 1;
+  measures.abandonment = Abandonment{1, calls, *request.patienceSeconds};
+  return measures;
+}
+
 StaffingRow RowAt(const StaffingRequest& request, const Targets& targets, double agents) {
   StaffingRow row;
   row.load = OfferedLoad(request);
@@ -29,6 +39,8 @@ StaffingRow RowAt(const StaffingRequest& request, const Targets& targets, double
   row.scheduled = ScheduledAgents(request, agents);
   if (row.load == 0) {
     row.measures = IdleMeasures(request, targets);
+  } else if (request.patienceSeconds && agents == 0) {
+    row.measures = NobodyAnswered(request, targets, row.calls);
   } else if (request.patienceSeconds) {
     row.measures = ErlangAMeasures(row.load, static_cast<int>(agents), request.ahtSeconds,
                                    *request.patienceSeconds, targets);
@@ -72,10 +84,6 @@ StaffingRow EvaluateAgents(const StaffingRequest& request, double agents) {
   if (!request.fractional && agents != std::floor(agents)) {
     throw std::invalid_argument(
         "the agent count must be a whole number (real counts need fractional agents)");
-  }
-  if (request.patienceSeconds && OfferedLoad(request) > 0) {
-    if (agents < 1) throw std::invalid_argument("callers who hang up need at least one agent");
-
   }
   return RowAt(request, TargetsOf(request), agents);
 }

@@ -4,6 +4,7 @@
 
 #include <boost/math/special_functions/gamma.hpp>
 #include <boost/multiprecision/mpfr.hpp>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -462,6 +463,160 @@ TEST(Staffing, RefusesAgentCountsOutsideTheModels) {
       ADD_FAILURE() << "no error for " << c.agents;
     } catch (const std::invalid_argument& error) {
       EXPECT_STREQ(error.what(), c.message) << c.agents;
+    }
+  }
+}
+
+TEST(Staffing, AnOccupancyCapMetExactlyInDecimalsIsMet) {
+  // 2.1 E at 70 % is 3 agents exactly; in doubles 2.1 / 3 is 0.7000000000000001.
+  StaffingRequest request;
+  request.erlangs = 2.1;
+  request.ahtSeconds = 60;
+  request.maxOccupancyPercent = 70;
+  EXPECT_EQ(AgentsNeeded(request).agents, 3);
+  EXPECT_TRUE(EvaluateAgents(request, 3).meetsTargets);
+  EXPECT_FALSE(EvaluateAgents(request, 2).meetsTargets);
+  // Every load k / 10 up to 200 E against every cap 50..99 %: the count is
+  // the ceiling of the exact quotient 10 k / cap, in integers.
+  int ties = 0;
+  for (int k = 1; k <= 2000; ++k) {
+    for (int cap = 50; cap <= 99; ++cap) {
+      request.erlangs = k / 10.0;
+      request.maxOccupancyPercent = cap;
+      const long exact = (10L * k + cap - 1) / cap;
+      const long stable = k / 10 + 1;
+      const double expected = static_cast<double>(std::max(exact, stable));
+      const StaffingRow row = AgentsNeeded(request);
+      ASSERT_EQ(row.agents, expected) << k / 10.0 << " E at " << cap << " %";
+      EXPECT_TRUE(row.meetsTargets);
+      if (10L * k % cap == 0) ++ties;
+    }
+  }
+  EXPECT_GT(ties, 3000);
+  // Calls as typed: 300 calls of 168 s in 30 min are 28 E, 40 agents at 70 %.
+  StaffingRequest calls;
+  calls.calls = 300;
+  calls.ahtSeconds = 168;
+  calls.maxOccupancyPercent = 70;
+  EXPECT_EQ(AgentsNeeded(calls).agents, 40);
+  EXPECT_TRUE(EvaluateAgents(calls, 40).meetsTargets);
+}
+
+TEST(Staffing, ShrinkageQuotientsWholeInDecimalsAreNotRoundedUp) {
+  // 112 / 0.896 = 125 exactly; agents / (1 - k / 1000) for every shrinkage of
+  // one decimal, against the ceiling in integers.
+  StaffingRequest request = WorkedExample();
+  request.shrinkagePercent = 10.4;
+  EXPECT_EQ(ScheduledAgents(request, 112), 125);
+  for (int agents = 0; agents <= 200; agents += 1) {
+    for (int k = 0; k < 1000; k += 1) {
+      request.shrinkagePercent = k / 10.0;
+      const long whole = (1000L * agents + (1000 - k) - 1) / (1000 - k);
+      ASSERT_EQ(ScheduledAgents(request, agents), static_cast<double>(whole))
+          << agents << " agents at " << k / 10.0 << " %";
+    }
+  }
+}
+
+TEST(Staffing, SharesNeverPassOne) {
+  // A service level within a hair of 1: the part not answered in time keeps
+  // its digits.
+  StaffingRequest request;
+  request.calls = 106147;
+  request.intervalMinutes = 15;
+  request.ahtSeconds = 157.31;
+  request.serviceLevel = ServiceLevelTarget{88, 226};
+  request.asaSeconds = 2.1;
+  const StaffingRow row = AgentsNeeded(request);
+  EXPECT_LE(*row.measures->serviceLevel, 1);
+  EXPECT_LE(row.measures->occupancy, 1);
+  std::mt19937_64 random(2424);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int i = 0; i < 400; ++i) {
+    StaffingRequest r;
+    r.erlangs = std::exp(std::log(0.1) + unit(random) * std::log(1e5 / 0.1));
+    r.ahtSeconds = 30 + unit(random) * 600;
+    r.serviceLevel = ServiceLevelTarget{50 + unit(random) * 49, 1 + unit(random) * 600};
+    if (i % 2 == 1) r.patienceSeconds = 10 + unit(random) * 600;
+    const double agents =
+        std::max(1.0, std::floor(*r.erlangs * (0.5 + 2 * unit(random))));
+    const StaffingRow evaluated = EvaluateAgents(r, agents);
+    if (!evaluated.measures) continue;
+    const QueueMeasures& m = *evaluated.measures;
+    for (const double share : {*m.serviceLevel, m.occupancy, m.pWait}) {
+      EXPECT_GE(share, 0) << i;
+      EXPECT_LE(share, 1) << i;
+    }
+    if (m.abandonment) {
+      EXPECT_GE(m.abandonment->abandon, 0) << i;
+      EXPECT_LE(m.abandonment->abandon, 1) << i;
+    }
+  }
+}
+
+TEST(Staffing, NoAgentWithAPatienceLetsEveryCallerHangUp) {
+  StaffingRequest request = WorkedExample();
+  request.patienceSeconds = 60;
+  const StaffingRow row = EvaluateAgents(request, 0);
+  ASSERT_TRUE(row.measures && row.measures->abandonment);
+  EXPECT_EQ(*row.measures->serviceLevel, 0);
+  EXPECT_EQ(row.measures->pWait, 1);
+  EXPECT_EQ(row.measures->occupancy, 0);
+  EXPECT_EQ(row.measures->asa, 0);
+  EXPECT_EQ(row.measures->abandonment->abandon, 1);
+  EXPECT_EQ(row.measures->abandonment->abandonedCalls, 300);
+  EXPECT_EQ(row.measures->abandonment->meanWait, 60);
+  EXPECT_FALSE(row.meetsTargets);
+}
+
+TEST(Staffing, SizingsBeyondTheBoundAreRefusedNotWalked) {
+  struct Case {
+    double erlangs, aht;
+    std::optional<double> asa, occupancyPercent;
+    std::optional<double> agents;  // nothing: refused
+  } cases[] = {
+      {1e9, 240, {}, 2, {}},        // 5e10 agents
+      {1e8, 240, {}, 1, {}},        // 1e10 agents
+      {1e7, 1e300, 1e-300, {}, {}},  // answered in a bounded number of steps
+      {40, 240, 1e-3, {}, {}},
+  };
+  for (const Case& c : cases) {
+    StaffingRequest request;
+    request.erlangs = c.erlangs;
+    request.ahtSeconds = c.aht;
+    request.asaSeconds = c.asa;
+    request.maxOccupancyPercent = c.occupancyPercent;
+    try {
+      const StaffingRow row = AgentsNeeded(request);
+      EXPECT_TRUE(row.meetsTargets) << c.erlangs;
+      EXPECT_FALSE(EvaluateAgents(request, row.agents - 1).meetsTargets) << c.erlangs;
+      EXPECT_LE(row.agents, 1e9);
+    } catch (const std::invalid_argument& error) {
+      EXPECT_STREQ(error.what(),
+                   "the targets need more than 1e9 agents, the bound of agents and Erlangs")
+          << c.erlangs;
+    }
+  }
+}
+
+TEST(Staffing, PercentsBelowOneAreTakenForShares) {
+  struct Case {
+    double percent;
+    const char* message;
+  } cases[] = {
+      {0.8, "0.8 looks like a share: give 80 for 80 %"},
+      {0.85, "0.85 looks like a share: give 85 for 85 %"},
+      {1, ""},
+      {80, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ShareGivenAsPercent(c.percent), c.message) << c.percent;
+    StaffingRequest request = WorkedExample();
+    request.serviceLevel->percent = c.percent;
+    if (*c.message == 0) {
+      EXPECT_NO_THROW(CheckRequest(request));
+    } else {
+      EXPECT_THROW(CheckRequest(request), std::invalid_argument);
     }
   }
 }
