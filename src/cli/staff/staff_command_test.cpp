@@ -682,5 +682,167 @@ TEST(StaffCommand, HelpGivesTheDefinitions) {
   EXPECT_NE(summary.out.find("  staff --calls N --aht S --sl P/S"), std::string::npos);
 }
 
+// A day of 96 quarter hours without an interval column: 15-minute intervals,
+// a 24-hour day.
+TEST(StaffCommand, QuarterHourLabelsSizeQuarterHours) {
+  std::string forecast = "start,calls,aht\n";
+  for (int i = 0; i < 96; ++i) {
+    const std::string hour = std::to_string(100 + i / 4).substr(1);
+    const std::string minute = std::to_string(100 + i % 4 * 15).substr(1);
+    forecast += hour + ":" + minute + "," + (i == 40 ? "178" : std::to_string(20 + i)) + ",240\n";
+  }
+  const CliRun csv = RunCli(Staff({"--input", "-", "--sl", "80/20", "--format", "csv"}), forecast);
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(csv.err, "");
+  const CsvTable table = ParseCsv(csv.out);
+  ASSERT_EQ(table.rows.size(), 96U);
+  const Row& ten = table.rows[40];
+  EXPECT_EQ(ten.at("start"), "10:00");
+  ExpectRelative(NumberOf(ten, "load"), 178 * 240 / 900.0, 1e-15, "10:00 load");
+  EXPECT_EQ(NumberOf(ten, "agents"), 54);
+  double agentHours = 0;
+  for (const Row& row : table.rows) agentHours += NumberOf(row, "scheduled") * 15 / 60;
+  const CliRun text = RunCli(Staff({"--input", "-", "--sl", "80/20"}), forecast);
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.Lines().back().find("total of 96 intervals: "), 0U) << text.Lines().back();
+  EXPECT_NE(text.Lines().back().find(" " + Tenths(agentHours) + " agent-hours scheduled"),
+            std::string::npos)
+      << text.Lines().back();
+  // The labels' step and a given interval that disagree: each row says so.
+  const CliRun given = RunCli(Staff({"--input", "-", "--sl", "80/20", "--interval", "30"}), forecast);
+  EXPECT_EQ(given.status, 1);
+  EXPECT_NE(given.out.find("'00:15' follows '00:00': a step of 15 minutes, not a whole number "
+                           "of 30-minute intervals"),
+            std::string::npos);
+}
+
+TEST(StaffCommand, NotesOnStandardError) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;
+    std::string note;  // empty: none
+  } cases[] = {
+      {{"--calls", "300", "--aht", "240", "--sl", "80/20", "--shrinkage-percent", "0.3"},
+       "",
+       "zephrolantimax staff: note: a shrinkage of 0.3 % is taken as given; for 30 % give 30\n"},
+      {{"--calls", "1000", "--aht", "300", "--sl", "80/20", "--patience", "30"},
+       "",
+       "zephrolantimax staff: note: 17.5 % of the callers hang up at 139 agents for 166.667 "
+       "Erlangs: the targets are met partly by callers who give up; --max-abandon-percent caps "
+       "it\n"},
+      {{"--calls", "1000", "--aht", "300", "--sl", "80/20", "--patience", "30",
+        "--max-abandon-percent", "20"},
+       "",
+       ""},
+      {{"--calls", "300", "--aht", "240", "--sl", "80/20", "--shrinkage-percent", "30"}, "", ""},
+      {{"--input", "-", "--sl", "80/20"},
+       "start,calls,aht\nMon,300,240\nTue,300,240\n",
+       "zephrolantimax staff: note: --input -: no interval given and the start labels are no "
+       "times: each row is taken as 30 minutes (--interval or an interval column sets it)\n"},
+      {{"--input", "-", "--sl", "80/20"}, "calls,aht\n300,240\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    const CliRun run = RunCli(Staff(c.args), c.input);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.err, c.note);
+  }
+  // The service level met by callers who hang up is kept, as its definition gives it.
+  const CliRun run = RunCli(
+      Staff({"--calls", "1000", "--aht", "300", "--sl", "80/20", "--patience", "30", "--format",
+             "csv"}));
+  const CsvTable table = ParseCsv(run.out);
+  ASSERT_EQ(table.rows.size(), 1U);
+  EXPECT_EQ(NumberOf(table.rows[0], "agents"), 139);
+}
+
+TEST(StaffCommand, TotalRowsPerServiceLevelTarget) {
+  const std::string forecast =
+      "start,calls,aht,sl\n08:00,300,240,80/20\n08:30,400,240,80/60\n09:00,500,240,80/20\n"
+      "09:30,300,240,50/300\n";
+  const CliRun csv = RunCli(Staff({"--input", "-", "--total", "--format", "csv"}), forecast);
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const CsvTable table = ParseCsv(csv.out);
+  ASSERT_EQ(table.rows.size(), 7U);
+  double agentHours = 0, peak = 0, handled = 0, agentTime = 0;
+  std::map<std::string, std::pair<double, double>> bySl;  // calls, calls within
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Row& row = table.rows[i];
+    agentHours += NumberOf(row, "scheduled") / 2;
+    peak = std::max(peak, NumberOf(row, "agents"));
+    handled += NumberOf(row, "load");
+    agentTime += NumberOf(row, "agents");
+    bySl[row.at("sl")].first += NumberOf(row, "calls");
+    bySl[row.at("sl")].second += NumberOf(row, "calls") * NumberOf(row, "service_level");
+    EXPECT_EQ(row.at("agent_hours"), "");
+  }
+  const char* order[] = {"80/20", "80/60", "50/300"};
+  for (std::size_t k = 0; k < 3; ++k) {
+    const Row& total = table.rows[4 + k];
+    EXPECT_EQ(total.at("start"), "total");
+    EXPECT_EQ(total.at("sl"), order[k]);
+    EXPECT_EQ(NumberOf(total, "calls"), bySl[order[k]].first);
+    ExpectRelative(NumberOf(total, "service_level"),
+                   bySl[order[k]].second / bySl[order[k]].first, 1e-15, order[k]);
+    EXPECT_EQ(NumberOf(total, "agent_hours"), agentHours);
+    EXPECT_EQ(NumberOf(total, "peak_agents"), peak);
+    ExpectRelative(NumberOf(total, "occupancy"), handled / agentTime, 1e-15, "occupancy");
+    for (const char* empty : {"aht", "load", "agents", "scheduled", "p_wait", "error"}) {
+      EXPECT_EQ(total.at(empty), "") << empty;
+    }
+  }
+  const CliRun text = RunCli(Staff({"--input", "-"}), forecast);
+  EXPECT_NE(text.Lines().back().find("service level 80/20: "), std::string::npos);
+  EXPECT_NE(text.Lines().back().find(", 80/60: "), std::string::npos);
+  const CliRun json = RunCli(Staff({"--input", "-", "--total", "--format", "json"}), forecast);
+  ASSERT_EQ(json.status, 0);
+  const std::vector<std::string> lines = json.Lines();
+  ASSERT_EQ(lines.size(), 7U);
+  const nlohmann::json last = nlohmann::json::parse(lines.back());
+  EXPECT_EQ(last["start"], "total");
+  EXPECT_EQ(last["sl"], "50/300");
+  EXPECT_TRUE(last["peak_scheduled"].is_number());
+  // A total needs a file of intervals.
+  EXPECT_EQ(RunCli(Staff({"--calls", "300", "--aht", "240", "--sl", "80/20", "--total"})).status,
+            2);
+}
+
+TEST(StaffCommand, AnUnstableIntervalLeavesTheOthersInTheTotal) {
+  const std::string forecast = "start,calls,aht,sl\n08:00,300,240,80/20\n08:30,400,240,80/20\n";
+  const CliRun run = RunCli(Staff({"--input", "-", "--agents", "46"}), forecast);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.Lines().back().find("service level 83.9 %, ASA 10.6 s (1 interval with agents "
+                                    "<= load not counted)"),
+            std::string::npos)
+      << run.Lines().back();
+}
+
+TEST(StaffCommand, SharesStayWithinOneAndNoAgentLetsEveryoneHangUp) {
+  const CliRun high = RunCli(Staff({"--calls", "106147", "--interval", "15", "--aht", "157.31",
+                                    "--sl", "88/226", "--asa", "2.1", "--format", "csv"}));
+  ASSERT_EQ(high.status, 0) << high.err;
+  const Row row = ParseCsv(high.out).rows.at(0);
+  for (const char* share : {"service_level", "occupancy", "p_wait"}) {
+    EXPECT_LE(NumberOf(row, share), 1) << share;
+  }
+  const CliRun none = RunCli(Staff({"--calls", "300", "--aht", "240", "--sl", "80/20",
+                                    "--patience", "60", "--agents", "0,46", "--format", "csv"}));
+  ASSERT_EQ(none.status, 0) << none.out;
+  const CsvTable table = ParseCsv(none.out);
+  ASSERT_EQ(table.rows.size(), 2U);
+  EXPECT_EQ(NumberOf(table.rows[0], "service_level"), 0);
+  EXPECT_EQ(NumberOf(table.rows[0], "abandon"), 1);
+  EXPECT_EQ(NumberOf(table.rows[0], "abandoned_calls"), 300);
+  EXPECT_EQ(table.rows[0].at("meets_targets"), "false");
+  // Exact ties: a cap met in decimals is met.
+  const CliRun tie = RunCli(
+      Staff({"--erlangs", "2.1", "--aht", "60", "--max-occupancy-percent", "70", "--format",
+             "csv"}));
+  EXPECT_EQ(NumberOf(ParseCsv(tie.out).rows.at(0), "agents"), 3);
+  const CliRun shrink = RunCli(Staff({"--erlangs", "100", "--aht", "300", "--agents", "112",
+                                      "--shrinkage-percent", "10.4", "--format", "csv"}));
+  EXPECT_EQ(NumberOf(ParseCsv(shrink.out).rows.at(0), "scheduled"), 125);
+}
+
 }  // namespace
 }  // namespace zx
