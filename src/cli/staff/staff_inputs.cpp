@@ -23,7 +23,7 @@ constexpr std::array<StaffInput, kStaffInputCount> kInputs = {{
     {Id::kErlangs, "erlangs", "--erlangs", Kind::kNumber, &kLoadErlangs,
      "the offered load in Erlangs, instead of --calls"},
     {Id::kInterval, "interval", "--interval", Kind::kNumber, &kPositive,
-     "the interval's length in minutes, 30 unless given"},
+     "the interval's length in minutes; else from start labels that are times, or 30"},
     {Id::kAht, "aht", "--aht", Kind::kNumber, &kPositive, "the average handling time in seconds"},
     {Id::kSl, "sl", "--sl", Kind::kServiceLevel, nullptr,
      "target PERCENT/SECONDS: 80/20 is 80 % of the calls answered within 20 s"},
