@@ -57,7 +57,9 @@ double AsaAgents(double load, double ahtSeconds, const Targets& targets, double 
     b = load * b / (count + 1 + load * b);
     ++count;
   }
-  auto meets = [&](double n) { return AsaAt(load, n, engine::ErlangB(n, load), ahtSeconds) <= asa; };
+  auto meets = [&](double n) {
+    return AsaAt(load, n, engine::ErlangB(n, load), ahtSeconds) <= asa;
+  };
   double fails = count - 1;
   double passes = count;
   for (double step = 1; !meets(passes); step *= 2) {
@@ -134,7 +136,8 @@ double FractionalAgentsNeeded(double load, double ahtSeconds, const Targets& tar
     agents = std::max(agents, RealCount(margin, low, whole));
   }
   // Where a root's last bit fell on the other side of the row's own measures.
-  for (int i = 0; i < 64 && !(agents > load && MeetsTargets(measuresAt(agents), targets, agents)); ++i) {
+  for (int i = 0; i < 64 && !(agents > load && MeetsTargets(measuresAt(agents), targets, agents));
+       ++i) {
     agents = std::nextafter(agents, above);
   }
   return agents;

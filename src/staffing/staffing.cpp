@@ -1,13 +1,11 @@
 #include "staffing/staffing.h"
 
-#include <climits>
 #include <cmath>
 #include <stdexcept>
 
-#include "staffing/erlang_a_staffing.h"
 #include "engine/arguments.h"
-#include "staffing/erlang_c_staffing.h"
 #include "staffing/exact_decimal.h"
+#include "staffing/queue_models.h"
 
 namespace zx::staffing {
 namespace {
@@ -21,8 +19,7 @@ QueueMeasures IdleMeasures(const StaffingRequest& request, const Targets& target
 }
 
 // No agent: every caller waits until their patience runs out, and hangs up.
-QueueMeasures NobodyAnswered(const StaffingRequest& request, const Targets& targets,
-                             double calls) {
+QueueMeasures NobodyAnswered(const StaffingRequest& request, const Targets& targets, double calls) {
   QueueMeasures measures;
   if (targets.serviceLevel) measures.serviceLevel = 0;
   measures.pWait = 1;
@@ -41,12 +38,11 @@ StaffingRow RowAt(const StaffingRequest& request, const Targets& targets, double
     row.measures = IdleMeasures(request, targets);
   } else if (request.patienceSeconds && agents == 0) {
     row.measures = NobodyAnswered(request, targets, row.calls);
-  } else if (request.patienceSeconds) {
-    row.measures = ErlangAMeasures(row.load, static_cast<int>(agents), request.ahtSeconds,
-                                   *request.patienceSeconds, targets);
-    row.measures->abandonment->abandonedCalls = row.measures->abandonment->abandon * row.calls;
   } else {
-    row.measures = ErlangCMeasures(row.load, agents, request.ahtSeconds, targets);
+    row.measures = QueueModelOf(request).measures(request, targets, row.load, agents);
+    if (row.measures && row.measures->abandonment) {
+      row.measures->abandonment->abandonedCalls = row.measures->abandonment->abandon * row.calls;
+    }
   }
   row.meetsTargets = row.measures && MeetsTargets(*row.measures, targets, agents);
   return row;
@@ -64,11 +60,7 @@ StaffingRow AgentsNeeded(const StaffingRequest& request) {
   }
   const double load = OfferedLoad(request);
   double agents = 0;
-  if (load > 0) {
-    agents = request.patienceSeconds
-                 ? ErlangAAgentsNeeded(load, request.ahtSeconds, *request.patienceSeconds, targets)
-                 : ErlangCAgentsNeeded(load, request.ahtSeconds, targets, request.fractional);
-  }
+  if (load > 0) agents = QueueModelOf(request).agentsNeeded(request, targets, load);
   return RowAt(request, targets, agents);
 }
 

@@ -51,8 +51,9 @@ void CheckRequest(const StaffingRequest& request) {
   Require(FinitePositive(request.ahtSeconds), "the handling time must be above 0 seconds");
   const double load = OfferedLoad(request);
   if (!(load <= engine::kMaxLoad)) {
-    throw std::invalid_argument(Joined({"the offered load of ", ShortestText(load),
-                                        " Erlangs is above the bound of ", BoundText(), " Erlangs"}));
+    throw std::invalid_argument(
+        Joined({"the offered load of ", ShortestText(load), " Erlangs is above the bound of ",
+                BoundText(), " Erlangs"}));
   }
   if (!std::isfinite(OfferedCalls(request))) {
     throw std::invalid_argument(Joined(
@@ -69,10 +70,9 @@ void CheckRequest(const StaffingRequest& request) {
     Require(FinitePositive(request.serviceLevel->seconds),
             "the service level time must be above 0 seconds (PERCENT/SECONDS, as in 80/20)");
     if (!std::isfinite(request.serviceLevel->seconds / request.ahtSeconds)) {
-      throw std::invalid_argument(
-          Joined({"the service level time of ", ShortestText(request.serviceLevel->seconds),
-                  " s is more than 1e308 handling times of ", ShortestText(request.ahtSeconds),
-                  " s"}));
+      throw std::invalid_argument(Joined(
+          {"the service level time of ", ShortestText(request.serviceLevel->seconds),
+           " s is more than 1e308 handling times of ", ShortestText(request.ahtSeconds), " s"}));
     }
   }
   if (request.asaSeconds) {

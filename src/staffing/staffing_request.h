@@ -41,9 +41,8 @@ struct StaffingRequest {
 // time or patience not above 0, a service level outside [1 %, 100 %) (below 1
 // % a share given for a percent) or its time not above 0 or beyond 1e308
 // handling times, an ASA not above 0, a maximum
-// occupancy outside [1 %, 100 %], an abandonment outside (0 %, 100 %], an abandonment target without
-// a patience, a shrinkage outside [0 %, 100 %), fractional agents with a
-// patience.
+// occupancy outside [1 %, 100 %], an abandonment outside (0 %, 100 %], an abandonment target
+// without a patience, a shrinkage outside [0 %, 100 %), fractional agents with a patience.
 void CheckRequest(const StaffingRequest& request);
 
 // Why a percent below 1 is taken for a share given in its place ("0.8 looks

@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/math/special_functions/gamma.hpp>
 #include <boost/multiprecision/mpfr.hpp>
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
 #include <stdexcept>
 #include <string>
+
+#include "staffing/queue_models.h"
 
 namespace zx::staffing {
 namespace {
@@ -538,8 +540,7 @@ TEST(Staffing, SharesNeverPassOne) {
     r.ahtSeconds = 30 + unit(random) * 600;
     r.serviceLevel = ServiceLevelTarget{50 + unit(random) * 49, 1 + unit(random) * 600};
     if (i % 2 == 1) r.patienceSeconds = 10 + unit(random) * 600;
-    const double agents =
-        std::max(1.0, std::floor(*r.erlangs * (0.5 + 2 * unit(random))));
+    const double agents = std::max(1.0, std::floor(*r.erlangs * (0.5 + 2 * unit(random))));
     const StaffingRow evaluated = EvaluateAgents(r, agents);
     if (!evaluated.measures) continue;
     const QueueMeasures& m = *evaluated.measures;
@@ -575,8 +576,8 @@ TEST(Staffing, SizingsBeyondTheBoundAreRefusedNotWalked) {
     std::optional<double> asa, occupancyPercent;
     std::optional<double> agents;  // nothing: refused
   } cases[] = {
-      {1e9, 240, {}, 2, {}},        // 5e10 agents
-      {1e8, 240, {}, 1, {}},        // 1e10 agents
+      {1e9, 240, {}, 2, {}},         // 5e10 agents
+      {1e8, 240, {}, 1, {}},         // 1e10 agents
       {1e7, 1e300, 1e-300, {}, {}},  // answered in a bounded number of steps
       {40, 240, 1e-3, {}, {}},
   };
@@ -619,6 +620,34 @@ TEST(Staffing, PercentsBelowOneAreTakenForShares) {
       EXPECT_THROW(CheckRequest(request), std::invalid_argument);
     }
   }
+}
+
+TEST(Staffing, EveryQueueModelIsARowThatSizesAndMeasures) {
+  struct Case {
+    std::optional<double> patience;
+    const char* name;
+    bool hangUp;
+  } cases[] = {{{}, "erlang-c", false}, {120, "erlang-a", true}};
+  for (const Case& c : cases) {
+    StaffingRequest request = WorkedExample();
+    request.patienceSeconds = c.patience;
+    const QueueModel& model = QueueModelOf(request);
+    EXPECT_EQ(model.name, c.name);
+    EXPECT_EQ(model.callersHangUp, c.hangUp);
+    const Targets targets = TargetsOf(request);
+    const double agents = model.agentsNeeded(request, targets, 40);
+    const std::optional<QueueMeasures> measures = model.measures(request, targets, 40, agents);
+    ASSERT_TRUE(measures) << c.name;
+    EXPECT_TRUE(MeetsTargets(*measures, targets, agents)) << c.name;
+    EXPECT_EQ(measures->abandonment.has_value(), c.hangUp) << c.name;
+    EXPECT_EQ(AgentsNeeded(request).agents, agents) << c.name;
+  }
+  std::size_t rows = 0;
+  for (const QueueModel& model : QueueModels()) {
+    EXPECT_FALSE(model.title.empty());
+    ++rows;
+  }
+  EXPECT_EQ(rows, 2U);
 }
 
 }  // namespace

@@ -32,8 +32,8 @@
 
 #include <cstddef>
 #include <istream>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <span>
 #include <stdexcept>
 #include <string>

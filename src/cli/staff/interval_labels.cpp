@@ -111,8 +111,7 @@ std::string StepProblem(std::string_view before, const LabelTime& from, std::str
     return {};
   }
   return Joined({Quoted(after), " follows ", Quoted(before), ": a step of ", MinutesText(step),
-                 " minutes, not a whole number of ", RoundTripText(minutes),
-                 "-minute intervals"});
+                 " minutes, not a whole number of ", RoundTripText(minutes), "-minute intervals"});
 }
 
 LabelInterval IntervalOfLabels(const std::vector<std::string>& labels) {

@@ -56,7 +56,7 @@ std::vector<std::string> QuarterHours(int from, int count) {
 }
 
 TEST(IntervalLabels, TheMostCommonStep) {
-  std::vector<std::string> lunch = QuarterHours(32, 16);  // 08:00 to 11:45
+  std::vector<std::string> lunch = QuarterHours(32, 16);            // 08:00 to 11:45
   const std::vector<std::string> afternoon = QuarterHours(52, 16);  // 13:00 on
   lunch.insert(lunch.end(), afternoon.begin(), afternoon.end());
   struct Case {
@@ -85,7 +85,9 @@ TEST(IntervalLabels, TheMostCommonStep) {
        {},
        "the start labels step unevenly: '09:20' follows '09:00' after steps of 30 minutes; "
        "give --interval or an interval column"},
-      {"a clock change between plain times", {"01:00", "01:30", "03:00", "03:30", "03:45"}, {},
+      {"a clock change between plain times",
+       {"01:00", "01:30", "03:00", "03:30", "03:45"},
+       {},
        "the start labels step unevenly: '03:45' follows '03:30' after steps of 30 minutes; "
        "give --interval or an interval column"},
   };

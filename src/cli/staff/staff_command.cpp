@@ -532,8 +532,8 @@ class StaffRunner : public VerbRunner {
     if (shrinkageNoted || !(shrinkage > 0 && shrinkage < 1)) return;
     shrinkageNoted = true;
     const std::string percent = RoundTripText(shrinkage * 100);
-    Note(Joined({"a shrinkage of ", RoundTripText(shrinkage), " % is taken as given; for ",
-                 percent, " % give ", percent}));
+    Note(Joined({"a shrinkage of ", RoundTripText(shrinkage), " % is taken as given; for ", percent,
+                 " % give ", percent}));
   }
 
   // A service level met by callers who hang up rather than by agents: right

@@ -709,7 +709,8 @@ TEST(StaffCommand, QuarterHourLabelsSizeQuarterHours) {
             std::string::npos)
       << text.Lines().back();
   // The labels' step and a given interval that disagree: each row says so.
-  const CliRun given = RunCli(Staff({"--input", "-", "--sl", "80/20", "--interval", "30"}), forecast);
+  const CliRun given =
+      RunCli(Staff({"--input", "-", "--sl", "80/20", "--interval", "30"}), forecast);
   EXPECT_EQ(given.status, 1);
   EXPECT_NE(given.out.find("'00:15' follows '00:00': a step of 15 minutes, not a whole number "
                            "of 30-minute intervals"),
@@ -748,9 +749,8 @@ TEST(StaffCommand, NotesOnStandardError) {
     EXPECT_EQ(run.err, c.note);
   }
   // The service level met by callers who hang up is kept, as its definition gives it.
-  const CliRun run = RunCli(
-      Staff({"--calls", "1000", "--aht", "300", "--sl", "80/20", "--patience", "30", "--format",
-             "csv"}));
+  const CliRun run = RunCli(Staff(
+      {"--calls", "1000", "--aht", "300", "--sl", "80/20", "--patience", "30", "--format", "csv"}));
   const CsvTable table = ParseCsv(run.out);
   ASSERT_EQ(table.rows.size(), 1U);
   EXPECT_EQ(NumberOf(table.rows[0], "agents"), 139);
@@ -782,8 +782,8 @@ TEST(StaffCommand, TotalRowsPerServiceLevelTarget) {
     EXPECT_EQ(total.at("start"), "total");
     EXPECT_EQ(total.at("sl"), order[k]);
     EXPECT_EQ(NumberOf(total, "calls"), bySl[order[k]].first);
-    ExpectRelative(NumberOf(total, "service_level"),
-                   bySl[order[k]].second / bySl[order[k]].first, 1e-15, order[k]);
+    ExpectRelative(NumberOf(total, "service_level"), bySl[order[k]].second / bySl[order[k]].first,
+                   1e-15, order[k]);
     EXPECT_EQ(NumberOf(total, "agent_hours"), agentHours);
     EXPECT_EQ(NumberOf(total, "peak_agents"), peak);
     ExpectRelative(NumberOf(total, "occupancy"), handled / agentTime, 1e-15, "occupancy");
@@ -825,8 +825,8 @@ TEST(StaffCommand, SharesStayWithinOneAndNoAgentLetsEveryoneHangUp) {
   for (const char* share : {"service_level", "occupancy", "p_wait"}) {
     EXPECT_LE(NumberOf(row, share), 1) << share;
   }
-  const CliRun none = RunCli(Staff({"--calls", "300", "--aht", "240", "--sl", "80/20",
-                                    "--patience", "60", "--agents", "0,46", "--format", "csv"}));
+  const CliRun none = RunCli(Staff({"--calls", "300", "--aht", "240", "--sl", "80/20", "--patience",
+                                    "60", "--agents", "0,46", "--format", "csv"}));
   ASSERT_EQ(none.status, 0) << none.out;
   const CsvTable table = ParseCsv(none.out);
   ASSERT_EQ(table.rows.size(), 2U);
@@ -835,9 +835,8 @@ TEST(StaffCommand, SharesStayWithinOneAndNoAgentLetsEveryoneHangUp) {
   EXPECT_EQ(NumberOf(table.rows[0], "abandoned_calls"), 300);
   EXPECT_EQ(table.rows[0].at("meets_targets"), "false");
   // Exact ties: a cap met in decimals is met.
-  const CliRun tie = RunCli(
-      Staff({"--erlangs", "2.1", "--aht", "60", "--max-occupancy-percent", "70", "--format",
-             "csv"}));
+  const CliRun tie = RunCli(Staff(
+      {"--erlangs", "2.1", "--aht", "60", "--max-occupancy-percent", "70", "--format", "csv"}));
   EXPECT_EQ(NumberOf(ParseCsv(tie.out).rows.at(0), "agents"), 3);
   const CliRun shrink = RunCli(Staff({"--erlangs", "100", "--aht", "300", "--agents", "112",
                                       "--shrinkage-percent", "10.4", "--format", "csv"}));

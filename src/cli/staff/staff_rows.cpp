@@ -183,8 +183,7 @@ std::string StaffTotalLine(const staffing::DayTotal& total, int answered, int fa
                   Fixed(total.AgentHoursScheduled(), 1), " agent-hours scheduled, service level ",
                   ServiceLevelsText(total), ", ASA ", asa ? SecondsText(*asa) : "not known"});
   if (const int unstable = total.Unstable(); unstable > 0) {
-    line += Joined({" (", std::to_string(unstable),
-                    unstable == 1 ? " interval" : " intervals",
+    line += Joined({" (", std::to_string(unstable), unstable == 1 ? " interval" : " intervals",
                     " with agents <= load not counted)"});
   }
   if (const std::optional<double> abandoned = total.AbandonedCalls()) {
@@ -207,8 +206,8 @@ std::vector<std::pair<Fields, Fields>> StaffTotalRows(const staffing::DayTotal& 
     }
     const double calls = target ? target->calls : total.Calls();
     inputs.push_back({"calls", calls, RoundTripText(calls)});
-    Fields results = {{kAgentHours.name, total.AgentHoursScheduled(),
-                       Fixed(total.AgentHoursScheduled(), 1)}};
+    Fields results = {
+        {kAgentHours.name, total.AgentHoursScheduled(), Fixed(total.AgentHoursScheduled(), 1)}};
     if (target && target->ServiceLevel()) {
       results.push_back(Share(kServiceLevel, *target->ServiceLevel()));
     }
