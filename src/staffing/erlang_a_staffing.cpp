@@ -17,14 +17,15 @@ constexpr int kMostSecantSteps = 6;
 // How far each target is missed, on a log scale that is close to linear in the
 // agent count near its answer: above 0 missed, at most 0 met; 0 for a target
 // not asked for.
-std::array<double, 4> Misses(const QueueMeasures& measures, const Targets& targets) {
-  std::array<double, 4> misses{};
+std::array<double, 5> Misses(const QueueMeasures& measures, const Targets& targets) {
+  std::array<double, 5> misses{};
   if (targets.serviceLevel) {
     misses[0] = std::log((1 - *measures.serviceLevel) / (1 - *targets.serviceLevel));
   }
   if (targets.asaSeconds) misses[1] = std::log(measures.asa / *targets.asaSeconds);
   if (targets.occupancy) misses[2] = std::log(measures.occupancy / *targets.occupancy);
   if (targets.abandon) misses[3] = std::log(measures.abandonment->abandon / *targets.abandon);
+  if (targets.pWait) misses[4] = std::log(measures.pWait / *targets.pWait);
   return misses;
 }
 
@@ -66,8 +67,8 @@ int ErlangAAgentsNeeded(double load, double ahtSeconds, double patienceSeconds,
   // of them rounded up.
   long before = std::clamp(std::lround(load), 1L, static_cast<long>(INT_MAX));
   long after = before + std::max(1L, std::lround(std::sqrt(load) / 2));
-  std::array<double, 4> missesBefore = probe(before).second;
-  std::array<double, 4> missesAfter = probe(after).second;
+  std::array<double, 5> missesBefore = probe(before).second;
+  std::array<double, 5> missesAfter = probe(after).second;
   long start = after;
   for (int i = 0; i < kMostSecantSteps && passes - fails > 1; ++i) {
     double guess = -1;

@@ -42,34 +42,32 @@ double AsaAt(double load, double agents, double b, double ahtSeconds) {
   return FromBlocking(load, agents, b, ahtSeconds, {}).asa;
 }
 
-// The smallest whole count from one below `from` on whose ASA meets its
-// target. Up with the recurrence B(n + 1) = A B / (n + 1 + A B) from one
-// evaluation of B, a few steps; then, where the target lies further off,
-// steps of 1, 2, 4... and halving the bracket, the ASA falling with each
-// agent: a bounded number of evaluations at any load.
-double AsaAgents(double load, double ahtSeconds, const Targets& targets, double from) {
+// The smallest whole count from one below `from` on where a measure that
+// falls with each agent meets its target, meets(n, B(n, A)). Up with the
+// recurrence B(n + 1) = A B / (n + 1 + A B) from one evaluation of B, a few
+// steps; then, where the target lies further off, steps of 1, 2, 4... and
+// halving the bracket: a bounded number of evaluations at any load.
+template <class Meets>
+double FallingMeasureAgents(double load, double from, Meets meets) {
   const double stable = std::floor(load) + 1;
-  const double asa = *targets.asaSeconds;
   double count = std::max(stable, from - 1);
   double b = engine::ErlangB(count, load);
   for (int step = 0; step < kRecurrenceSteps; ++step) {
-    if (AsaAt(load, count, b, ahtSeconds) <= asa) return count;
+    if (meets(count, b)) return count;
     b = load * b / (count + 1 + load * b);
     ++count;
   }
-  auto meets = [&](double n) {
-    return AsaAt(load, n, engine::ErlangB(n, load), ahtSeconds) <= asa;
-  };
+  auto meetsAt = [&](double n) { return meets(n, engine::ErlangB(n, load)); };
   double fails = count - 1;
   double passes = count;
-  for (double step = 1; !meets(passes); step *= 2) {
+  for (double step = 1; !meetsAt(passes); step *= 2) {
     fails = passes;
     passes = count + step;
     RequireAgentsWithinBound(fails + 1);
   }
   while (passes - fails > 1) {
     const double middle = std::floor(fails + (passes - fails) / 2);
-    (meets(middle) ? passes : fails) = middle;
+    (meetsAt(middle) ? passes : fails) = middle;
   }
   return passes;
 }
@@ -87,7 +85,16 @@ double WholeAgentsNeeded(double load, double ahtSeconds, const Targets& targets)
     agents =
         std::max(agents, engine::ErlangCServersNeeded(load, t, 1 - *targets.serviceLevel).servers);
   }
-  if (targets.asaSeconds) agents = std::max(agents, AsaAgents(load, ahtSeconds, targets, agents));
+  if (targets.asaSeconds) {
+    agents = std::max(agents, FallingMeasureAgents(load, agents, [&](double n, double b) {
+                        return AsaAt(load, n, b, ahtSeconds) <= *targets.asaSeconds;
+                      }));
+  }
+  if (targets.pWait) {
+    agents = std::max(agents, FallingMeasureAgents(load, agents, [&](double n, double b) {
+                        return FromBlocking(load, n, b, ahtSeconds, {}).pWait <= *targets.pWait;
+                      }));
+  }
   // Settle on the measures of the rows themselves.
   while (!meetsAt(agents)) ++agents;
   while (agents - 1 >= stable && meetsAt(agents - 1)) --agents;
@@ -132,6 +139,14 @@ double FractionalAgentsNeeded(double load, double ahtSeconds, const Targets& tar
       const double b = engine::ErlangB(x, load);
       const double delayed = x * b / (x - load * (1 - b));
       return *targets.asaSeconds * (x - load) - delayed * ahtSeconds;
+    };
+    agents = std::max(agents, RealCount(margin, low, whole));
+  }
+  if (targets.pWait) {
+    // C(x) <= target, multiplied out: x B <= target (x - A (1 - B)).
+    auto margin = [&](double x) {
+      const double b = engine::ErlangB(x, load);
+      return *targets.pWait * (x - load * (1 - b)) - x * b;
     };
     agents = std::max(agents, RealCount(margin, low, whole));
   }

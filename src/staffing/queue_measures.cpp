@@ -34,6 +34,7 @@ Targets TargetsOf(const StaffingRequest& request) {
   if (request.maxOccupancyPercent) targets.occupancy = *request.maxOccupancyPercent / 100;
   targets.occupancyPercent = request.maxOccupancyPercent;
   if (request.maxAbandonPercent) targets.abandon = *request.maxAbandonPercent / 100;
+  if (request.maxWaitPercent) targets.pWait = *request.maxWaitPercent / 100;
   targets.load = {request.erlangs, request.calls.value_or(0), request.ahtSeconds,
                   request.intervalMinutes};
   return targets;
@@ -45,6 +46,7 @@ bool MeetsTargets(const QueueMeasures& measures, const Targets& targets, double 
     return false;
   }
   if (targets.asaSeconds && !(measures.asa <= *targets.asaSeconds)) return false;
+  if (targets.pWait && !(measures.pWait <= *targets.pWait)) return false;
   if (targets.occupancy) {
     const double cap = *targets.occupancy;
     const bool near = std::fabs(measures.occupancy - cap) <= kRoundingShare * cap;

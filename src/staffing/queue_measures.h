@@ -42,12 +42,13 @@ struct Targets {
   std::optional<double> asaSeconds;    // at most
   std::optional<double> occupancy;     // at most
   std::optional<double> abandon;       // at most
+  std::optional<double> pWait;         // at most: the callers who wait at all
   // The occupancy cap in percent and the load, as typed: where A / N meets
   // the cap within the rounding, exact decimal arithmetic settles it.
   std::optional<double> occupancyPercent;
   TypedLoad load;
 
-  bool Any() const { return serviceLevel || asaSeconds || occupancy || abandon; }
+  bool Any() const { return serviceLevel || asaSeconds || occupancy || abandon || pWait; }
 };
 
 // The targets of a checked request, as shares.

@@ -55,8 +55,8 @@ StaffingRow AgentsNeeded(const StaffingRequest& request) {
   const Targets targets = TargetsOf(request);
   if (!targets.Any()) {
     throw std::invalid_argument(
-        "give at least one target: a service level, an ASA, a maximum occupancy or a maximum "
-        "abandonment");
+        "give at least one target: a service level, an ASA, a maximum occupancy, a maximum "
+        "abandonment or a maximum share of callers who wait");
   }
   const double load = OfferedLoad(request);
   double agents = 0;

@@ -91,6 +91,11 @@ void CheckRequest(const StaffingRequest& request) {
     Require(percent > 0 && percent <= 100,
             "the maximum abandonment must be above 0 % and at most 100 %");
   }
+  if (request.maxWaitPercent) {
+    const double percent = *request.maxWaitPercent;
+    Require(percent > 0 && percent <= 100,
+            "the maximum share of callers who wait must be above 0 % and at most 100 %");
+  }
   Require(request.shrinkagePercent >= 0 && request.shrinkagePercent < 100,
           "the shrinkage must be at least 0 % and below 100 %");
   if (request.patienceSeconds) {

@@ -28,6 +28,7 @@ struct StaffingRequest {
   std::optional<double> asaSeconds;  // the average speed of answer, at most
   std::optional<double> maxOccupancyPercent;
   std::optional<double> maxAbandonPercent;  // only with a patience
+  std::optional<double> maxWaitPercent;     // the callers who wait at all, at most
 
   double shrinkagePercent = 0;            // the share of paid time off the phones
   std::optional<double> patienceSeconds;  // the mean time a caller waits before hanging up

@@ -429,8 +429,8 @@ TEST(Staffing, RefusesRequestsOutsideTheModels) {
        },
        "fractional agents are Erlang C only; callers who hang up take whole agents"},
       {"no target", [](StaffingRequest& r) { r.serviceLevel.reset(); },
-       "give at least one target: a service level, an ASA, a maximum occupancy or a maximum "
-       "abandonment"},
+       "give at least one target: a service level, an ASA, a maximum occupancy, a maximum "
+       "abandonment or a maximum share of callers who wait"},
   };
   for (const Case& c : cases) {
     StaffingRequest request = WorkedExample();
@@ -648,6 +648,42 @@ TEST(Staffing, EveryQueueModelIsARowThatSizesAndMeasures) {
     ++rows;
   }
   EXPECT_EQ(rows, 2U);
+}
+
+TEST(Staffing, AMaximumShareOfCallersWhoWait) {
+  // The smallest count whose P(wait) is at most the target, against the
+  // 50-digit reference, with and without other targets and under Erlang A.
+  struct Case {
+    double erlangs, maxWaitPercent;
+    std::optional<double> patience;
+    bool fractional;
+  } cases[] = {
+      {40, 20, {}, false}, {40, 5, {}, false},     {2000, 10, {}, false}, {0.5, 1, {}, false},
+      {40, 20, {}, true},  {40, 20, 120, false}, {500, 3, 60, false},
+  };
+  for (const Case& c : cases) {
+    StaffingRequest request;
+    request.erlangs = c.erlangs;
+    request.ahtSeconds = 240;
+    request.maxWaitPercent = c.maxWaitPercent;
+    request.patienceSeconds = c.patience;
+    request.fractional = c.fractional;
+    const StaffingRow row = AgentsNeeded(request);
+    const std::string where = std::to_string(c.erlangs) + " E, " + std::to_string(c.maxWaitPercent);
+    EXPECT_TRUE(row.meetsTargets) << where;
+    EXPECT_LE(row.measures->pWait, c.maxWaitPercent / 100) << where;
+    if (c.fractional) continue;
+    EXPECT_FALSE(EvaluateAgents(request, row.agents - 1).meetsTargets) << where;
+    if (!c.patience) {
+      EXPECT_LE(ErlangCReference(c.erlangs, row.agents, 240, 0).pWait, c.maxWaitPercent / 100)
+          << where;
+      if (row.agents - 1 > c.erlangs) {
+        EXPECT_GT(ErlangCReference(c.erlangs, row.agents - 1, 240, 0).pWait,
+                  c.maxWaitPercent / 100)
+            << where;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -177,7 +177,8 @@ std::vector<std::optional<Id>> FileColumns(const InputFile& file,
         throw UsageError(Joined(
             {file.where, ": the column ", Quoted(name),
              " is no input of staff (start, calls, erlangs, interval, aht, sl, max_asa, "
-             "max_occupancy_percent, max_abandon_percent, shrinkage_percent, patience, agents)"}));
+             "max_occupancy_percent, max_abandon_percent, max_wait_percent, shrinkage_percent, "
+             "patience, agents)"}));
       }
       columns.emplace_back();
       continue;
@@ -343,10 +344,12 @@ class StaffRunner : public VerbRunner {
       throw UsageError(Joined({"--aht is needed: the average handling time in seconds", where}));
     }
     if (!layout.Has(Id::kAgents) && !layout.Has(Id::kSl) && !layout.Has(Id::kMaxAsa) &&
-        !layout.Has(Id::kMaxOccupancyPercent) && !layout.Has(Id::kMaxAbandonPercent)) {
+        !layout.Has(Id::kMaxOccupancyPercent) && !layout.Has(Id::kMaxAbandonPercent) &&
+        !layout.Has(Id::kMaxWaitPercent)) {
       throw UsageError(
           Joined({"give a target to size for: --sl PERCENT/SECONDS, --asa, "
-                  "--max-occupancy-percent or --max-abandon-percent; or --agents to evaluate",
+                  "--max-occupancy-percent, --max-abandon-percent or --max-wait-percent; or "
+                  "--agents to evaluate",
                   where}));
     }
     if (layout.Has(Id::kMaxAbandonPercent) && !layout.Has(Id::kPatience)) {

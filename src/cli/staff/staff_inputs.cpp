@@ -33,6 +33,8 @@ constexpr std::array<StaffInput, kStaffInputCount> kInputs = {{
      &kPercentage, "target: the occupancy, percent at most"},
     {Id::kMaxAbandonPercent, "max_abandon_percent", "--max-abandon-percent", Kind::kNumber,
      &kPercentage, "target with --patience: callers who hang up, percent at most"},
+    {Id::kMaxWaitPercent, "max_wait_percent", "--max-wait-percent", Kind::kNumber, &kPercentage,
+     "target: the callers who wait at all (p_wait), percent at most"},
     {Id::kShrinkagePercent, "shrinkage_percent", "--shrinkage-percent", Kind::kNumber, &kShrinkage,
      "the share of paid time off the phones, 0 unless given"},
     {Id::kPatience, "patience", "--patience", Kind::kNumber, &kPositive,
@@ -188,6 +190,7 @@ staffing::StaffingRequest RequestOf(const StaffCase& c, bool fractional) {
   request.asaSeconds = c.Number(Id::kMaxAsa);
   request.maxOccupancyPercent = c.Number(Id::kMaxOccupancyPercent);
   request.maxAbandonPercent = c.Number(Id::kMaxAbandonPercent);
+  request.maxWaitPercent = c.Number(Id::kMaxWaitPercent);
   request.shrinkagePercent = c.Number(Id::kShrinkagePercent).value_or(0);
   request.patienceSeconds = c.Number(Id::kPatience);
   request.fractional = fractional;

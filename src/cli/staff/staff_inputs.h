@@ -30,6 +30,7 @@ enum class StaffInputId {
   kMaxAsa,
   kMaxOccupancyPercent,
   kMaxAbandonPercent,
+  kMaxWaitPercent,
   kShrinkagePercent,
   kPatience,
   kAgents,
