@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "staffing/max_load.h"
 #include "staffing/queue_models.h"
 
 namespace zx::staffing {
@@ -683,6 +684,48 @@ TEST(Staffing, AMaximumShareOfCallersWhoWait) {
             << where;
       }
     }
+  }
+}
+
+TEST(Staffing, TheLargestCallsAStaffTakes) {
+  // 46 agents, 240 s, 80/20 in 30 minutes: 40.6168735871062 E, 304 calls.
+  StaffingRequest request = WorkedExample();
+  request.calls.reset();
+  const LoadLimit limit = MaxLoad(request, 46);
+  EXPECT_NEAR(limit.maxLoad, 40.6168735871062, 1e-12);
+  EXPECT_EQ(limit.maxCalls, 304);
+  EXPECT_NEAR(*limit.row.measures->serviceLevel, 0.805669930314799, 1e-14);
+  request.calls = 305;
+  EXPECT_NEAR(*EvaluateAgents(request, 46).measures->serviceLevel, 0.796555191410261, 1e-14);
+  // Random cases against the 50-digit reference: the load found meets the
+  // target, the next double up does not (within the reference's resolution).
+  std::mt19937_64 random(1124);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int i = 0; i < 60; ++i) {
+    StaffingRequest r;
+    r.ahtSeconds = 30 + unit(random) * 600;
+    r.serviceLevel = ServiceLevelTarget{50 + unit(random) * 45, 5 + unit(random) * 60};
+    if (i % 3 == 1) r.asaSeconds = 2 + unit(random) * 30;
+    if (i % 3 == 2) r.patienceSeconds = 30 + unit(random) * 300;
+    const double agents = std::floor(2 + std::exp(unit(random) * std::log(5000.0)));
+    const LoadLimit found = MaxLoad(r, agents);
+    const std::string where = "case " + std::to_string(i);
+    ASSERT_GT(found.maxLoad, 0) << where;
+    StaffingRequest at = r;
+    at.erlangs = found.maxLoad;
+    EXPECT_TRUE(EvaluateAgents(at, agents).meetsTargets) << where;
+    at.erlangs = std::nextafter(found.maxLoad, 2 * found.maxLoad);
+    EXPECT_FALSE(EvaluateAgents(at, agents).meetsTargets) << where;
+    if (!r.patienceSeconds) {
+      const ErlangCOracle oracle =
+          ErlangCReference(found.maxLoad, agents, r.ahtSeconds, r.serviceLevel->seconds);
+      EXPECT_GE(oracle.serviceLevel, r.serviceLevel->percent / 100 * (1 - 1e-12)) << where;
+    }
+    StaffingRequest calls = r;
+    calls.calls = found.maxCalls;
+    EXPECT_TRUE(EvaluateAgents(calls, agents).meetsTargets) << where;
+    calls.calls = found.maxCalls + 1;
+    EXPECT_FALSE(EvaluateAgents(calls, agents).meetsTargets) << where;
   }
 }
 

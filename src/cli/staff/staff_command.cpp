@@ -229,6 +229,11 @@ class StaffRunner : public VerbRunner {
                    "text (percent and seconds), csv, json (JSON Lines) or json-array")
         ->check(CLI::IsMember(OutputFormatNames()))
         ->type_name("FORMAT");
+    sub.add_option("--solve", solve,
+                   "calls: with --agents, the most calls per interval (max_calls) and Erlangs "
+                   "(max_load) at which every target still holds")
+        ->check(CLI::IsMember({"calls"}))
+        ->type_name("WHAT");
     sub.add_flag("--total", totalRows,
                  "csv and json end with the day's total: one row per service-level target, "
                  "start total (text always shows it)");
@@ -262,6 +267,7 @@ class StaffRunner : public VerbRunner {
       layout.given[Index(*id)] = true;
       layout.widths[Index(*id)] = kFileColumnWidth;
     }
+    layout.solve = !solve.empty();
     CheckGiven(fromFile);
     layout.evaluate = layout.Has(Id::kAgents);
     layout.abandonment = layout.Has(Id::kPatience);
@@ -281,7 +287,7 @@ class StaffRunner : public VerbRunner {
     const std::unique_ptr<ResultWriter> writer =
         MakeResultWriter(FormatNamed(format), TextForm::kColumns, StaffColumns(layout), out);
     // A day's total: each row of the file one interval.
-    const bool total = fromFile && format == "text" && sweep.Single();
+    const bool total = fromFile && format == "text" && sweep.Single() && !layout.solve;
     bool allAnswered = true;
     if (fromFile) {
       allAnswered = AnswerRows(file, columns, sweep, *writer);
@@ -334,7 +340,18 @@ class StaffRunner : public VerbRunner {
   // patience column.
   void CheckGiven(bool fromFile) const {
     const std::string_view where = fromFile ? " (an option or a column)" : "";
-    if (!layout.Has(Id::kCalls) && !layout.Has(Id::kErlangs)) {
+    if (layout.solve) {
+      if (OptionGiven(Id::kCalls) || OptionGiven(Id::kErlangs)) {
+        throw UsageError("--solve calls finds the traffic: give no --calls or --erlangs");
+      }
+      if (!layout.Has(Id::kAgents)) {
+        throw UsageError(Joined({"--solve calls needs --agents: the agents whose calls it finds", where}));
+      }
+      if (!layout.Has(Id::kSl) && !layout.Has(Id::kMaxAsa) && !layout.Has(Id::kMaxOccupancyPercent) &&
+          !layout.Has(Id::kMaxAbandonPercent) && !layout.Has(Id::kMaxWaitPercent)) {
+        throw UsageError(Joined({"--solve calls needs a target that the calls must keep", where}));
+      }
+    } else if (!layout.Has(Id::kCalls) && !layout.Has(Id::kErlangs)) {
       throw UsageError(Joined({"give the traffic: --calls N or --erlangs A", where}));
     }
     if (OptionGiven(Id::kCalls) && OptionGiven(Id::kErlangs)) {
@@ -385,7 +402,8 @@ class StaffRunner : public VerbRunner {
     if (row.cells.size() > columns.size()) fail("more cells than the header has columns");
     const bool calls = sweep.Has(Id::kCalls);
     const bool erlangs = sweep.Has(Id::kErlangs);
-    if (!calls && !erlangs) fail("calls or erlangs is needed");
+    if (!calls && !erlangs && !layout.solve) fail("calls or erlangs is needed");
+    if ((calls || erlangs) && layout.solve) fail("--solve calls finds the calls: give none");
     if (calls && erlangs) fail("give calls or erlangs, not both");
     for (const Id needed : {Id::kAht, Id::kAgents}) {
       if (layout.Has(needed) && !sweep.Has(needed)) {
@@ -509,6 +527,7 @@ class StaffRunner : public VerbRunner {
         return false;
       }
       std::string error;
+      limit.reset();
       const std::optional<staffing::StaffingRow> row = Answer(c, error);
       if (!row) {
         writer.Error(sweep.where + error);
@@ -516,7 +535,7 @@ class StaffRunner : public VerbRunner {
         allAnswered = false;
         continue;
       }
-      writer.Row(StaffResultFields(*row, layout), "");
+      writer.Row(limit ? StaffLimitFields(*limit, layout) : StaffResultFields(*row, layout), "");
       NoteAbandonment(c, *row);
       day.Add(*row, c.serviceLevel);
       ++answered;
@@ -562,6 +581,10 @@ class StaffRunner : public VerbRunner {
       staffing::StaffingRequest request = RequestOf(c, fractional);
       if (labelInterval) request.intervalMinutes = *labelInterval;
       if (const std::optional<double> agents = c.Number(Id::kAgents)) {
+        if (layout.solve) {
+          limit = staffing::MaxLoad(request, *agents);
+          return limit->row;
+        }
         return staffing::EvaluateAgents(request, *agents);
       }
       return staffing::AgentsNeeded(request);
@@ -589,6 +612,9 @@ class StaffRunner : public VerbRunner {
   std::array<CLI::Option*, kStaffInputCount> options{};
   bool fractional = false;
   bool totalRows = false;
+  std::string solve;
+  // The answer of --solve calls to the case being answered.
+  std::optional<staffing::LoadLimit> limit;
   std::string format = "text";
   std::string inputPath;
   CLI::Option* inputOption = nullptr;

@@ -843,5 +843,31 @@ TEST(StaffCommand, SharesStayWithinOneAndNoAgentLetsEveryoneHangUp) {
   EXPECT_EQ(NumberOf(ParseCsv(shrink.out).rows.at(0), "scheduled"), 125);
 }
 
+TEST(StaffCommand, SolveCallsGivesTheLargestCallsTheAgentsTake) {
+  const CliRun run = RunCli(
+      Staff({"--agents", "46", "--aht", "240", "--sl", "80/20", "--solve", "calls", "--format",
+             "csv"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Row row = ParseCsv(run.out).rows.at(0);
+  EXPECT_EQ(NumberOf(row, "max_calls"), 304);
+  ExpectRelative(NumberOf(row, "max_load"), 40.6168735871062, 1e-13, "max_load");
+  ExpectRelative(NumberOf(row, "service_level"), 0.805669930314799, 1e-13, "at 304 calls");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  } refused[] = {
+      {{"--agents", "46", "--calls", "300", "--aht", "240", "--sl", "80/20", "--solve", "calls"},
+       "--solve calls finds the traffic: give no --calls or --erlangs"},
+      {{"--aht", "240", "--sl", "80/20", "--solve", "calls"}, "--solve calls needs --agents"},
+      {{"--agents", "46", "--aht", "240", "--solve", "calls"},
+       "--solve calls needs a target that the calls must keep"},
+  };
+  for (const Case& c : refused) {
+    const CliRun bad = RunCli(Staff(c.args));
+    EXPECT_EQ(bad.status, 2) << c.message;
+    EXPECT_NE(bad.err.find(c.message), std::string::npos) << bad.err;
+  }
+}
+
 }  // namespace
 }  // namespace zx

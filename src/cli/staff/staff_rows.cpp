@@ -38,6 +38,8 @@ constexpr ResultColumn kMeanWait{"mean_wait", 7};
 constexpr ResultColumn kMeetsTargets{"meets_targets", 5};
 constexpr ResultColumn kStable{"stable", 5};
 constexpr ResultColumn kAgentHours{"agent_hours", 7};
+constexpr ResultColumn kMaxCalls{"max_calls", 9};
+constexpr ResultColumn kMaxLoad{"max_load", 8};
 constexpr ResultColumn kPeakAgents{"peak_agents", 6};
 constexpr ResultColumn kPeakScheduled{"peak_scheduled", 6};
 
@@ -74,6 +76,10 @@ std::vector<Column> StaffColumns(const StaffLayout& layout) {
   auto add = [&](const ResultColumn& result) {
     columns.push_back({std::string(result.name), result.width});
   };
+  if (layout.solve) {
+    add(kMaxCalls);
+    add(kMaxLoad);
+  }
   add(kLoad);
   if (!layout.evaluate) add(kAgents);
   add(kScheduled);
@@ -86,7 +92,7 @@ std::vector<Column> StaffColumns(const StaffLayout& layout) {
     add(kAbandonedCalls);
     add(kMeanWait);
   }
-  if (layout.evaluate) {
+  if (layout.evaluate && !layout.solve) {
     add(kMeetsTargets);
     if (layout.erlangC) add(kStable);
   }
@@ -144,7 +150,7 @@ Fields StaffResultFields(const staffing::StaffingRow& row, const StaffLayout& la
         {kAbandonedCalls.name, abandonment.abandonedCalls, Fixed(abandonment.abandonedCalls, 1)});
     fields.push_back(Seconds(kMeanWait, abandonment.meanWait));
   }
-  if (layout.evaluate) {
+  if (layout.evaluate && !layout.solve) {
     fields.push_back(Truth(kMeetsTargets, row.meetsTargets, TruthText(row.meetsTargets)));
     if (layout.erlangC) fields.push_back(Truth(kStable, true, TruthText(true)));
   }
@@ -169,6 +175,14 @@ std::string ServiceLevelsText(const staffing::DayTotal& total) {
 }
 
 }  // namespace
+
+Fields StaffLimitFields(const staffing::LoadLimit& limit, const StaffLayout& layout) {
+  Fields fields = {{kMaxCalls.name, limit.maxCalls, ReadableText(limit.maxCalls)},
+                   {kMaxLoad.name, limit.maxLoad, ReadableText(limit.maxLoad)}};
+  const Fields results = StaffResultFields(limit.row, layout);
+  fields.insert(fields.end(), results.begin(), results.end());
+  return fields;
+}
 
 std::string StaffTotalLine(const staffing::DayTotal& total, int answered, int failed) {
   const double calls = total.Calls();

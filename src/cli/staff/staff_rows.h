@@ -14,6 +14,7 @@
 #include "cli/io/result_writer.h"
 #include "cli/staff/staff_inputs.h"
 #include "staffing/day_total.h"
+#include "staffing/max_load.h"
 #include "staffing/staffing.h"
 
 namespace zx {
@@ -28,6 +29,7 @@ struct StaffLayout {
   bool abandonment = false;  // a patience is given: rows of Erlang A
   bool erlangC = true;       // some row may have no patience
   bool total = false;        // csv and json end with the day's total rows
+  bool solve = false;        // the largest calls the agents take (--solve calls)
 
   bool Has(StaffInputId id) const { return given[static_cast<std::size_t>(id)]; }
 };
@@ -47,6 +49,10 @@ Fields StaffInputFields(const StaffCase& c);
 // meets_targets false and stable false ("false: agents <= load, the queue
 // grows without end" in text).
 Fields StaffResultFields(const staffing::StaffingRow& row, const StaffLayout& layout);
+
+// The results of --solve calls: max_calls, max_load, then the results of the
+// agents at max_calls.
+Fields StaffLimitFields(const staffing::LoadLimit& limit, const StaffLayout& layout);
 
 // The text form's last line for a day's forecast: "total of 48 intervals:
 // 9610 calls, 452.5 agent-hours scheduled, service level 84.7 %, ASA 11.2 s,
