@@ -17,8 +17,8 @@ constexpr int kMostSecantSteps = 6;
 // How far each target is missed, on a log scale that is close to linear in the
 // agent count near its answer: above 0 missed, at most 0 met; 0 for a target
 // not asked for.
-std::array<double, 5> Misses(const QueueMeasures& measures, const Targets& targets) {
-  std::array<double, 5> misses{};
+std::vector<double> Misses(const QueueMeasures& measures, const Targets& targets) {
+  std::vector<double> misses(5 + targets.moreServiceLevels.size());
   if (targets.serviceLevel) {
     misses[0] = std::log((1 - *measures.serviceLevel) / (1 - *targets.serviceLevel));
   }
@@ -26,6 +26,10 @@ std::array<double, 5> Misses(const QueueMeasures& measures, const Targets& targe
   if (targets.occupancy) misses[2] = std::log(measures.occupancy / *targets.occupancy);
   if (targets.abandon) misses[3] = std::log(measures.abandonment->abandon / *targets.abandon);
   if (targets.pWait) misses[4] = std::log(measures.pWait / *targets.pWait);
+  for (std::size_t i = 0; i < targets.moreServiceLevels.size(); ++i) {
+    misses[5 + i] = std::log((1 - measures.moreServiceLevels[i]) /
+                             (1 - targets.moreServiceLevels[i].first));
+  }
   return misses;
 }
 
@@ -42,6 +46,10 @@ QueueMeasures ErlangAMeasures(double load, int agents, double ahtSeconds, double
   measures.occupancy = result.occupancy;
   measures.pWait = result.pWait;
   measures.abandonment = Abandonment{result.abandon, 0, result.meanWait};
+  for (const auto& [share, seconds] : targets.moreServiceLevels) {
+    measures.moreServiceLevels.push_back(
+        engine::ErlangA({load, ahtSeconds, patienceSeconds, agents}, seconds).serviceLevel);
+  }
   return measures;
 }
 
@@ -67,8 +75,8 @@ int ErlangAAgentsNeeded(double load, double ahtSeconds, double patienceSeconds,
   // of them rounded up.
   long before = std::clamp(std::lround(load), 1L, static_cast<long>(INT_MAX));
   long after = before + std::max(1L, std::lround(std::sqrt(load) / 2));
-  std::array<double, 5> missesBefore = probe(before).second;
-  std::array<double, 5> missesAfter = probe(after).second;
+  std::vector<double> missesBefore = probe(before).second;
+  std::vector<double> missesAfter = probe(after).second;
   long start = after;
   for (int i = 0; i < kMostSecantSteps && passes - fails > 1; ++i) {
     double guess = -1;

@@ -25,15 +25,18 @@ QueueMeasures FromBlocking(double load, double agents, double b, double ahtSecon
   measures.pWait = delayed;
   measures.asa = delayed * ahtSeconds / excess;
   measures.occupancy = load / agents;
-  if (targets.serviceLevel) {
-    // 1 - C e^-y: where the part not answered in time is below a half, the
-    // difference keeps its digits and cannot pass 1; else the sum of positive
-    // parts (1 - C) + C (1 - e^-y), 1 - C = (N - A)(1 - B) / denominator,
-    // exact also where the service level is small.
-    const double y = excess * targets.answerSeconds / ahtSeconds;
+  // 1 - C e^-y: where the part not answered in time is below a half, the
+  // difference keeps its digits and cannot pass 1; else the sum of positive
+  // parts (1 - C) + C (1 - e^-y), 1 - C = (N - A)(1 - B) / denominator,
+  // exact also where the service level is small.
+  auto within = [&](double seconds) {
+    const double y = excess * seconds / ahtSeconds;
     const double late = delayed * std::exp(-y);
-    measures.serviceLevel =
-        late < 0.5 ? 1 - late : (excess * (1 - b) - agents * b * std::expm1(-y)) / denominator;
+    return late < 0.5 ? 1 - late : (excess * (1 - b) - agents * b * std::expm1(-y)) / denominator;
+  };
+  if (targets.serviceLevel) measures.serviceLevel = within(targets.answerSeconds);
+  for (const auto& [share, seconds] : targets.moreServiceLevels) {
+    measures.moreServiceLevels.push_back(within(seconds));
   }
   return measures;
 }
@@ -85,6 +88,10 @@ double WholeAgentsNeeded(double load, double ahtSeconds, const Targets& targets)
     agents =
         std::max(agents, engine::ErlangCServersNeeded(load, t, 1 - *targets.serviceLevel).servers);
   }
+  for (const auto& [share, seconds] : targets.moreServiceLevels) {
+    agents = std::max(agents,
+                      engine::ErlangCServersNeeded(load, seconds / ahtSeconds, 1 - share).servers);
+  }
   if (targets.asaSeconds) {
     agents = std::max(agents, FallingMeasureAgents(load, agents, [&](double n, double b) {
                         return AsaAt(load, n, b, ahtSeconds) <= *targets.asaSeconds;
@@ -130,6 +137,13 @@ double FractionalAgentsNeeded(double load, double ahtSeconds, const Targets& tar
     auto margin = [&](double x) {
       const double target = *targets.serviceLevel;
       return x <= load ? -target : *measuresAt(x).serviceLevel - target;
+    };
+    agents = std::max(agents, RealCount(margin, low, whole));
+  }
+  for (std::size_t i = 0; i < targets.moreServiceLevels.size(); ++i) {
+    auto margin = [&](double x) {
+      const double target = targets.moreServiceLevels[i].first;
+      return x <= load ? -target : measuresAt(x).moreServiceLevels[i] - target;
     };
     agents = std::max(agents, RealCount(margin, low, whole));
   }

@@ -30,6 +30,9 @@ Targets TargetsOf(const StaffingRequest& request) {
     targets.serviceLevel = request.serviceLevel->percent / 100;
     targets.answerSeconds = request.serviceLevel->seconds;
   }
+  for (const ServiceLevelTarget& more : request.moreServiceLevels) {
+    targets.moreServiceLevels.emplace_back(more.percent / 100, more.seconds);
+  }
   targets.asaSeconds = request.asaSeconds;
   if (request.maxOccupancyPercent) targets.occupancy = *request.maxOccupancyPercent / 100;
   targets.occupancyPercent = request.maxOccupancyPercent;
@@ -44,6 +47,12 @@ bool MeetsTargets(const QueueMeasures& measures, const Targets& targets, double 
   if (targets.serviceLevel &&
       !(measures.serviceLevel && *measures.serviceLevel >= *targets.serviceLevel)) {
     return false;
+  }
+  for (std::size_t i = 0; i < targets.moreServiceLevels.size(); ++i) {
+    if (!(i < measures.moreServiceLevels.size() &&
+          measures.moreServiceLevels[i] >= targets.moreServiceLevels[i].first)) {
+      return false;
+    }
   }
   if (targets.asaSeconds && !(measures.asa <= *targets.asaSeconds)) return false;
   if (targets.pWait && !(measures.pWait <= *targets.pWait)) return false;

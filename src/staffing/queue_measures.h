@@ -4,6 +4,8 @@
 // (0.8, not 80) and seconds.
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "staffing/exact_decimal.h"
 #include "staffing/staffing_request.h"
@@ -19,6 +21,7 @@ struct Abandonment {
 
 struct QueueMeasures {
   std::optional<double> serviceLevel;  // answered within the target's time; with that target only
+  std::vector<double> moreServiceLevels;  // within the further targets' times, in their order
   double asa = 0;                      // the mean wait of the answered calls, seconds
   double occupancy = 0;                // the carried load over the agents
   double pWait = 0;                    // the share of callers who wait at all
@@ -39,6 +42,8 @@ struct TypedLoad {
 struct Targets {
   std::optional<double> serviceLevel;  // at least, within answerSeconds
   double answerSeconds = 0;            // 0 without a service-level target
+  // Further service levels, each {at least, within seconds}.
+  std::vector<std::pair<double, double>> moreServiceLevels;
   std::optional<double> asaSeconds;    // at most
   std::optional<double> occupancy;     // at most
   std::optional<double> abandon;       // at most

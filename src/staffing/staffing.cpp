@@ -14,6 +14,7 @@ namespace {
 QueueMeasures IdleMeasures(const StaffingRequest& request, const Targets& targets) {
   QueueMeasures measures;
   if (targets.serviceLevel) measures.serviceLevel = 1;
+  measures.moreServiceLevels.assign(targets.moreServiceLevels.size(), 1);
   if (request.patienceSeconds) measures.abandonment = Abandonment{};
   return measures;
 }
@@ -22,6 +23,7 @@ QueueMeasures IdleMeasures(const StaffingRequest& request, const Targets& target
 QueueMeasures NobodyAnswered(const StaffingRequest& request, const Targets& targets, double calls) {
   QueueMeasures measures;
   if (targets.serviceLevel) measures.serviceLevel = 0;
+  measures.moreServiceLevels.assign(targets.moreServiceLevels.size(), 0);
   measures.pWait = 1;
   measures.abandonment = Abandonment{1, calls, *request.patienceSeconds};
   return measures;

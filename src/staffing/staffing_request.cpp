@@ -61,17 +61,21 @@ void CheckRequest(const StaffingRequest& request) {
          " s each in ", ShortestText(request.intervalMinutes),
          " minutes are beyond the range of numbers (more than 1e308)"}));
   }
-  if (request.serviceLevel) {
-    const double percent = request.serviceLevel->percent;
+  Require(request.moreServiceLevels.empty() || request.serviceLevel,
+          "further service-level targets need a first one");
+  for (std::size_t i = 0; i < 1 + request.moreServiceLevels.size() && request.serviceLevel; ++i) {
+    const ServiceLevelTarget& target =
+        i == 0 ? *request.serviceLevel : request.moreServiceLevels[i - 1];
+    const double percent = target.percent;
     Require(percent > 0 && percent < 100,
             "the service level must lie above 0 % and below 100 % (no number of agents answers "
             "every call within a time)");
     RequirePercentNotShare(percent);
-    Require(FinitePositive(request.serviceLevel->seconds),
+    Require(FinitePositive(target.seconds),
             "the service level time must be above 0 seconds (PERCENT/SECONDS, as in 80/20)");
-    if (!std::isfinite(request.serviceLevel->seconds / request.ahtSeconds)) {
+    if (!std::isfinite(target.seconds / request.ahtSeconds)) {
       throw std::invalid_argument(Joined(
-          {"the service level time of ", ShortestText(request.serviceLevel->seconds),
+          {"the service level time of ", ShortestText(target.seconds),
            " s is more than 1e308 handling times of ", ShortestText(request.ahtSeconds), " s"}));
     }
   }

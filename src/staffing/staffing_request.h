@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zx::staffing {
 
@@ -25,6 +26,8 @@ struct StaffingRequest {
 
   // The targets, any combination of them.
   std::optional<ServiceLevelTarget> serviceLevel;
+  // Further service-level targets that must hold as well (80/20+95/60).
+  std::vector<ServiceLevelTarget> moreServiceLevels;
   std::optional<double> asaSeconds;  // the average speed of answer, at most
   std::optional<double> maxOccupancyPercent;
   std::optional<double> maxAbandonPercent;  // only with a patience

@@ -729,5 +729,38 @@ TEST(Staffing, TheLargestCallsAStaffTakes) {
   }
 }
 
+TEST(Staffing, ServiceLevelsJoinedMustAllHold) {
+  // The count for several service levels is the largest of the counts for
+  // each alone, under Erlang C (whole and real) and Erlang A.
+  std::mt19937_64 random(924);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int i = 0; i < 90; ++i) {
+    StaffingRequest request;
+    request.erlangs = std::exp(std::log(0.5) + unit(random) * std::log(3000 / 0.5));
+    request.ahtSeconds = 60 + unit(random) * 400;
+    if (i % 3 == 1) request.patienceSeconds = 30 + unit(random) * 300;
+    request.fractional = i % 3 == 2;
+    const ServiceLevelTarget first{50 + unit(random) * 40, 5 + unit(random) * 30};
+    const ServiceLevelTarget second{80 + unit(random) * 19, 30 + unit(random) * 120};
+    request.serviceLevel = first;
+    const double alone = AgentsNeeded(request).agents;
+    request.serviceLevel = second;
+    const double secondAlone = AgentsNeeded(request).agents;
+    request.serviceLevel = first;
+    request.moreServiceLevels = {second};
+    const StaffingRow row = AgentsNeeded(request);
+    const std::string where = "case " + std::to_string(i);
+    EXPECT_EQ(row.agents, std::max(alone, secondAlone)) << where;
+    ASSERT_EQ(row.measures->moreServiceLevels.size(), 1U) << where;
+    EXPECT_GE(*row.measures->serviceLevel, first.percent / 100) << where;
+    EXPECT_GE(row.measures->moreServiceLevels[0], second.percent / 100) << where;
+    if (!request.patienceSeconds && !request.fractional) {
+      const ErlangCOracle oracle =
+          ErlangCReference(*request.erlangs, row.agents, request.ahtSeconds, second.seconds);
+      ExpectRelative(row.measures->moreServiceLevels[0], oracle.serviceLevel, 1e-12, where);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zx::staffing

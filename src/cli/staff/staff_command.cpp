@@ -109,6 +109,7 @@ class StaffCases {
     const Dimension& d = sweep.dimensions[i];
     if (d.levels) {
       c.serviceLevel = d.levels->At(levelAt[i]);
+      c.moreServiceLevels = d.levels->MoreAt(levelAt[i]);
     } else {
       c.numbers[Index(d.id)] = d.numbers->At(numberAt[i]);
     }
@@ -133,6 +134,10 @@ std::string AddGiven(StaffSweep& sweep, const StaffInput& input, const Rule* rul
       auto levels = std::make_shared<const ServiceLevelList>(ServiceLevelList::Parse(text));
       if (cell && !levels->Single()) {
         throw std::invalid_argument("one service level per row, not " + Quoted(text));
+      }
+      if (cell && levels->MostJoined() > 0) {
+        throw std::invalid_argument("one service level per row, not " + Quoted(text) +
+                                    " (targets joined with + are given by --sl)");
       }
       problem = levels->Problem();
       dimension.levels = std::move(levels);
@@ -268,6 +273,9 @@ class StaffRunner : public VerbRunner {
       layout.widths[Index(*id)] = kFileColumnWidth;
     }
     layout.solve = !solve.empty();
+    for (const Dimension& d : sweep.dimensions) {
+      if (d.levels) layout.moreServiceLevels = d.levels->MostJoined();
+    }
     CheckGiven(fromFile);
     layout.evaluate = layout.Has(Id::kAgents);
     layout.abandonment = layout.Has(Id::kPatience);

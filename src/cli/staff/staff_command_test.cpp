@@ -869,5 +869,37 @@ TEST(StaffCommand, SolveCallsGivesTheLargestCallsTheAgentsTake) {
   }
 }
 
+TEST(StaffCommand, ServiceLevelsJoinedWithPlus) {
+  const CliRun run = RunCli(
+      Staff({"--calls", "300", "--aht", "240", "--sl", "80/20+95/60,90/30", "--format", "csv"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const CsvTable table = ParseCsv(run.out);
+  ASSERT_EQ(table.rows.size(), 2U);
+  EXPECT_EQ(table.header[6], "service_level");
+  EXPECT_EQ(table.header[7], "service_level_2");
+  EXPECT_EQ(table.rows[0].at("sl"), "80/20+95/60");
+  EXPECT_EQ(NumberOf(table.rows[0], "agents"), 47);  // 95 % within 60 s binds
+  EXPECT_GE(NumberOf(table.rows[0], "service_level_2"), 0.95);
+  EXPECT_EQ(table.rows[1].at("sl"), "90/30");
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string message;
+  } refused[] = {
+      {{"--calls", "300", "--aht", "240", "--sl", "80/20+95/6:7"}, "", 2,
+       "a target joined with + is one PERCENT/SECONDS, not '95/6:7'"},
+      {{"--calls", "300", "--aht", "240", "--sl", "80/20+0.95/60"}, "", 2,
+       "0.95 looks like a share: give 95 for 95 %"},
+      {{"--input", "-", "--aht", "240"}, "calls,sl\n300,80/20+95/60\n", 1,
+       "targets joined with + are given by --sl"},
+  };
+  for (const Case& c : refused) {
+    const CliRun bad = RunCli(Staff(c.args), c.input);
+    EXPECT_EQ(bad.status, c.status) << c.message;
+    EXPECT_NE((bad.err + bad.out).find(c.message), std::string::npos) << bad.err << bad.out;
+  }
+}
+
 }  // namespace
 }  // namespace zx

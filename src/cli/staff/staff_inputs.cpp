@@ -115,14 +115,35 @@ ServiceLevelList ServiceLevelList::Parse(std::string_view text) {
   std::size_t from = 0;
   for (;;) {
     const std::size_t comma = text.find(',', from);
-    const std::string_view item = Trimmed(text.substr(from, comma - from));
-    const std::size_t slash = item.find('/');
-    if (slash == std::string_view::npos || item.find('/', slash + 1) != std::string_view::npos) {
-      throw std::invalid_argument(Quoted(item) +
-                                  " is no service level: give PERCENT/SECONDS, as in 80/20");
+    const std::string_view whole = Trimmed(text.substr(from, comma - from));
+    // Targets joined with + must all hold: the first may be ranges, the
+    // others are single targets.
+    const std::size_t plus = whole.find('+');
+    const std::string_view item = Trimmed(whole.substr(0, plus));
+    auto sides = [](std::string_view part) {
+      const std::size_t slash = part.find('/');
+      if (slash == std::string_view::npos || part.find('/', slash + 1) != std::string_view::npos) {
+        throw std::invalid_argument(Quoted(part) +
+                                    " is no service level: give PERCENT/SECONDS, as in 80/20");
+      }
+      return std::pair{NumberList::Parse(Trimmed(part.substr(0, slash))),
+                       NumberList::Parse(Trimmed(part.substr(slash + 1)))};
+    };
+    auto [percent, seconds] = sides(item);
+    Item parsed{std::string(whole), std::move(percent), std::move(seconds), {}, {}};
+    for (std::size_t at = plus; at != std::string_view::npos;) {
+      const std::size_t next = whole.find('+', at + 1);
+      const std::string_view part = Trimmed(whole.substr(at + 1, next - at - 1));
+      const auto [morePercent, moreSeconds] = sides(part);
+      if (!SingleNumber(morePercent) || !SingleNumber(moreSeconds)) {
+        throw std::invalid_argument("a target joined with + is one PERCENT/SECONDS, not " +
+                                    Quoted(part));
+      }
+      parsed.more.push_back({morePercent.At({}), moreSeconds.At({})});
+      parsed.moreTexts.emplace_back(part);
+      at = next;
     }
-    list.items.push_back({std::string(item), NumberList::Parse(Trimmed(item.substr(0, slash))),
-                          NumberList::Parse(Trimmed(item.substr(slash + 1)))});
+    list.items.push_back(std::move(parsed));
     if (comma == std::string_view::npos) break;
     from = comma + 1;
   }
@@ -150,8 +171,27 @@ bool ServiceLevelList::Single() const {
   return items.size() == 1 && SingleNumber(items[0].percent) && SingleNumber(items[0].seconds);
 }
 
+std::size_t ServiceLevelList::MostJoined() const {
+  std::size_t most = 0;
+  for (const Item& item : items) most = std::max(most, item.more.size());
+  return most;
+}
+
 std::string ServiceLevelList::Problem() const {
   for (const Item& item : items) {
+    for (std::size_t i = 0; i < item.more.size(); ++i) {
+      const NumberList percent = NumberList::Of(item.more[i].percent);
+      const NumberList seconds = NumberList::Of(item.more[i].seconds);
+      std::string problem = ShareProblem(percent);
+      if (problem.empty()) problem = ListProblem(kServiceLevelPercent, percent);
+      if (!problem.empty()) {
+        return Joined({"the percent of ", Quoted(item.moreTexts[i]), ": ", problem});
+      }
+      problem = ListProblem(kPositive, seconds);
+      if (!problem.empty()) {
+        return Joined({"the seconds of ", Quoted(item.moreTexts[i]), ": ", problem});
+      }
+    }
     std::string problem = ShareProblem(item.percent);
     if (!problem.empty()) return Joined({"the percent of ", Quoted(item.text), ": ", problem});
     problem = ListProblem(kServiceLevelPercent, item.percent);
@@ -165,7 +205,11 @@ std::string ServiceLevelList::Problem() const {
 std::size_t ServiceLevelList::EchoWidth() const {
   std::size_t width = 0;
   for (const Item& item : items) {
-    width = std::max(width, zx::EchoWidth(item.percent) + 1 + zx::EchoWidth(item.seconds));
+    std::size_t joined = zx::EchoWidth(item.percent) + 1 + zx::EchoWidth(item.seconds);
+    for (const staffing::ServiceLevelTarget& more : item.more) {
+      joined += 1 + ServiceLevelText(more).size();
+    }
+    width = std::max(width, joined);
   }
   return width;
 }
@@ -180,6 +224,13 @@ std::string ServiceLevelText(const staffing::ServiceLevelTarget& target) {
   return Joined({RoundTripText(target.percent), "/", RoundTripText(target.seconds)});
 }
 
+std::string ServiceLevelText(const staffing::ServiceLevelTarget& target,
+                             const std::vector<staffing::ServiceLevelTarget>& more) {
+  std::string text = ServiceLevelText(target);
+  for (const staffing::ServiceLevelTarget& next : more) text += "+" + ServiceLevelText(next);
+  return text;
+}
+
 staffing::StaffingRequest RequestOf(const StaffCase& c, bool fractional) {
   staffing::StaffingRequest request;
   request.calls = c.Number(Id::kCalls);
@@ -187,6 +238,7 @@ staffing::StaffingRequest RequestOf(const StaffCase& c, bool fractional) {
   request.intervalMinutes = c.Number(Id::kInterval).value_or(request.intervalMinutes);
   request.ahtSeconds = c.Number(Id::kAht).value_or(0);
   request.serviceLevel = c.serviceLevel;
+  request.moreServiceLevels = c.moreServiceLevels;
   request.asaSeconds = c.Number(Id::kMaxAsa);
   request.maxOccupancyPercent = c.Number(Id::kMaxOccupancyPercent);
   request.maxAbandonPercent = c.Number(Id::kMaxAbandonPercent);

@@ -100,6 +100,13 @@ class ServiceLevelList {
   };
 
   staffing::ServiceLevelTarget At(const Position& at) const;
+  // The further targets of the item at `at`, joined to it with + (80/20+95/60):
+  // single targets, in their order.
+  const std::vector<staffing::ServiceLevelTarget>& MoreAt(const Position& at) const {
+    return items[at.item].more;
+  }
+  // The most targets an item joins with +.
+  std::size_t MostJoined() const;
   // Moves to the next target; false, and at stays, at the end of the list.
   bool Next(Position& at) const;
   // Whether the list holds one target only.
@@ -115,6 +122,8 @@ class ServiceLevelList {
     std::string text;  // as given, for messages
     NumberList percent;
     NumberList seconds;
+    std::vector<staffing::ServiceLevelTarget> more;
+    std::vector<std::string> moreTexts;  // as given, for messages
   };
   std::vector<Item> items;
 };
@@ -124,12 +133,16 @@ std::size_t EchoWidth(const NumberList& list);
 
 // "80/20": a target as the rows echo it and an input file gives it.
 std::string ServiceLevelText(const staffing::ServiceLevelTarget& target);
+// "80/20+95/60": the targets a case must all meet.
+std::string ServiceLevelText(const staffing::ServiceLevelTarget& target,
+                             const std::vector<staffing::ServiceLevelTarget>& more);
 
 // The values of one case.
 struct StaffCase {
   std::optional<std::string> label;
   std::array<std::optional<double>, kStaffInputCount> numbers{};  // by input; of numbers only
   std::optional<staffing::ServiceLevelTarget> serviceLevel;
+  std::vector<staffing::ServiceLevelTarget> moreServiceLevels;  // joined to it with +
 
   std::optional<double> Number(StaffInputId id) const {
     return numbers[static_cast<std::size_t>(id)];

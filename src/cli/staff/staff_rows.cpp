@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <deque>
 
 #include "cli/framework/command_table.h"
 #include "cli/io/escaped_text.h"
@@ -49,6 +50,14 @@ Field Share(const ResultColumn& result, double share) {
   return {result.name, share, PercentText(share)};
 }
 
+// "service_level_2" for the first target joined with +; the names live as
+// long as the program.
+std::string_view JoinedLevelName(std::size_t i) {
+  static std::deque<std::string> names;
+  while (names.size() <= i) names.push_back("service_level_" + std::to_string(names.size() + 2));
+  return names[i];
+}
+
 Field Seconds(const ResultColumn& result, double seconds) {
   return {result.name, seconds, SecondsText(seconds)};
 }
@@ -84,6 +93,9 @@ std::vector<Column> StaffColumns(const StaffLayout& layout) {
   if (!layout.evaluate) add(kAgents);
   add(kScheduled);
   if (layout.Has(Id::kSl)) add(kServiceLevel);
+  for (std::size_t i = 0; i < layout.moreServiceLevels; ++i) {
+    columns.push_back({std::string(JoinedLevelName(i)), kServiceLevel.width});
+  }
   add(kAsa);
   add(kOccupancy);
   add(kPWait);
@@ -116,7 +128,8 @@ Fields StaffInputFields(const StaffCase& c) {
       case StaffInputKind::kServiceLevel:
         if (c.serviceLevel) {
           fields.push_back(
-              {input.column, 0, ServiceLevelText(*c.serviceLevel), -1, FieldKind::kText});
+              {input.column, 0, ServiceLevelText(*c.serviceLevel, c.moreServiceLevels), -1,
+               FieldKind::kText});
         }
         break;
       case StaffInputKind::kNumber:
@@ -140,6 +153,10 @@ Fields StaffResultFields(const staffing::StaffingRow& row, const StaffLayout& la
   }
   const staffing::QueueMeasures& measures = *row.measures;
   if (measures.serviceLevel) fields.push_back(Share(kServiceLevel, *measures.serviceLevel));
+  for (std::size_t i = 0; i < measures.moreServiceLevels.size(); ++i) {
+    const double share = measures.moreServiceLevels[i];
+    fields.push_back({JoinedLevelName(i), share, PercentText(share)});
+  }
   fields.push_back(Seconds(kAsa, measures.asa));
   fields.push_back(Share(kOccupancy, measures.occupancy));
   fields.push_back(Share(kPWait, measures.pWait));

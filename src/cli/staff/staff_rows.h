@@ -30,6 +30,9 @@ struct StaffLayout {
   bool erlangC = true;       // some row may have no patience
   bool total = false;        // csv and json end with the day's total rows
   bool solve = false;        // the largest calls the agents take (--solve calls)
+  // The most service-level targets a case joins to its first with +: the
+  // columns service_level_2, service_level_3, ...
+  std::size_t moreServiceLevels = 0;
 
   bool Has(StaffInputId id) const { return given[static_cast<std::size_t>(id)]; }
 };
