@@ -26,7 +26,8 @@ constexpr std::array<StaffInput, kStaffInputCount> kInputs = {{
      "the interval's length in minutes; else from start labels that are times, or 30"},
     {Id::kAht, "aht", "--aht", Kind::kNumber, &kPositive, "the average handling time in seconds"},
     {Id::kSl, "sl", "--sl", Kind::kServiceLevel, nullptr,
-     "target PERCENT/SECONDS: 80/20 is 80 % of the calls answered within 20 s"},
+     "target PERCENT/SECONDS: 80/20 is 80 % of the calls answered within 20 s; "
+     "80/20+95/60 all hold"},
     {Id::kMaxAsa, "max_asa", "--asa", Kind::kNumber, &kPositive,
      "target: the average speed of answer, seconds at most"},
     {Id::kMaxOccupancyPercent, "max_occupancy_percent", "--max-occupancy-percent", Kind::kNumber,
