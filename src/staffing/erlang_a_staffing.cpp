@@ -27,8 +27,8 @@ std::vector<double> Misses(const QueueMeasures& measures, const Targets& targets
   if (targets.abandon) misses[3] = std::log(measures.abandonment->abandon / *targets.abandon);
   if (targets.pWait) misses[4] = std::log(measures.pWait / *targets.pWait);
   for (std::size_t i = 0; i < targets.moreServiceLevels.size(); ++i) {
-    misses[5 + i] = std::log((1 - measures.moreServiceLevels[i]) /
-                             (1 - targets.moreServiceLevels[i].first));
+    misses[5 + i] =
+        std::log((1 - measures.moreServiceLevels[i]) / (1 - targets.moreServiceLevels[i].first));
   }
   return misses;
 }

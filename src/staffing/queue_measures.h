@@ -22,9 +22,9 @@ struct Abandonment {
 struct QueueMeasures {
   std::optional<double> serviceLevel;  // answered within the target's time; with that target only
   std::vector<double> moreServiceLevels;  // within the further targets' times, in their order
-  double asa = 0;                      // the mean wait of the answered calls, seconds
-  double occupancy = 0;                // the carried load over the agents
-  double pWait = 0;                    // the share of callers who wait at all
+  double asa = 0;                         // the mean wait of the answered calls, seconds
+  double occupancy = 0;                   // the carried load over the agents
+  double pWait = 0;                       // the share of callers who wait at all
   std::optional<Abandonment> abandonment;
 };
 
@@ -44,10 +44,10 @@ struct Targets {
   double answerSeconds = 0;            // 0 without a service-level target
   // Further service levels, each {at least, within seconds}.
   std::vector<std::pair<double, double>> moreServiceLevels;
-  std::optional<double> asaSeconds;    // at most
-  std::optional<double> occupancy;     // at most
-  std::optional<double> abandon;       // at most
-  std::optional<double> pWait;         // at most: the callers who wait at all
+  std::optional<double> asaSeconds;  // at most
+  std::optional<double> occupancy;   // at most
+  std::optional<double> abandon;     // at most
+  std::optional<double> pWait;       // at most: the callers who wait at all
   // The occupancy cap in percent and the load, as typed: where A / N meets
   // the cap within the rounding, exact decimal arithmetic settles it.
   std::optional<double> occupancyPercent;

@@ -659,7 +659,7 @@ TEST(Staffing, AMaximumShareOfCallersWhoWait) {
     std::optional<double> patience;
     bool fractional;
   } cases[] = {
-      {40, 20, {}, false}, {40, 5, {}, false},     {2000, 10, {}, false}, {0.5, 1, {}, false},
+      {40, 20, {}, false}, {40, 5, {}, false},   {2000, 10, {}, false}, {0.5, 1, {}, false},
       {40, 20, {}, true},  {40, 20, 120, false}, {500, 3, 60, false},
   };
   for (const Case& c : cases) {
@@ -679,8 +679,7 @@ TEST(Staffing, AMaximumShareOfCallersWhoWait) {
       EXPECT_LE(ErlangCReference(c.erlangs, row.agents, 240, 0).pWait, c.maxWaitPercent / 100)
           << where;
       if (row.agents - 1 > c.erlangs) {
-        EXPECT_GT(ErlangCReference(c.erlangs, row.agents - 1, 240, 0).pWait,
-                  c.maxWaitPercent / 100)
+        EXPECT_GT(ErlangCReference(c.erlangs, row.agents - 1, 240, 0).pWait, c.maxWaitPercent / 100)
             << where;
       }
     }

@@ -13,8 +13,8 @@
 namespace zx {
 namespace {
 
-constexpr long long kDay = 24 * 3600;
 constexpr long long kHour = 3600;
+constexpr long long kDay = 24 * kHour;
 
 // Reads `digits` (1 or 2 for the first field, else exactly 2) decimal digits.
 bool ReadNumber(std::string_view& text, int least, int most, int& value) {

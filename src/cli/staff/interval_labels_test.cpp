@@ -15,7 +15,7 @@ TEST(IntervalLabels, TimesInTheirForms) {
   struct Case {
     const char* label;
     bool time;
-    long long seconds;
+    int seconds;
     bool dated;
   } cases[] = {
       {"8:00", true, 8 * 3600, false},

@@ -353,10 +353,12 @@ class StaffRunner : public VerbRunner {
         throw UsageError("--solve calls finds the traffic: give no --calls or --erlangs");
       }
       if (!layout.Has(Id::kAgents)) {
-        throw UsageError(Joined({"--solve calls needs --agents: the agents whose calls it finds", where}));
+        throw UsageError(
+            Joined({"--solve calls needs --agents: the agents whose calls it finds", where}));
       }
-      if (!layout.Has(Id::kSl) && !layout.Has(Id::kMaxAsa) && !layout.Has(Id::kMaxOccupancyPercent) &&
-          !layout.Has(Id::kMaxAbandonPercent) && !layout.Has(Id::kMaxWaitPercent)) {
+      if (!layout.Has(Id::kSl) && !layout.Has(Id::kMaxAsa) &&
+          !layout.Has(Id::kMaxOccupancyPercent) && !layout.Has(Id::kMaxAbandonPercent) &&
+          !layout.Has(Id::kMaxWaitPercent)) {
         throw UsageError(Joined({"--solve calls needs a target that the calls must keep", where}));
       }
     } else if (!layout.Has(Id::kCalls) && !layout.Has(Id::kErlangs)) {
@@ -578,8 +580,8 @@ class StaffRunner : public VerbRunner {
     abandonmentNoted = true;
     Note(Joined({PercentText(abandon), " of the callers hang up at ", ReadableText(row.agents),
                  " agents for ", ReadableText(row.load),
-                 " Erlangs: the targets are met partly by callers who give up; "
-                 "--max-abandon-percent caps it"}));
+                 " Erlangs: the targets are met partly by callers who give up;",
+                 " --max-abandon-percent caps it"}));
   }
 
   // The row of a case, or nothing with the reason in error.

@@ -689,7 +689,9 @@ TEST(StaffCommand, QuarterHourLabelsSizeQuarterHours) {
   for (int i = 0; i < 96; ++i) {
     const std::string hour = std::to_string(100 + i / 4).substr(1);
     const std::string minute = std::to_string(100 + i % 4 * 15).substr(1);
-    forecast += hour + ":" + minute + "," + (i == 40 ? "178" : std::to_string(20 + i)) + ",240\n";
+    forecast += hour;
+    forecast += ":" + minute + ",";
+    forecast += (i == 40 ? "178" : std::to_string(20 + i)) + ",240\n";
   }
   const CliRun csv = RunCli(Staff({"--input", "-", "--sl", "80/20", "--format", "csv"}), forecast);
   ASSERT_EQ(csv.status, 0) << csv.err;
@@ -844,9 +846,8 @@ TEST(StaffCommand, SharesStayWithinOneAndNoAgentLetsEveryoneHangUp) {
 }
 
 TEST(StaffCommand, SolveCallsGivesTheLargestCallsTheAgentsTake) {
-  const CliRun run = RunCli(
-      Staff({"--agents", "46", "--aht", "240", "--sl", "80/20", "--solve", "calls", "--format",
-             "csv"}));
+  const CliRun run = RunCli(Staff(
+      {"--agents", "46", "--aht", "240", "--sl", "80/20", "--solve", "calls", "--format", "csv"}));
   ASSERT_EQ(run.status, 0) << run.err;
   const Row row = ParseCsv(run.out).rows.at(0);
   EXPECT_EQ(NumberOf(row, "max_calls"), 304);
@@ -887,11 +888,17 @@ TEST(StaffCommand, ServiceLevelsJoinedWithPlus) {
     int status;
     std::string message;
   } refused[] = {
-      {{"--calls", "300", "--aht", "240", "--sl", "80/20+95/6:7"}, "", 2,
+      {{"--calls", "300", "--aht", "240", "--sl", "80/20+95/6:7"},
+       "",
+       2,
        "a target joined with + is one PERCENT/SECONDS, not '95/6:7'"},
-      {{"--calls", "300", "--aht", "240", "--sl", "80/20+0.95/60"}, "", 2,
+      {{"--calls", "300", "--aht", "240", "--sl", "80/20+0.95/60"},
+       "",
+       2,
        "0.95 looks like a share: give 95 for 95 %"},
-      {{"--input", "-", "--aht", "240"}, "calls,sl\n300,80/20+95/60\n", 1,
+      {{"--input", "-", "--aht", "240"},
+       "calls,sl\n300,80/20+95/60\n",
+       1,
        "targets joined with + are given by --sl"},
   };
   for (const Case& c : refused) {

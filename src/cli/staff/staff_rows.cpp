@@ -127,9 +127,8 @@ Fields StaffInputFields(const StaffCase& c) {
         break;
       case StaffInputKind::kServiceLevel:
         if (c.serviceLevel) {
-          fields.push_back(
-              {input.column, 0, ServiceLevelText(*c.serviceLevel, c.moreServiceLevels), -1,
-               FieldKind::kText});
+          fields.push_back({input.column, 0, ServiceLevelText(*c.serviceLevel, c.moreServiceLevels),
+                            -1, FieldKind::kText});
         }
         break;
       case StaffInputKind::kNumber:
