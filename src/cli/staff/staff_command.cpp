@@ -34,9 +34,24 @@ constexpr double kNotedAbandon = 0.05;
 
 // The names of the results, passed over in an input file so that an output
 // reads back; asa only beside load (see FileColumns).
-constexpr std::array<std::string_view, 12> kResultNames = {
-    "load",    "scheduled",       "service_level", "asa",           "occupancy", "p_wait",
-    "abandon", "abandoned_calls", "mean_wait",     "meets_targets", "stable",    "error"};
+constexpr std::array<std::string_view, 17> kResultNames = {
+    "load",      "scheduled",       "service_level", "asa",           "occupancy",     "p_wait",
+    "abandon",   "abandoned_calls", "mean_wait",     "meets_targets", "stable",        "error",
+    "max_calls", "max_load",        "agent_hours",   "peak_agents",   "peak_scheduled"};
+
+// Whether a header names a result: one of kResultNames, or the service level
+// of a target joined with + (service_level_2, ...).
+bool IsResultName(std::string_view name) {
+  constexpr std::string_view kJoinedLevel = "service_level_";
+  if (name.size() > kJoinedLevel.size() &&
+      SameName(name.substr(0, kJoinedLevel.size()), kJoinedLevel) &&
+      std::all_of(name.begin() + static_cast<std::ptrdiff_t>(kJoinedLevel.size()), name.end(),
+                  [](char c) { return c >= '0' && c <= '9'; })) {
+    return true;
+  }
+  return std::any_of(kResultNames.begin(), kResultNames.end(),
+                     [&](std::string_view result) { return SameName(name, result); });
+}
 
 std::size_t Index(Id id) { return static_cast<std::size_t>(id); }
 
@@ -177,8 +192,7 @@ std::vector<std::optional<Id>> FileColumns(const InputFile& file,
             Joined({file.where, ": the column ", Quoted(name),
                     " would be the ASA achieved; the ASA target's column is max_asa"}));
       }
-      if (std::none_of(kResultNames.begin(), kResultNames.end(),
-                       [&](std::string_view result) { return SameName(name, result); })) {
+      if (!IsResultName(name)) {
         throw UsageError(Joined(
             {file.where, ": the column ", Quoted(name),
              " is no input of staff (start, calls, erlangs, interval, aht, sl, max_asa, "

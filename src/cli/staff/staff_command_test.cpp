@@ -882,6 +882,15 @@ TEST(StaffCommand, ServiceLevelsJoinedWithPlus) {
   EXPECT_EQ(NumberOf(table.rows[0], "agents"), 47);  // 95 % within 60 s binds
   EXPECT_GE(NumberOf(table.rows[0], "service_level_2"), 0.95);
   EXPECT_EQ(table.rows[1].at("sl"), "90/30");
+  // The output reads back: the results' columns are passed over.
+  const CliRun back = RunCli(Staff({"--input", "-"}), run.out);
+  EXPECT_EQ(back.status, 1) << back.err;  // the first row's joined target is no cell
+  const CliRun solved = RunCli(Staff(
+      {"--agents", "46", "--aht", "240", "--sl", "80/20", "--solve", "calls", "--format", "csv"}));
+  const CliRun again =
+      RunCli(Staff({"--input", "-", "--solve", "calls", "--format", "csv"}), solved.out);
+  EXPECT_EQ(again.status, 0) << again.err << again.out;
+  EXPECT_EQ(again.out, solved.out);
   struct Case {
     std::vector<std::string> args;
     std::string input;
