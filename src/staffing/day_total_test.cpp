@@ -24,7 +24,7 @@ QueueMeasures Measures(std::optional<double> serviceLevel, double asa,
   QueueMeasures measures;
   measures.serviceLevel = serviceLevel;
   measures.asa = asa;
-  if (abandonedCalls) measures.abandonment = Abandonment{0, *abandonedCalls, 0};
+  if (abandonedCalls) measures.abandonment = Abandonment{0, *abandonedCalls, 0, {}};
   return measures;
 }
 

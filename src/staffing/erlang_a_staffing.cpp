@@ -37,18 +37,36 @@ std::vector<double> Misses(const QueueMeasures& measures, const Targets& targets
 
 QueueMeasures ErlangAMeasures(double load, int agents, double ahtSeconds, double patienceSeconds,
                               const Targets& targets) {
+  const engine::ErlangAQueue queue{load, ahtSeconds, patienceSeconds, agents};
   const engine::ErlangAResult result =
-      engine::ErlangA({load, ahtSeconds, patienceSeconds, agents}, targets.answerSeconds);
+      targets.shortAbandonSeconds
+          ? engine::ErlangA(queue, targets.answerSeconds, *targets.shortAbandonSeconds)
+          : engine::ErlangA(queue, targets.answerSeconds);
+  // The service level on its basis, from the share of all offered callers
+  // answered within the time.
+  auto onBasis = [&](double offered) {
+    switch (targets.basis) {
+      case ServiceLevelBasis::kOffered:
+        break;
+      case ServiceLevelBasis::kAnswered:
+        return offered / (1 - result.abandon);
+      case ServiceLevelBasis::kExcludingShortAbandons:
+        return offered / (1 - result.abandonedWithin);
+      case ServiceLevelBasis::kShortAbandonsMet:
+        return offered + result.abandonedWithin;
+    }
+    return offered;
+  };
   QueueMeasures measures;
-  if (targets.serviceLevel) measures.serviceLevel = result.serviceLevel;
+  if (targets.serviceLevel) measures.serviceLevel = onBasis(result.serviceLevel);
   measures.asa = result.asa;
   // Only the callers who are answered occupy an agent.
   measures.occupancy = result.occupancy;
   measures.pWait = result.pWait;
-  measures.abandonment = Abandonment{result.abandon, 0, result.meanWait};
+  measures.abandonment = Abandonment{result.abandon, 0, result.meanWait, {}};
+  if (targets.shortAbandonSeconds) measures.abandonment->abandonedWithin = result.abandonedWithin;
   for (const auto& [share, seconds] : targets.moreServiceLevels) {
-    measures.moreServiceLevels.push_back(
-        engine::ErlangA({load, ahtSeconds, patienceSeconds, agents}, seconds).serviceLevel);
+    measures.moreServiceLevels.push_back(onBasis(engine::ErlangA(queue, seconds).serviceLevel));
   }
   return measures;
 }

@@ -38,6 +38,11 @@ Targets TargetsOf(const StaffingRequest& request) {
   targets.occupancyPercent = request.maxOccupancyPercent;
   if (request.maxAbandonPercent) targets.abandon = *request.maxAbandonPercent / 100;
   if (request.maxWaitPercent) targets.pWait = *request.maxWaitPercent / 100;
+  targets.basis = request.basis;
+  targets.shortAbandonSeconds = request.shortAbandonSeconds;
+  if (!targets.shortAbandonSeconds && request.serviceLevel) {
+    targets.shortAbandonSeconds = request.serviceLevel->seconds;
+  }
   targets.load = {request.erlangs, request.calls.value_or(0), request.ahtSeconds,
                   request.intervalMinutes};
   return targets;

@@ -17,6 +17,10 @@ struct Abandonment {
   double abandon = 0;         // the share of the offered callers who hang up
   double abandonedCalls = 0;  // their number in the interval
   double meanWait = 0;        // the mean wait of all callers, answered or not, seconds
+  // The share of the offered callers who hang up within the short-abandon
+  // time; nothing where there is no such time (no service level, no
+  // --short-abandon).
+  std::optional<double> abandonedWithin;
 };
 
 struct QueueMeasures {
@@ -48,6 +52,8 @@ struct Targets {
   std::optional<double> occupancy;   // at most
   std::optional<double> abandon;     // at most
   std::optional<double> pWait;       // at most: the callers who wait at all
+  ServiceLevelBasis basis = ServiceLevelBasis::kOffered;
+  std::optional<double> shortAbandonSeconds;  // the short-abandon time, where there is one
   // The occupancy cap in percent and the load, as typed: where A / N meets
   // the cap within the rounding, exact decimal arithmetic settles it.
   std::optional<double> occupancyPercent;

@@ -15,7 +15,10 @@ QueueMeasures IdleMeasures(const StaffingRequest& request, const Targets& target
   QueueMeasures measures;
   if (targets.serviceLevel) measures.serviceLevel = 1;
   measures.moreServiceLevels.assign(targets.moreServiceLevels.size(), 1);
-  if (request.patienceSeconds) measures.abandonment = Abandonment{};
+  if (request.patienceSeconds) {
+    measures.abandonment = Abandonment{};
+    if (targets.shortAbandonSeconds) measures.abandonment->abandonedWithin = 0;
+  }
   return measures;
 }
 
@@ -25,7 +28,12 @@ QueueMeasures NobodyAnswered(const StaffingRequest& request, const Targets& targ
   if (targets.serviceLevel) measures.serviceLevel = 0;
   measures.moreServiceLevels.assign(targets.moreServiceLevels.size(), 0);
   measures.pWait = 1;
-  measures.abandonment = Abandonment{1, calls, *request.patienceSeconds};
+  measures.abandonment = Abandonment{1, calls, *request.patienceSeconds, {}};
+  // Each caller hangs up when their patience runs out.
+  if (targets.shortAbandonSeconds) {
+    measures.abandonment->abandonedWithin =
+        -std::expm1(-*targets.shortAbandonSeconds / *request.patienceSeconds);
+  }
   return measures;
 }
 

@@ -95,6 +95,10 @@ void CheckRequest(const StaffingRequest& request) {
     Require(percent > 0 && percent <= 100,
             "the maximum abandonment must be above 0 % and at most 100 %");
   }
+  if (request.shortAbandonSeconds) {
+    Require(*request.shortAbandonSeconds >= 0 && std::isfinite(*request.shortAbandonSeconds),
+            "the short-abandon time must be finite and at least 0 seconds");
+  }
   if (request.maxWaitPercent) {
     const double percent = *request.maxWaitPercent;
     Require(percent > 0 && percent <= 100,

@@ -11,6 +11,15 @@
 
 namespace zx::staffing {
 
+// What a service level counts under Erlang A, where callers hang up (without
+// a patience every basis is the same): answered within T over
+enum class ServiceLevelBasis {
+  kOffered,                 // all offered callers
+  kAnswered,                // the answered callers
+  kExcludingShortAbandons,  // the offered less those who hung up within the short-abandon time
+  kShortAbandonsMet,        // all offered, those who hung up within it counted as met
+};
+
 struct ServiceLevelTarget {
   double percent = 0;  // at least this share of the offered calls, in percent,
   double seconds = 0;  // answered within this time
@@ -35,7 +44,11 @@ struct StaffingRequest {
 
   double shrinkagePercent = 0;            // the share of paid time off the phones
   std::optional<double> patienceSeconds;  // the mean time a caller waits before hanging up
-  bool fractional = false;                // real agent counts (Erlang C only)
+  ServiceLevelBasis basis = ServiceLevelBasis::kOffered;
+  // The time within which a caller who hangs up counts as a short abandon;
+  // the first service level's time unless given.
+  std::optional<double> shortAbandonSeconds;
+  bool fractional = false;  // real agent counts (Erlang C only)
 };
 
 // Throws std::invalid_argument with a sentence for the user (lower case, no

@@ -761,5 +761,46 @@ TEST(Staffing, ServiceLevelsJoinedMustAllHold) {
   }
 }
 
+TEST(Staffing, ServiceLevelBasesUnderErlangA) {
+  struct Case {
+    ServiceLevelBasis basis;
+    double serviceLevel;  // of 46 agents, MODELS.md
+  } cases[] = {
+      {ServiceLevelBasis::kOffered, 0.937940976370497},
+      {ServiceLevelBasis::kAnswered, 0.957710302934725},
+      {ServiceLevelBasis::kExcludingShortAbandons, 0.953198608430527},
+      {ServiceLevelBasis::kShortAbandonsMet, 0.953947747598533},
+  };
+  for (const Case& c : cases) {
+    StaffingRequest request = WorkedExample();
+    request.patienceSeconds = 120;
+    request.basis = c.basis;
+    const StaffingRow row = EvaluateAgents(request, 46);
+    EXPECT_NEAR(*row.measures->serviceLevel, c.serviceLevel, 1e-14);
+    EXPECT_NEAR(*row.measures->abandonment->abandonedWithin, 0.0160067712280363, 1e-15);
+    // Sizing on the basis: the count meets it, one fewer does not.
+    request.serviceLevel = ServiceLevelTarget{95, 20};
+    const StaffingRow sized = AgentsNeeded(request);
+    EXPECT_TRUE(sized.meetsTargets);
+    EXPECT_FALSE(EvaluateAgents(request, sized.agents - 1).meetsTargets);
+    EXPECT_EQ(sized.agents, WalkedErlangAAgents(request));
+    // Without a patience every basis is Erlang C's.
+    request.patienceSeconds.reset();
+    EXPECT_EQ(AgentsNeeded(request).agents, 50);
+  }
+  // A short-abandon time of its own.
+  StaffingRequest request = WorkedExample();
+  request.patienceSeconds = 120;
+  request.shortAbandonSeconds = 5;
+  request.basis = ServiceLevelBasis::kShortAbandonsMet;
+  const StaffingRow row = EvaluateAgents(request, 46);
+  EXPECT_LT(*row.measures->abandonment->abandonedWithin, 0.0160067712280363);
+  EXPECT_NEAR(*row.measures->serviceLevel,
+              0.937940976370497 + *row.measures->abandonment->abandonedWithin, 1e-14);
+  // No agent: those who hang up within S are those whose patience ends by then.
+  EXPECT_NEAR(*EvaluateAgents(request, 0).measures->abandonment->abandonedWithin,
+              -std::expm1(-5.0 / 120), 1e-16);
+}
+
 }  // namespace
 }  // namespace zx::staffing

@@ -34,10 +34,11 @@ constexpr double kNotedAbandon = 0.05;
 
 // The names of the results, passed over in an input file so that an output
 // reads back; asa only beside load (see FileColumns).
-constexpr std::array<std::string_view, 17> kResultNames = {
-    "load",      "scheduled",       "service_level", "asa",           "occupancy",     "p_wait",
-    "abandon",   "abandoned_calls", "mean_wait",     "meets_targets", "stable",        "error",
-    "max_calls", "max_load",        "agent_hours",   "peak_agents",   "peak_scheduled"};
+constexpr std::array<std::string_view, 18> kResultNames = {
+    "load",        "scheduled",      "service_level",   "asa",       "occupancy",
+    "p_wait",      "abandon",        "abandoned_calls", "mean_wait", "meets_targets",
+    "stable",      "error",          "max_calls",       "max_load",  "agent_hours",
+    "peak_agents", "peak_scheduled", "abandoned_within"};
 
 // Whether a header names a result: one of kResultNames, or the service level
 // of a target joined with + (service_level_2, ...).
@@ -228,6 +229,26 @@ class HeldError : public ResultWriter {
   std::optional<std::string> message;
 };
 
+constexpr std::array<std::pair<std::string_view, staffing::ServiceLevelBasis>, 4> kBases = {{
+    {"offered", staffing::ServiceLevelBasis::kOffered},
+    {"answered", staffing::ServiceLevelBasis::kAnswered},
+    {"excluding-short-abandons", staffing::ServiceLevelBasis::kExcludingShortAbandons},
+    {"short-abandons-met", staffing::ServiceLevelBasis::kShortAbandonsMet},
+}};
+
+std::vector<std::string> BasisNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, basis] : kBases) names.emplace_back(name);
+  return names;
+}
+
+staffing::ServiceLevelBasis BasisNamed(std::string_view name) {
+  for (const auto& [known, basis] : kBases) {
+    if (known == name) return basis;
+  }
+  return staffing::ServiceLevelBasis::kOffered;
+}
+
 class StaffRunner : public VerbRunner {
  public:
   void AddTo(CLI::App& sub) override {
@@ -248,6 +269,13 @@ class StaffRunner : public VerbRunner {
                    "text (percent and seconds), csv, json (JSON Lines) or json-array")
         ->check(CLI::IsMember(OutputFormatNames()))
         ->type_name("FORMAT");
+    sub.add_option("--sl-basis", basis,
+                   "what a service level counts with --patience: offered (answered within T "
+                   "over all offered, the default), answered (over the answered), "
+                   "excluding-short-abandons (over the offered less those who hung up within "
+                   "--short-abandon), short-abandons-met (those counted as answered in time)")
+        ->check(CLI::IsMember(BasisNames()))
+        ->type_name("BASIS");
     sub.add_option("--solve", solve,
                    "calls: with --agents, the most calls per interval (max_calls) and Erlangs "
                    "(max_load) at which every target still holds")
@@ -603,6 +631,7 @@ class StaffRunner : public VerbRunner {
     NoteShrinkage(c);
     try {
       staffing::StaffingRequest request = RequestOf(c, fractional);
+      request.basis = BasisNamed(basis);
       if (labelInterval) request.intervalMinutes = *labelInterval;
       if (const std::optional<double> agents = c.Number(Id::kAgents)) {
         if (layout.solve) {
@@ -637,6 +666,7 @@ class StaffRunner : public VerbRunner {
   bool fractional = false;
   bool totalRows = false;
   std::string solve;
+  std::string basis = "offered";
   // The answer of --solve calls to the case being answered.
   std::optional<staffing::LoadLimit> limit;
   std::string format = "text";

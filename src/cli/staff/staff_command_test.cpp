@@ -917,5 +917,30 @@ TEST(StaffCommand, ServiceLevelsJoinedWithPlus) {
   }
 }
 
+TEST(StaffCommand, ServiceLevelBasisAndShortAbandons) {
+  struct Case {
+    std::string basis;
+    double serviceLevel;
+  } cases[] = {
+      {"offered", 0.937940976370497},
+      {"answered", 0.957710302934725},
+      {"excluding-short-abandons", 0.953198608430527},
+      {"short-abandons-met", 0.953947747598533},
+  };
+  for (const Case& c : cases) {
+    const CliRun run =
+        RunCli(Staff({"--calls", "300", "--aht", "240", "--sl", "80/20", "--patience", "120",
+                      "--agents", "46", "--sl-basis", c.basis, "--format", "csv"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Row row = ParseCsv(run.out).rows.at(0);
+    ExpectRelative(NumberOf(row, "service_level"), c.serviceLevel, 1e-13, c.basis);
+    ExpectRelative(NumberOf(row, "abandoned_within"), 0.0160067712280363, 1e-13, c.basis);
+    ExpectRelative(NumberOf(row, "abandon"), 0.0206422824351459, 1e-13, c.basis);
+  }
+  const CliRun bad =
+      RunCli(Staff({"--calls", "300", "--aht", "240", "--sl", "80/20", "--sl-basis", "served"}));
+  EXPECT_EQ(bad.status, 2);
+}
+
 }  // namespace
 }  // namespace zx

@@ -40,6 +40,9 @@ constexpr std::array<StaffInput, kStaffInputCount> kInputs = {{
      "the share of paid time off the phones, 0 unless given"},
     {Id::kPatience, "patience", "--patience", Kind::kNumber, &kPositive,
      "the callers' mean patience in seconds: Erlang A (else Erlang C)"},
+    {Id::kShortAbandon, "short_abandon", "--short-abandon", Kind::kNumber, &kNotNegative,
+     "with --patience: callers who hang up within this many seconds are short abandons "
+     "(abandoned_within; the service level's time unless given)"},
     {Id::kAgents, "agents", "--agents", Kind::kNumber, &kWholeAgents,
      "evaluate these agent counts instead of sizing"},
 }};
@@ -246,6 +249,7 @@ staffing::StaffingRequest RequestOf(const StaffCase& c, bool fractional) {
   request.maxWaitPercent = c.Number(Id::kMaxWaitPercent);
   request.shrinkagePercent = c.Number(Id::kShrinkagePercent).value_or(0);
   request.patienceSeconds = c.Number(Id::kPatience);
+  request.shortAbandonSeconds = c.Number(Id::kShortAbandon);
   request.fractional = fractional;
   return request;
 }

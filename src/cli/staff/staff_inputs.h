@@ -33,6 +33,7 @@ enum class StaffInputId {
   kMaxWaitPercent,
   kShrinkagePercent,
   kPatience,
+  kShortAbandon,
   kAgents,
   kCount
 };

@@ -148,7 +148,8 @@ staffing::StaffingRow Row(double calls, double scheduled, std::optional<double> 
   staffing::QueueMeasures measures;
   measures.serviceLevel = serviceLevel;
   measures.asa = asa;
-  if (abandoned) measures.abandonment = staffing::Abandonment{*abandoned / calls, *abandoned, 0};
+  if (abandoned)
+    measures.abandonment = staffing::Abandonment{*abandoned / calls, *abandoned, 0, {}};
   row.measures = measures;
   return row;
 }

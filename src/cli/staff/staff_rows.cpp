@@ -35,6 +35,7 @@ constexpr ResultColumn kOccupancy{"occupancy", 7};
 constexpr ResultColumn kPWait{"p_wait", 7};
 constexpr ResultColumn kAbandon{"abandon", 7};
 constexpr ResultColumn kAbandonedCalls{"abandoned_calls", 7};
+constexpr ResultColumn kAbandonedWithin{"abandoned_within", 7};
 constexpr ResultColumn kMeanWait{"mean_wait", 7};
 constexpr ResultColumn kMeetsTargets{"meets_targets", 5};
 constexpr ResultColumn kStable{"stable", 5};
@@ -101,6 +102,7 @@ std::vector<Column> StaffColumns(const StaffLayout& layout) {
   add(kPWait);
   if (layout.abandonment) {
     add(kAbandon);
+    if (layout.Has(Id::kSl) || layout.Has(Id::kShortAbandon)) add(kAbandonedWithin);
     add(kAbandonedCalls);
     add(kMeanWait);
   }
@@ -162,6 +164,9 @@ Fields StaffResultFields(const staffing::StaffingRow& row, const StaffLayout& la
   if (measures.abandonment) {
     const staffing::Abandonment& abandonment = *measures.abandonment;
     fields.push_back(Share(kAbandon, abandonment.abandon));
+    if (abandonment.abandonedWithin) {
+      fields.push_back(Share(kAbandonedWithin, *abandonment.abandonedWithin));
+    }
     fields.push_back(
         {kAbandonedCalls.name, abandonment.abandonedCalls, Fixed(abandonment.abandonedCalls, 1)});
     fields.push_back(Seconds(kMeanWait, abandonment.meanWait));
