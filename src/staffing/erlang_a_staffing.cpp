@@ -73,20 +73,27 @@ QueueMeasures ErlangAMeasures(double load, int agents, double ahtSeconds, double
 
 int ErlangAAgentsNeeded(double load, double ahtSeconds, double patienceSeconds,
                         const Targets& targets) {
+  // The probes leave out those who hang up within the short-abandon time
+  // where the basis does not count them.
+  Targets probing = targets;
+  if (targets.basis == ServiceLevelBasis::kOffered ||
+      targets.basis == ServiceLevelBasis::kAnswered) {
+    probing.shortAbandonSeconds.reset();
+  }
   // Every count probed narrows fails < answer <= passes (0 agents answer nobody).
   long fails = 0;
   long passes = LONG_MAX;
   auto probe = [&](long agents) {
     RequireAgentsWithinBound(static_cast<double>(agents));
     const QueueMeasures measures =
-        ErlangAMeasures(load, static_cast<int>(agents), ahtSeconds, patienceSeconds, targets);
-    const bool meets = MeetsTargets(measures, targets, static_cast<double>(agents));
+        ErlangAMeasures(load, static_cast<int>(agents), ahtSeconds, patienceSeconds, probing);
+    const bool meets = MeetsTargets(measures, probing, static_cast<double>(agents));
     if (meets) {
       passes = std::min(passes, agents);
     } else {
       fails = std::max(fails, agents);
     }
-    return std::pair{meets, Misses(measures, targets)};
+    return std::pair{meets, Misses(measures, probing)};
   };
   // Secant steps on the misses from two probes around the load: each target's
   // count where the line through the last two probes crosses 0, the largest
