@@ -238,6 +238,7 @@ constexpr std::array<std::pair<std::string_view, staffing::ServiceLevelBasis>, 4
 
 std::vector<std::string> BasisNames() {
   std::vector<std::string> names;
+  names.reserve(kBases.size());
   for (const auto& [name, basis] : kBases) names.emplace_back(name);
   return names;
 }
