@@ -4,7 +4,9 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/erlang_a.h"
@@ -85,8 +87,27 @@ int ErlangAAgentsNeeded(double load, double ahtSeconds, double patienceSeconds,
   long passes = LONG_MAX;
   auto probe = [&](long agents) {
     RequireAgentsWithinBound(static_cast<double>(agents));
-    const QueueMeasures measures =
-        ErlangAMeasures(load, static_cast<int>(agents), ahtSeconds, patienceSeconds, probing);
+    QueueMeasures measures;
+    try {
+      measures =
+          ErlangAMeasures(load, static_cast<int>(agents), ahtSeconds, patienceSeconds, probing);
+    } catch (const std::invalid_argument&) {
+      // Millions of callers waiting on fewer agents than Erlangs: no service
+      // level, ASA, abandonment or wait target holds there, so the count
+      // fails them, and the search moves up.
+      const bool waitingTargets = targets.serviceLevel || targets.asaSeconds || targets.abandon ||
+                                  targets.pWait || !targets.moreServiceLevels.empty();
+      if (waitingTargets && static_cast<double>(agents) < load) {
+        fails = std::max(fails, agents);
+        return std::pair{false, std::vector<double>(5 + targets.moreServiceLevels.size(),
+                                                    std::numeric_limits<double>::infinity())};
+      }
+      // The chain's refusal names agents to give; a sizing chooses them itself.
+      throw std::invalid_argument(
+          "Erlang A cannot size this queue: at " + std::to_string(agents) +
+          " agents more than 10 million waiting callers carry weight (a load this large with "
+          "callers this patient); give a shorter patience or size it as Erlang C");
+    }
     const bool meets = MeetsTargets(measures, probing, static_cast<double>(agents));
     if (meets) {
       passes = std::min(passes, agents);

@@ -802,5 +802,19 @@ TEST(Staffing, ServiceLevelBasesUnderErlangA) {
               -std::expm1(-5.0 / 120), 1e-16);
 }
 
+TEST(Staffing, ErlangASizesVeryLargePatientQueues) {
+  // 1e8 E with an hour's patience: the probes below the load hold millions
+  // waiting, which fail the service level; the search moves up past them.
+  StaffingRequest request;
+  request.erlangs = 1e8;
+  request.ahtSeconds = 240;
+  request.patienceSeconds = 3600;
+  request.serviceLevel = ServiceLevelTarget{80, 20};
+  const StaffingRow row = AgentsNeeded(request);
+  EXPECT_TRUE(row.meetsTargets);
+  EXPECT_GE(*row.measures->serviceLevel, 0.8);
+  EXPECT_FALSE(EvaluateAgents(request, row.agents - 1).meetsTargets);
+}
+
 }  // namespace
 }  // namespace zx::staffing
