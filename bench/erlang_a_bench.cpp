@@ -22,6 +22,9 @@ BENCHMARK_CAPTURE(BM_ErlangA, 40_on_46, 40.0, 120.0, 46)->Unit(benchmark::kMicro
 BENCHMARK_CAPTURE(BM_ErlangA, 2000_on_2040, 2000.0, 120.0, 2040)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ErlangA, 40_on_46_patience_1h, 40.0, 3600.0, 46)
     ->Unit(benchmark::kMicrosecond);
+// Large centres, near their sized counts.
+BENCHMARK_CAPTURE(BM_ErlangA, 1e5_on_100200, 1e5, 120.0, 100200)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ErlangA, 1e6_on_1000600, 1e6, 120.0, 1000600)->Unit(benchmark::kMicrosecond);
 
 zx::staffing::StaffingRequest Request(double erlangs, std::optional<double> patience) {
   zx::staffing::StaffingRequest request;
@@ -52,6 +55,8 @@ BENCHMARK_CAPTURE(BM_Sizing, erlang_a_40, 40.0, 120.0, false)->Unit(benchmark::k
 BENCHMARK_CAPTURE(BM_Sizing, erlang_a_400, 400.0, 120.0, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Sizing, erlang_a_2000, 2000.0, 120.0, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Sizing, erlang_a_10000, 10000.0, 120.0, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Sizing, erlang_a_1e5, 1e5, 120.0, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Sizing, erlang_a_1e6, 1e6, 120.0, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Sizing, erlang_a_400_patience_1h, 400.0, 3600.0, false)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Sizing, erlang_a_2000_patience_1h, 2000.0, 3600.0, false)

@@ -10,6 +10,7 @@
 #include "engine/arguments.h"
 #include "plot/axis.h"
 #include "plot/chart_input.h"
+#include "staffing/queue_models.h"
 #include "staffing/staffing.h"
 #include "text/number_text.h"
 
@@ -160,7 +161,9 @@ plot::ServiceLevelChart BuildServiceLevelChart(const ServiceLevelRequest& reques
   const bool listed = options[maker].count > 1;
 
   plot::ServiceLevelChart chart;
-  chart.model = request.patienceSeconds.empty() ? "Erlang C" : "Erlang A";
+  staffing::StaffingRequest first;
+  if (!request.patienceSeconds.empty()) first.patienceSeconds = request.patienceSeconds.front();
+  chart.model = std::string(staffing::QueueModelOf(first).title);
   // The shared options: "300 calls in 30 min, AHT 240 s".
   for (std::size_t i = 0; i < options.size(); ++i) {
     if ((i == maker && listed) || i == slOption) {

@@ -36,11 +36,12 @@ struct WaitingSums {
   double answeredWait = 0;   // t_j a_j E[wait | answered]
   double withinTime = 0;     // t_j a_j P(wait <= T | answered), see SumWaitingPlaces
   double notWithinTime = 0;  // t_j (1 - a_j P(wait <= T | answered))
+  double hungUpWithin = 0;   // t_j P(patience <= S, patience < V_j), see SumWaitingPlaces
   int scale = 0;
 
   void Scale() {
-    for (double* sum :
-         {&states, &queue, &answered, &abandoned, &answeredWait, &withinTime, &notWithinTime}) {
+    for (double* sum : {&states, &queue, &answered, &abandoned, &answeredWait, &withinTime,
+                        &notWithinTime, &hungUpWithin}) {
       *sum *= kScaleDown;
     }
     ++scale;
@@ -111,8 +112,18 @@ class AnswerTimeDistribution {
   long k = 0;
 };
 
-WaitingSums SumWaitingPlaces(double load, double agents, double r, double tau) {
+// sigma: the short-abandon time, or below 0 where hungUpWithin is not asked
+// for. A caller who finds j waiting would be reached after the offered wait
+// V_j, stages of rates N + i r, i = j..0: the (j + 1)-th smallest of
+// N / r + j exponentials of rate r, the distribution above for N - r agents.
+// They hang up within S where their patience P <= S and P < V_j:
+// P(P <= S) - P(V_j < P <= S) = 1 - P(answered within S) - e^-rS P(V_j > S).
+WaitingSums SumWaitingPlaces(double load, double agents, double r, double tau, double sigma) {
   AnswerTimeDistribution answerTime(agents, r, tau);
+  const bool shortAbandons = sigma >= 0;
+  AnswerTimeDistribution answeredBySigma(agents, r, std::max(sigma, 0.0));
+  AnswerTimeDistribution offeredBySigma(agents - r, r, std::max(sigma, 0.0));
+  const double stillWaiting = std::exp(-r * std::max(sigma, 0.0));
   WaitingSums sums;
   double term = 1;  // t_j
   double meanAnsweredWait = 0;
@@ -137,6 +148,13 @@ WaitingSums SumWaitingPlaces(double load, double agents, double r, double tau) {
     sums.abandoned += term * abandoned;
     sums.answeredWait += term * answered * meanAnsweredWait;
     sums.notWithinTime += term * (abandoned + answered * late);
+    if (shortAbandons) {
+      answeredBySigma.Advance();
+      offeredBySigma.Advance();
+      const double hungUp =
+          abandoned + answered * answeredBySigma.Below() - stillWaiting * offeredBySigma.Below();
+      sums.hungUpWithin += term * hungUp;
+    }
 
     // The terms fall by at least `ratio` from here on once it is below 1.
     const double ratio = load * stage;
@@ -150,7 +168,9 @@ WaitingSums SumWaitingPlaces(double load, double agents, double r, double tau) {
                         r * stage * (placesRest + rest) <= kRestShare * sums.abandoned &&
                         answered * (meanAnsweredWait * rest + spreadRest * stage) <=
                             kRestShare * sums.answeredWait &&
-                        rest <= kRestShare * std::max(sums.notWithinTime, 0x1p-30 * sums.states);
+                        rest <= kRestShare * std::max(sums.notWithinTime, 0x1p-30 * sums.states) &&
+                        (!shortAbandons ||
+                         rest <= kRestShare * std::max(sums.hungUpWithin, 0x1p-30 * sums.states));
       if (done) {
         // The rest of the sum of withinTime, with the answered weights complete.
         sums.withinTime += answerTime.AtLeast() * sums.answered;
@@ -167,6 +187,7 @@ WaitingSums SumWaitingPlaces(double load, double agents, double r, double tau) {
 
 struct ScaledSum {
   double sum = 0;
+  double idle = 0;  // the same terms, each times its idle agents m
   int scale = 0;
 };
 
@@ -180,6 +201,7 @@ ScaledSum SumFreeAgentStates(double load, int agents, int stopScale) {
   auto scale = [&] {
     term *= kScaleDown;
     result.sum *= kScaleDown;
+    result.idle *= kScaleDown;
     return ++result.scale >= stopScale + kNegligibleScales;
   };
   for (int m = 1; m <= agents; ++m) {
@@ -188,9 +210,15 @@ ScaledSum SumFreeAgentStates(double load, int agents, int stopScale) {
     if (ratio > 0x1p100 && term > kScaleUp / ratio && scale()) break;
     term *= ratio;
     result.sum += term;
+    result.idle += m * term;
     if (term > kScaleUp && scale()) break;
     const double next = ratio - step;
-    if (next < 1 && term * next <= kRestShare * result.sum * (1 - next)) break;
+    if (next < 1) {
+      // The rest falls at least as fast as next^j, weighted by m + j.
+      const double rest = term * next / (1 - next);
+      const double idleRest = m * rest + rest / (1 - next);
+      if (rest <= kRestShare * result.sum && idleRest <= kRestShare * result.idle) break;
+    }
   }
   return result;
 }
@@ -218,17 +246,26 @@ void CheckArguments(const ErlangAQueue& queue, double answerTime) {
 }  // namespace
 
 ErlangAResult ErlangA(const ErlangAQueue& queue, double answerTime) {
+  return ErlangA(queue, answerTime, -1);
+}
+
+ErlangAResult ErlangA(const ErlangAQueue& queue, double answerTime, double shortAbandonTime) {
   CheckArguments(queue, answerTime);
+  if (shortAbandonTime >= 0 && !std::isfinite(shortAbandonTime)) {
+    throw std::invalid_argument("the short-abandon time must be finite and at least 0");
+  }
   if (queue.load == 0) return {.serviceLevel = 1};
   // In handling times: abandonment rate r per caller, answer time tau.
   const double r = queue.aht / queue.patience;
   const double tau = answerTime / queue.aht;
   const double agents = queue.agents;
-  const WaitingSums waiting = SumWaitingPlaces(queue.load, agents, r, tau);
+  const WaitingSums waiting = SumWaitingPlaces(
+      queue.load, agents, r, tau, shortAbandonTime >= 0 ? shortAbandonTime / queue.aht : -1);
   const ScaledSum freeStates = SumFreeAgentStates(queue.load, queue.agents, waiting.scale);
   // Every share is a sum over the waiting places over the sum of all states
   // (the chain's normalisation), in the same scale.
-  const double free = std::ldexp(freeStates.sum, kScaleBits * (freeStates.scale - waiting.scale));
+  const int shift = kScaleBits * (freeStates.scale - waiting.scale);
+  const double free = std::ldexp(freeStates.sum, shift);
   const double total = free + waiting.states;
 
   ErlangAResult result;
@@ -241,6 +278,14 @@ ErlangAResult ErlangA(const ErlangAQueue& queue, double answerTime) {
   const double notWithin = waiting.notWithinTime / total;
   result.serviceLevel = notWithin < 0.5 ? 1 - notWithin : (free + waiting.withinTime) / total;
   result.asa = waiting.answeredWait / (free + waiting.answered) * queue.aht;
+  result.abandonedWithin = waiting.hungUpWithin / total;
+  // The agents' busy share from the idle ones, a sum of positive terms at
+  // most the agents: within [0, 1] and without the cancellation of
+  // A (1 - abandon) / N where nearly every agent is busy.
+  // Held as ratios within each scale: the free states may lie far beyond the
+  // double range of the waiting ones.
+  const double freeShare = 1 / (1 + waiting.states / free);
+  result.occupancy = 1 - freeStates.idle / freeStates.sum * freeShare / agents;
   return result;
 }
 

@@ -44,6 +44,10 @@ struct ErlangAResult {
   double meanWait = 0;      // the mean wait of all callers, answered or not
   double serviceLevel = 0;  // the share of all callers answered within the answer time
   double asa = 0;           // the mean wait of the answered callers (0 for those not kept waiting)
+  double occupancy = 0;     // the mean share of the agents busy: A (1 - abandon) / N
+  // The share of all callers who hang up within the short-abandon time (0
+  // unless asked for).
+  double abandonedWithin = 0;
 };
 
 // Waits are in the unit of aht and patience. Requires a finite load >= 0, a
@@ -53,5 +57,9 @@ struct ErlangAResult {
 // on far fewer agents than Erlangs). At load 0 nobody waits: the service level
 // is 1 and everything else 0.
 ErlangAResult ErlangA(const ErlangAQueue& queue, double answerTime);
+
+// The same with abandonedWithin: those who hang up within shortAbandonTime
+// (finite, >= 0; in the unit of aht) of their arrival.
+ErlangAResult ErlangA(const ErlangAQueue& queue, double answerTime, double shortAbandonTime);
 
 }  // namespace zx::engine

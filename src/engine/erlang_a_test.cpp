@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <boost/math/special_functions/gamma.hpp>
 #include <boost/multiprecision/mpfr.hpp>
 #include <cmath>
 #include <limits>
@@ -260,6 +261,61 @@ TEST(ErlangA, RefusesArgumentsOutsideTheModel) {
     } catch (const std::invalid_argument& error) {
       EXPECT_STREQ(error.what(), c.message);
     }
+  }
+}
+
+// Those who hang up within S from the closed forms (MODELS.md) in 50 digits:
+// P(wait) (1 - P(answered within S | wait) - e^-theta S P(V > S | wait)),
+// with a = N mu / theta, b = lambda / theta, P the regularised lower
+// incomplete gamma function, the chain's P(wait) from the reference above.
+Real HungUpWithinReference(double load, double aht, double patience, int agents, double s) {
+  const Real theta = 1 / Real(patience);
+  const Real a = Real(agents) / Real(aht) / theta;
+  const Real b = Real(load) / Real(aht) / theta;
+  const Real shrunk = b * exp(-theta * Real(s));
+  const Real p = boost::math::gamma_p(a, b);
+  const Real answeredWithin =
+      a * (boost::math::gamma_p(a + 1, b) - boost::math::gamma_p(a + 1, shrunk)) / (b * p);
+  const Real stillWaiting = exp(-theta * Real(s)) * boost::math::gamma_p(a, shrunk) / p;
+  const Real pWait = ErlangAReference(load, aht, patience, agents, s).pWait;
+  return pWait * (1 - answeredWithin - stillWaiting);
+}
+
+TEST(ErlangA, ShortAbandonsAndTheServiceLevelBases) {
+  // MODELS.md: 46 agents, 40 E, patience 120 s, T = S = 20 s.
+  const ErlangAResult r = ErlangA({40, 240, 120, 46}, 20, 20);
+  struct Case {
+    const char* what;
+    double got, expected;
+  } cases[] = {
+      {"hung up within 20 s", r.abandonedWithin, 0.0160067712280363},
+      {"answered (all)", 1 - r.abandon, 0.979357717564854},
+      {"offered", r.serviceLevel, 0.937940976370497},
+      {"answered", r.serviceLevel / (1 - r.abandon), 0.957710302934725},
+      {"excluding short abandons", r.serviceLevel / (1 - r.abandonedWithin), 0.953198608430527},
+      {"short abandons met", r.serviceLevel + r.abandonedWithin, 0.953947747598533},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(c.got, c.expected, 1e-14) << c.what;
+  // Without the short-abandon time nothing else changes.
+  const ErlangAResult plain = ErlangA({40, 240, 120, 46}, 20);
+  EXPECT_EQ(plain.serviceLevel, r.serviceLevel);
+  EXPECT_EQ(plain.abandon, r.abandon);
+  EXPECT_EQ(plain.abandonedWithin, 0);
+  // Random queues against the closed forms in 50 digits.
+  std::mt19937_64 random(3124);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int i = 0; i < 40; ++i) {
+    const double load = 1 + unit(random) * 150;
+    const int agents = std::max(1, static_cast<int>(load * (0.8 + 0.5 * unit(random))));
+    const double aht = 60 + unit(random) * 400;
+    const double patience = 20 + unit(random) * 600;
+    const double s = 1 + unit(random) * 120;
+    const ErlangAResult got = ErlangA({load, aht, patience, agents}, 20, s);
+    const double expected =
+        static_cast<double>(HungUpWithinReference(load, aht, patience, agents, s));
+    EXPECT_LE(std::fabs(got.abandonedWithin - expected), 1e-12 * expected)
+        << "case " << i << ": " << got.abandonedWithin << " against " << expected;
+    EXPECT_LE(got.abandonedWithin, got.abandon) << "case " << i;
   }
 }
 

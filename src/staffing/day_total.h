@@ -4,14 +4,29 @@
 // answered.
 
 #include <optional>
+#include <vector>
 
 #include "staffing/staffing.h"
 
 namespace zx::staffing {
 
+// The service level of the day's intervals held to one target.
+struct TargetTotal {
+  ServiceLevelTarget target;
+  double calls = 0;        // offered in the stable intervals of this target
+  double withinCalls = 0;  // of them answered within its time
+
+  // Nothing where every interval of the target with calls is unstable.
+  std::optional<double> ServiceLevel() const {
+    if (calls > 0) return withinCalls / calls;
+    return std::nullopt;
+  }
+};
+
 class DayTotal {
  public:
-  void Add(const StaffingRow& row);
+  // target: the row's service-level target, where it has one.
+  void Add(const StaffingRow& row, const std::optional<ServiceLevelTarget>& target = {});
 
   // The calls offered over the day.
   double Calls() const { return calls; }
@@ -30,7 +45,35 @@ class DayTotal {
   // who hang up.
   std::optional<double> AbandonedCalls() const;
 
+  // The service level per distinct target of the intervals with calls, in
+  // the order first met, over the stable ones (an unstable one has none to
+  // give).
+  const std::vector<TargetTotal>& ServiceLevels() const { return targets; }
+  // Whether some interval with calls has no service-level target.
+  bool SomeWithoutTarget() const { return withoutTarget; }
+  // The intervals with calls whose queue grows without end.
+  int Unstable() const { return unstable; }
+  // The ASA of the answered calls of the stable intervals; nothing when none
+  // is answered.
+  std::optional<double> AsaOfStable() const;
+  // The most agents on the phones and scheduled in one interval.
+  double PeakAgents() const { return peakAgents; }
+  double PeakScheduled() const { return peakScheduled; }
+  // The handled workload over the agent time on the phones (an unstable
+  // interval keeps every agent busy); nothing without agent time.
+  std::optional<double> Occupancy() const;
+
  private:
+  std::vector<TargetTotal> targets;
+  bool withoutTarget = false;
+  int unstable = 0;
+  double stableAnswered = 0;
+  double stableWait = 0;
+  double peakAgents = 0;
+  double peakScheduled = 0;
+  double handledMinutes = 0;  // sum of handled Erlangs x interval
+  double agentMinutes = 0;    // sum of agents x interval
+
   double calls = 0;
   double agentHours = 0;
   double serviceLevelCalls = 0;  // sum of calls x service level

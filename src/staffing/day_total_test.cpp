@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "staffing/staffing.h"
@@ -15,7 +16,7 @@ StaffingRow Row(double calls, double intervalMinutes, double scheduled,
   row.calls = calls;
   row.intervalMinutes = intervalMinutes;
   row.scheduled = scheduled;
-  row.measures = measures;
+  row.measures = std::move(measures);
   return row;
 }
 
@@ -24,7 +25,7 @@ QueueMeasures Measures(std::optional<double> serviceLevel, double asa,
   QueueMeasures measures;
   measures.serviceLevel = serviceLevel;
   measures.asa = asa;
-  if (abandonedCalls) measures.abandonment = Abandonment{0, *abandonedCalls, 0};
+  if (abandonedCalls) measures.abandonment = Abandonment{0, *abandonedCalls, 0, {}};
   return measures;
 }
 

@@ -4,7 +4,9 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/erlang_a.h"
@@ -17,14 +19,19 @@ constexpr int kMostSecantSteps = 6;
 // How far each target is missed, on a log scale that is close to linear in the
 // agent count near its answer: above 0 missed, at most 0 met; 0 for a target
 // not asked for.
-std::array<double, 4> Misses(const QueueMeasures& measures, const Targets& targets) {
-  std::array<double, 4> misses{};
+std::vector<double> Misses(const QueueMeasures& measures, const Targets& targets) {
+  std::vector<double> misses(5 + targets.moreServiceLevels.size());
   if (targets.serviceLevel) {
     misses[0] = std::log((1 - *measures.serviceLevel) / (1 - *targets.serviceLevel));
   }
   if (targets.asaSeconds) misses[1] = std::log(measures.asa / *targets.asaSeconds);
   if (targets.occupancy) misses[2] = std::log(measures.occupancy / *targets.occupancy);
   if (targets.abandon) misses[3] = std::log(measures.abandonment->abandon / *targets.abandon);
+  if (targets.pWait) misses[4] = std::log(measures.pWait / *targets.pWait);
+  for (std::size_t i = 0; i < targets.moreServiceLevels.size(); ++i) {
+    misses[5 + i] =
+        std::log((1 - measures.moreServiceLevels[i]) / (1 - targets.moreServiceLevels[i].first));
+  }
   return misses;
 }
 
@@ -32,42 +39,90 @@ std::array<double, 4> Misses(const QueueMeasures& measures, const Targets& targe
 
 QueueMeasures ErlangAMeasures(double load, int agents, double ahtSeconds, double patienceSeconds,
                               const Targets& targets) {
+  const engine::ErlangAQueue queue{load, ahtSeconds, patienceSeconds, agents};
   const engine::ErlangAResult result =
-      engine::ErlangA({load, ahtSeconds, patienceSeconds, agents}, targets.answerSeconds);
+      targets.shortAbandonSeconds
+          ? engine::ErlangA(queue, targets.answerSeconds, *targets.shortAbandonSeconds)
+          : engine::ErlangA(queue, targets.answerSeconds);
+  // The service level on its basis, from the share of all offered callers
+  // answered within the time.
+  auto onBasis = [&](double offered) {
+    switch (targets.basis) {
+      case ServiceLevelBasis::kOffered:
+        break;
+      case ServiceLevelBasis::kAnswered:
+        return offered / (1 - result.abandon);
+      case ServiceLevelBasis::kExcludingShortAbandons:
+        return offered / (1 - result.abandonedWithin);
+      case ServiceLevelBasis::kShortAbandonsMet:
+        return offered + result.abandonedWithin;
+    }
+    return offered;
+  };
   QueueMeasures measures;
-  if (targets.serviceLevel) measures.serviceLevel = result.serviceLevel;
+  if (targets.serviceLevel) measures.serviceLevel = onBasis(result.serviceLevel);
   measures.asa = result.asa;
   // Only the callers who are answered occupy an agent.
-  measures.occupancy = load * (1 - result.abandon) / agents;
+  measures.occupancy = result.occupancy;
   measures.pWait = result.pWait;
-  measures.abandonment = Abandonment{result.abandon, 0, result.meanWait};
+  measures.abandonment = Abandonment{result.abandon, 0, result.meanWait, {}};
+  if (targets.shortAbandonSeconds) measures.abandonment->abandonedWithin = result.abandonedWithin;
+  for (const auto& [share, seconds] : targets.moreServiceLevels) {
+    measures.moreServiceLevels.push_back(onBasis(engine::ErlangA(queue, seconds).serviceLevel));
+  }
   return measures;
 }
 
 int ErlangAAgentsNeeded(double load, double ahtSeconds, double patienceSeconds,
                         const Targets& targets) {
+  // The probes leave out those who hang up within the short-abandon time
+  // where the basis does not count them.
+  Targets probing = targets;
+  if (targets.basis == ServiceLevelBasis::kOffered ||
+      targets.basis == ServiceLevelBasis::kAnswered) {
+    probing.shortAbandonSeconds.reset();
+  }
   // Every count probed narrows fails < answer <= passes (0 agents answer nobody).
   long fails = 0;
   long passes = LONG_MAX;
   auto probe = [&](long agents) {
-    if (agents > INT_MAX) throw std::invalid_argument("the answer lies beyond 2147483647 agents");
-    const QueueMeasures measures =
-        ErlangAMeasures(load, static_cast<int>(agents), ahtSeconds, patienceSeconds, targets);
-    const bool meets = MeetsTargets(measures, targets);
+    RequireAgentsWithinBound(static_cast<double>(agents));
+    QueueMeasures measures;
+    try {
+      measures =
+          ErlangAMeasures(load, static_cast<int>(agents), ahtSeconds, patienceSeconds, probing);
+    } catch (const std::invalid_argument&) {
+      // Millions of callers waiting on fewer agents than Erlangs: no service
+      // level, ASA, abandonment or wait target holds there, so the count
+      // fails them, and the search moves up.
+      const bool waitingTargets = targets.serviceLevel || targets.asaSeconds || targets.abandon ||
+                                  targets.pWait || !targets.moreServiceLevels.empty();
+      if (waitingTargets && static_cast<double>(agents) < load) {
+        fails = std::max(fails, agents);
+        return std::pair{false, std::vector<double>(5 + targets.moreServiceLevels.size(),
+                                                    std::numeric_limits<double>::infinity())};
+      }
+      // The chain's refusal names agents to give; a sizing chooses them itself.
+      throw std::invalid_argument(
+          "Erlang A cannot size this queue: at " + std::to_string(agents) +
+          " agents more than 10 million waiting callers carry weight (a load this large with "
+          "callers this patient); give a shorter patience or size it as Erlang C");
+    }
+    const bool meets = MeetsTargets(measures, probing, static_cast<double>(agents));
     if (meets) {
       passes = std::min(passes, agents);
     } else {
       fails = std::max(fails, agents);
     }
-    return std::pair{meets, Misses(measures, targets)};
+    return std::pair{meets, Misses(measures, probing)};
   };
   // Secant steps on the misses from two probes around the load: each target's
   // count where the line through the last two probes crosses 0, the largest
   // of them rounded up.
   long before = std::clamp(std::lround(load), 1L, static_cast<long>(INT_MAX));
   long after = before + std::max(1L, std::lround(std::sqrt(load) / 2));
-  std::array<double, 4> missesBefore = probe(before).second;
-  std::array<double, 4> missesAfter = probe(after).second;
+  std::vector<double> missesBefore = probe(before).second;
+  std::vector<double> missesAfter = probe(after).second;
   long start = after;
   for (int i = 0; i < kMostSecantSteps && passes - fails > 1; ++i) {
     double guess = -1;

@@ -1,11 +1,11 @@
 #include "staffing/staffing.h"
 
-#include <climits>
 #include <cmath>
 #include <stdexcept>
 
-#include "staffing/erlang_a_staffing.h"
-#include "staffing/erlang_c_staffing.h"
+#include "engine/arguments.h"
+#include "staffing/exact_decimal.h"
+#include "staffing/queue_models.h"
 
 namespace zx::staffing {
 namespace {
@@ -14,7 +14,26 @@ namespace {
 QueueMeasures IdleMeasures(const StaffingRequest& request, const Targets& targets) {
   QueueMeasures measures;
   if (targets.serviceLevel) measures.serviceLevel = 1;
-  if (request.patienceSeconds) measures.abandonment = Abandonment{};
+  measures.moreServiceLevels.assign(targets.moreServiceLevels.size(), 1);
+  if (request.patienceSeconds) {
+    measures.abandonment = Abandonment{};
+    if (targets.shortAbandonSeconds) measures.abandonment->abandonedWithin = 0;
+  }
+  return measures;
+}
+
+// No agent: every caller waits until their patience runs out, and hangs up.
+QueueMeasures NobodyAnswered(const StaffingRequest& request, const Targets& targets, double calls) {
+  QueueMeasures measures;
+  if (targets.serviceLevel) measures.serviceLevel = 0;
+  measures.moreServiceLevels.assign(targets.moreServiceLevels.size(), 0);
+  measures.pWait = 1;
+  measures.abandonment = Abandonment{1, calls, *request.patienceSeconds, {}};
+  // Each caller hangs up when their patience runs out.
+  if (targets.shortAbandonSeconds) {
+    measures.abandonment->abandonedWithin =
+        -std::expm1(-*targets.shortAbandonSeconds / *request.patienceSeconds);
+  }
   return measures;
 }
 
@@ -27,14 +46,15 @@ StaffingRow RowAt(const StaffingRequest& request, const Targets& targets, double
   row.scheduled = ScheduledAgents(request, agents);
   if (row.load == 0) {
     row.measures = IdleMeasures(request, targets);
-  } else if (request.patienceSeconds) {
-    row.measures = ErlangAMeasures(row.load, static_cast<int>(agents), request.ahtSeconds,
-                                   *request.patienceSeconds, targets);
-    row.measures->abandonment->abandonedCalls = row.measures->abandonment->abandon * row.calls;
+  } else if (request.patienceSeconds && agents == 0) {
+    row.measures = NobodyAnswered(request, targets, row.calls);
   } else {
-    row.measures = ErlangCMeasures(row.load, agents, request.ahtSeconds, targets);
+    row.measures = QueueModelOf(request).measures(request, targets, row.load, agents);
+    if (row.measures && row.measures->abandonment) {
+      row.measures->abandonment->abandonedCalls = row.measures->abandonment->abandon * row.calls;
+    }
   }
-  row.meetsTargets = row.measures && MeetsTargets(*row.measures, targets);
+  row.meetsTargets = row.measures && MeetsTargets(*row.measures, targets, agents);
   return row;
 }
 
@@ -45,16 +65,12 @@ StaffingRow AgentsNeeded(const StaffingRequest& request) {
   const Targets targets = TargetsOf(request);
   if (!targets.Any()) {
     throw std::invalid_argument(
-        "give at least one target: a service level, an ASA, a maximum occupancy or a maximum "
-        "abandonment");
+        "give at least one target: a service level, an ASA, a maximum occupancy, a maximum "
+        "abandonment or a maximum share of callers who wait");
   }
   const double load = OfferedLoad(request);
   double agents = 0;
-  if (load > 0) {
-    agents = request.patienceSeconds
-                 ? ErlangAAgentsNeeded(load, request.ahtSeconds, *request.patienceSeconds, targets)
-                 : ErlangCAgentsNeeded(load, request.ahtSeconds, targets, request.fractional);
-  }
+  if (load > 0) agents = QueueModelOf(request).agentsNeeded(request, targets, load);
   return RowAt(request, targets, agents);
 }
 
@@ -63,15 +79,13 @@ StaffingRow EvaluateAgents(const StaffingRequest& request, double agents) {
   if (!(agents >= 0) || !std::isfinite(agents)) {
     throw std::invalid_argument("the agent count must be finite and at least 0");
   }
+  if (agents > engine::kMaxLoad) {
+    throw std::invalid_argument("the agent count " + ShortestText(agents) +
+                                " is above the bound of " + BoundText() + " agents");
+  }
   if (!request.fractional && agents != std::floor(agents)) {
     throw std::invalid_argument(
         "the agent count must be a whole number (real counts need fractional agents)");
-  }
-  if (request.patienceSeconds && OfferedLoad(request) > 0) {
-    if (agents < 1) throw std::invalid_argument("callers who hang up need at least one agent");
-    if (agents > INT_MAX) {
-      throw std::invalid_argument("callers who hang up are modelled on at most 2147483647 agents");
-    }
   }
   return RowAt(request, TargetsOf(request), agents);
 }

@@ -35,8 +35,10 @@ StaffingRow AgentsNeeded(const StaffingRequest& request);
 
 // What `agents` achieve on the request's traffic, and whether that meets its
 // targets (true without targets unless the queue grows without end). agents
-// must be finite and at least 0, whole unless fractional, and with a patience
-// at least 1 unless the load is 0 (std::invalid_argument otherwise).
+// must be finite, at least 0 and at most engine::kMaxLoad, whole unless
+// fractional (std::invalid_argument otherwise). With a patience and no agent
+// every caller hangs up after their patience: service level 0, ASA 0 (nobody
+// is answered), abandonment 1.
 StaffingRow EvaluateAgents(const StaffingRequest& request, double agents);
 
 }  // namespace zx::staffing

@@ -6,8 +6,19 @@
 // (nobody does). Percentages are given in percent, times in seconds.
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace zx::staffing {
+
+// What a service level counts under Erlang A, where callers hang up (without
+// a patience every basis is the same): answered within T over
+enum class ServiceLevelBasis {
+  kOffered,                 // all offered callers
+  kAnswered,                // the answered callers
+  kExcludingShortAbandons,  // the offered less those who hung up within the short-abandon time
+  kShortAbandonsMet,        // all offered, those who hung up within it counted as met
+};
 
 struct ServiceLevelTarget {
   double percent = 0;  // at least this share of the offered calls, in percent,
@@ -24,24 +35,40 @@ struct StaffingRequest {
 
   // The targets, any combination of them.
   std::optional<ServiceLevelTarget> serviceLevel;
+  // Further service-level targets that must hold as well (80/20+95/60).
+  std::vector<ServiceLevelTarget> moreServiceLevels;
   std::optional<double> asaSeconds;  // the average speed of answer, at most
   std::optional<double> maxOccupancyPercent;
   std::optional<double> maxAbandonPercent;  // only with a patience
+  std::optional<double> maxWaitPercent;     // the callers who wait at all, at most
 
   double shrinkagePercent = 0;            // the share of paid time off the phones
   std::optional<double> patienceSeconds;  // the mean time a caller waits before hanging up
-  bool fractional = false;                // real agent counts (Erlang C only)
+  ServiceLevelBasis basis = ServiceLevelBasis::kOffered;
+  // The time within which a caller who hangs up counts as a short abandon;
+  // the first service level's time unless given.
+  std::optional<double> shortAbandonSeconds;
+  bool fractional = false;  // real agent counts (Erlang C only)
 };
 
 // Throws std::invalid_argument with a sentence for the user (lower case, no
 // full stop) for a request outside the models: no traffic or both forms of it,
-// a negative or infinite load or call count, a load of 10^15 Erlangs or more,
-// an interval, handling time or patience not above 0, a service level outside
-// (0 %, 100 %) or its time not above 0, an ASA not above 0, a maximum
-// occupancy or abandonment outside (0 %, 100 %], an abandonment target without
-// a patience, a shrinkage outside [0 %, 100 %), fractional agents with a
-// patience.
+// a negative or infinite load or call count, a load above the engine's bound
+// (engine::kMaxLoad), calls beyond the range of doubles, an interval, handling
+// time or patience not above 0, a service level outside [1 %, 100 %) (below 1
+// % a share given for a percent) or its time not above 0 or beyond 1e308
+// handling times, an ASA not above 0, a maximum
+// occupancy outside [1 %, 100 %], an abandonment outside (0 %, 100 %], an abandonment target
+// without a patience, a shrinkage outside [0 %, 100 %), fractional agents with a patience.
 void CheckRequest(const StaffingRequest& request);
+
+// Why a percent below 1 is taken for a share given in its place ("0.8 looks
+// like a share: give 80 for 80 %"), for targets that no planner sets below
+// 1 % (a service level, a maximum occupancy); the empty text otherwise.
+std::string ShareGivenAsPercent(double percent);
+
+// The engine's bound of loads and agents (engine::kMaxLoad) in messages: "1e9".
+std::string BoundText();
 
 // The offered load in Erlangs (calls x aht / interval for calls).
 double OfferedLoad(const StaffingRequest& request);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/math/special_functions/gamma.hpp>
 #include <boost/multiprecision/mpfr.hpp>
 #include <cmath>
@@ -9,6 +10,9 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+
+#include "staffing/max_load.h"
+#include "staffing/queue_models.h"
 
 namespace zx::staffing {
 namespace {
@@ -426,8 +430,8 @@ TEST(Staffing, RefusesRequestsOutsideTheModels) {
        },
        "fractional agents are Erlang C only; callers who hang up take whole agents"},
       {"no target", [](StaffingRequest& r) { r.serviceLevel.reset(); },
-       "give at least one target: a service level, an ASA, a maximum occupancy or a maximum "
-       "abandonment"},
+       "give at least one target: a service level, an ASA, a maximum occupancy, a maximum "
+       "abandonment or a maximum share of callers who wait"},
   };
   for (const Case& c : cases) {
     StaffingRequest request = WorkedExample();
@@ -451,7 +455,8 @@ TEST(Staffing, RefusesAgentCountsOutsideTheModels) {
       {-1, false, "the agent count must be finite and at least 0"},
       {std::numeric_limits<double>::infinity(), false,
        "the agent count must be finite and at least 0"},
-      {0, true, "callers who hang up need at least one agent"},
+      {1e307, false, "the agent count 1e307 is above the bound of 1e9 agents"},
+      {2e9, true, "the agent count 2e9 is above the bound of 1e9 agents"},
   };
   for (const Case& c : cases) {
     StaffingRequest request = WorkedExample();
@@ -463,6 +468,352 @@ TEST(Staffing, RefusesAgentCountsOutsideTheModels) {
       EXPECT_STREQ(error.what(), c.message) << c.agents;
     }
   }
+}
+
+TEST(Staffing, AnOccupancyCapMetExactlyInDecimalsIsMet) {
+  // 2.1 E at 70 % is 3 agents exactly; in doubles 2.1 / 3 is 0.7000000000000001.
+  StaffingRequest request;
+  request.erlangs = 2.1;
+  request.ahtSeconds = 60;
+  request.maxOccupancyPercent = 70;
+  EXPECT_EQ(AgentsNeeded(request).agents, 3);
+  EXPECT_TRUE(EvaluateAgents(request, 3).meetsTargets);
+  EXPECT_FALSE(EvaluateAgents(request, 2).meetsTargets);
+  // Every load k / 10 up to 200 E against every cap 50..99 %: the count is
+  // the ceiling of the exact quotient 10 k / cap, in integers.
+  int ties = 0;
+  for (int k = 1; k <= 2000; ++k) {
+    for (int cap = 50; cap <= 99; ++cap) {
+      request.erlangs = k / 10.0;
+      request.maxOccupancyPercent = cap;
+      const long exact = (10L * k + cap - 1) / cap;
+      const long stable = k / 10 + 1;
+      const double expected = static_cast<double>(std::max(exact, stable));
+      const StaffingRow row = AgentsNeeded(request);
+      ASSERT_EQ(row.agents, expected) << k / 10.0 << " E at " << cap << " %";
+      EXPECT_TRUE(row.meetsTargets);
+      if (10L * k % cap == 0) ++ties;
+    }
+  }
+  EXPECT_GT(ties, 3000);
+  // Calls as typed: 300 calls of 168 s in 30 min are 28 E, 40 agents at 70 %.
+  StaffingRequest calls;
+  calls.calls = 300;
+  calls.ahtSeconds = 168;
+  calls.maxOccupancyPercent = 70;
+  EXPECT_EQ(AgentsNeeded(calls).agents, 40);
+  EXPECT_TRUE(EvaluateAgents(calls, 40).meetsTargets);
+}
+
+TEST(Staffing, ShrinkageQuotientsWholeInDecimalsAreNotRoundedUp) {
+  // 112 / 0.896 = 125 exactly; agents / (1 - k / 1000) for every shrinkage of
+  // one decimal, against the ceiling in integers.
+  StaffingRequest request = WorkedExample();
+  request.shrinkagePercent = 10.4;
+  EXPECT_EQ(ScheduledAgents(request, 112), 125);
+  for (int agents = 0; agents <= 200; agents += 1) {
+    for (int k = 0; k < 1000; k += 1) {
+      request.shrinkagePercent = k / 10.0;
+      const long whole = (1000L * agents + (1000 - k) - 1) / (1000 - k);
+      ASSERT_EQ(ScheduledAgents(request, agents), static_cast<double>(whole))
+          << agents << " agents at " << k / 10.0 << " %";
+    }
+  }
+}
+
+TEST(Staffing, SharesNeverPassOne) {
+  // A service level within a hair of 1: the part not answered in time keeps
+  // its digits.
+  StaffingRequest request;
+  request.calls = 106147;
+  request.intervalMinutes = 15;
+  request.ahtSeconds = 157.31;
+  request.serviceLevel = ServiceLevelTarget{88, 226};
+  request.asaSeconds = 2.1;
+  const StaffingRow row = AgentsNeeded(request);
+  EXPECT_LE(*row.measures->serviceLevel, 1);
+  EXPECT_LE(row.measures->occupancy, 1);
+  std::mt19937_64 random(2424);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int i = 0; i < 400; ++i) {
+    StaffingRequest r;
+    r.erlangs = std::exp(std::log(0.1) + unit(random) * std::log(1e5 / 0.1));
+    r.ahtSeconds = 30 + unit(random) * 600;
+    r.serviceLevel = ServiceLevelTarget{50 + unit(random) * 49, 1 + unit(random) * 600};
+    if (i % 2 == 1) r.patienceSeconds = 10 + unit(random) * 600;
+    const double agents = std::max(1.0, std::floor(*r.erlangs * (0.5 + 2 * unit(random))));
+    const StaffingRow evaluated = EvaluateAgents(r, agents);
+    if (!evaluated.measures) continue;
+    const QueueMeasures& m = *evaluated.measures;
+    for (const double share : {*m.serviceLevel, m.occupancy, m.pWait}) {
+      EXPECT_GE(share, 0) << i;
+      EXPECT_LE(share, 1) << i;
+    }
+    if (m.abandonment) {
+      EXPECT_GE(m.abandonment->abandon, 0) << i;
+      EXPECT_LE(m.abandonment->abandon, 1) << i;
+    }
+  }
+}
+
+TEST(Staffing, NoAgentWithAPatienceLetsEveryCallerHangUp) {
+  StaffingRequest request = WorkedExample();
+  request.patienceSeconds = 60;
+  const StaffingRow row = EvaluateAgents(request, 0);
+  ASSERT_TRUE(row.measures && row.measures->abandonment);
+  EXPECT_EQ(*row.measures->serviceLevel, 0);
+  EXPECT_EQ(row.measures->pWait, 1);
+  EXPECT_EQ(row.measures->occupancy, 0);
+  EXPECT_EQ(row.measures->asa, 0);
+  EXPECT_EQ(row.measures->abandonment->abandon, 1);
+  EXPECT_EQ(row.measures->abandonment->abandonedCalls, 300);
+  EXPECT_EQ(row.measures->abandonment->meanWait, 60);
+  EXPECT_FALSE(row.meetsTargets);
+}
+
+TEST(Staffing, SizingsBeyondTheBoundAreRefusedNotWalked) {
+  struct Case {
+    double erlangs, aht;
+    std::optional<double> asa, occupancyPercent;
+    std::optional<double> agents;  // nothing: refused
+  } cases[] = {
+      {1e9, 240, {}, 2, {}},         // 5e10 agents
+      {1e8, 240, {}, 1, {}},         // 1e10 agents
+      {1e7, 1e300, 1e-300, {}, {}},  // answered in a bounded number of steps
+      {40, 240, 1e-3, {}, {}},
+  };
+  for (const Case& c : cases) {
+    StaffingRequest request;
+    request.erlangs = c.erlangs;
+    request.ahtSeconds = c.aht;
+    request.asaSeconds = c.asa;
+    request.maxOccupancyPercent = c.occupancyPercent;
+    try {
+      const StaffingRow row = AgentsNeeded(request);
+      EXPECT_TRUE(row.meetsTargets) << c.erlangs;
+      EXPECT_FALSE(EvaluateAgents(request, row.agents - 1).meetsTargets) << c.erlangs;
+      EXPECT_LE(row.agents, 1e9);
+    } catch (const std::invalid_argument& error) {
+      EXPECT_STREQ(error.what(),
+                   "the targets need more than 1e9 agents, the bound of agents and Erlangs")
+          << c.erlangs;
+    }
+  }
+}
+
+TEST(Staffing, PercentsBelowOneAreTakenForShares) {
+  struct Case {
+    double percent;
+    const char* message;
+  } cases[] = {
+      {0.8, "0.8 looks like a share: give 80 for 80 %"},
+      {0.85, "0.85 looks like a share: give 85 for 85 %"},
+      {1, ""},
+      {80, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ShareGivenAsPercent(c.percent), c.message) << c.percent;
+    StaffingRequest request = WorkedExample();
+    request.serviceLevel->percent = c.percent;
+    if (*c.message == 0) {
+      EXPECT_NO_THROW(CheckRequest(request));
+    } else {
+      EXPECT_THROW(CheckRequest(request), std::invalid_argument);
+    }
+  }
+}
+
+TEST(Staffing, EveryQueueModelIsARowThatSizesAndMeasures) {
+  struct Case {
+    std::optional<double> patience;
+    const char* name;
+    bool hangUp;
+  } cases[] = {{{}, "erlang-c", false}, {120, "erlang-a", true}};
+  for (const Case& c : cases) {
+    StaffingRequest request = WorkedExample();
+    request.patienceSeconds = c.patience;
+    const QueueModel& model = QueueModelOf(request);
+    EXPECT_EQ(model.name, c.name);
+    EXPECT_EQ(model.callersHangUp, c.hangUp);
+    const Targets targets = TargetsOf(request);
+    const double agents = model.agentsNeeded(request, targets, 40);
+    const std::optional<QueueMeasures> measures = model.measures(request, targets, 40, agents);
+    ASSERT_TRUE(measures) << c.name;
+    EXPECT_TRUE(MeetsTargets(*measures, targets, agents)) << c.name;
+    EXPECT_EQ(measures->abandonment.has_value(), c.hangUp) << c.name;
+    EXPECT_EQ(AgentsNeeded(request).agents, agents) << c.name;
+  }
+  std::size_t rows = 0;
+  for (const QueueModel& model : QueueModels()) {
+    EXPECT_FALSE(model.title.empty());
+    ++rows;
+  }
+  EXPECT_EQ(rows, 2U);
+}
+
+TEST(Staffing, AMaximumShareOfCallersWhoWait) {
+  // The smallest count whose P(wait) is at most the target, against the
+  // 50-digit reference, with and without other targets and under Erlang A.
+  struct Case {
+    double erlangs, maxWaitPercent;
+    std::optional<double> patience;
+    bool fractional;
+  } cases[] = {
+      {40, 20, {}, false}, {40, 5, {}, false},   {2000, 10, {}, false}, {0.5, 1, {}, false},
+      {40, 20, {}, true},  {40, 20, 120, false}, {500, 3, 60, false},
+  };
+  for (const Case& c : cases) {
+    StaffingRequest request;
+    request.erlangs = c.erlangs;
+    request.ahtSeconds = 240;
+    request.maxWaitPercent = c.maxWaitPercent;
+    request.patienceSeconds = c.patience;
+    request.fractional = c.fractional;
+    const StaffingRow row = AgentsNeeded(request);
+    const std::string where = std::to_string(c.erlangs) + " E, " + std::to_string(c.maxWaitPercent);
+    EXPECT_TRUE(row.meetsTargets) << where;
+    EXPECT_LE(row.measures->pWait, c.maxWaitPercent / 100) << where;
+    if (c.fractional) continue;
+    EXPECT_FALSE(EvaluateAgents(request, row.agents - 1).meetsTargets) << where;
+    if (!c.patience) {
+      EXPECT_LE(ErlangCReference(c.erlangs, row.agents, 240, 0).pWait, c.maxWaitPercent / 100)
+          << where;
+      if (row.agents - 1 > c.erlangs) {
+        EXPECT_GT(ErlangCReference(c.erlangs, row.agents - 1, 240, 0).pWait, c.maxWaitPercent / 100)
+            << where;
+      }
+    }
+  }
+}
+
+TEST(Staffing, TheLargestCallsAStaffTakes) {
+  // 46 agents, 240 s, 80/20 in 30 minutes: 40.6168735871062 E, 304 calls.
+  StaffingRequest request = WorkedExample();
+  request.calls.reset();
+  const LoadLimit limit = MaxLoad(request, 46);
+  EXPECT_NEAR(limit.maxLoad, 40.6168735871062, 1e-12);
+  EXPECT_EQ(limit.maxCalls, 304);
+  EXPECT_NEAR(*limit.row.measures->serviceLevel, 0.805669930314799, 1e-14);
+  request.calls = 305;
+  EXPECT_NEAR(*EvaluateAgents(request, 46).measures->serviceLevel, 0.796555191410261, 1e-14);
+  // Random cases against the 50-digit reference: the load found meets the
+  // target, the next double up does not (within the reference's resolution).
+  std::mt19937_64 random(1124);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int i = 0; i < 60; ++i) {
+    StaffingRequest r;
+    r.ahtSeconds = 30 + unit(random) * 600;
+    r.serviceLevel = ServiceLevelTarget{50 + unit(random) * 45, 5 + unit(random) * 60};
+    if (i % 3 == 1) r.asaSeconds = 2 + unit(random) * 30;
+    if (i % 3 == 2) r.patienceSeconds = 30 + unit(random) * 300;
+    const double agents = std::floor(2 + std::exp(unit(random) * std::log(5000.0)));
+    const LoadLimit found = MaxLoad(r, agents);
+    const std::string where = "case " + std::to_string(i);
+    ASSERT_GT(found.maxLoad, 0) << where;
+    StaffingRequest at = r;
+    at.erlangs = found.maxLoad;
+    EXPECT_TRUE(EvaluateAgents(at, agents).meetsTargets) << where;
+    at.erlangs = std::nextafter(found.maxLoad, 2 * found.maxLoad);
+    EXPECT_FALSE(EvaluateAgents(at, agents).meetsTargets) << where;
+    if (!r.patienceSeconds) {
+      const ErlangCOracle oracle =
+          ErlangCReference(found.maxLoad, agents, r.ahtSeconds, r.serviceLevel->seconds);
+      EXPECT_GE(oracle.serviceLevel, r.serviceLevel->percent / 100 * (1 - 1e-12)) << where;
+    }
+    StaffingRequest calls = r;
+    calls.calls = found.maxCalls;
+    EXPECT_TRUE(EvaluateAgents(calls, agents).meetsTargets) << where;
+    calls.calls = found.maxCalls + 1;
+    EXPECT_FALSE(EvaluateAgents(calls, agents).meetsTargets) << where;
+  }
+}
+
+TEST(Staffing, ServiceLevelsJoinedMustAllHold) {
+  // The count for several service levels is the largest of the counts for
+  // each alone, under Erlang C (whole and real) and Erlang A.
+  std::mt19937_64 random(924);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int i = 0; i < 90; ++i) {
+    StaffingRequest request;
+    request.erlangs = std::exp(std::log(0.5) + unit(random) * std::log(3000 / 0.5));
+    request.ahtSeconds = 60 + unit(random) * 400;
+    if (i % 3 == 1) request.patienceSeconds = 30 + unit(random) * 300;
+    request.fractional = i % 3 == 2;
+    const ServiceLevelTarget first{50 + unit(random) * 40, 5 + unit(random) * 30};
+    const ServiceLevelTarget second{80 + unit(random) * 19, 30 + unit(random) * 120};
+    request.serviceLevel = first;
+    const double alone = AgentsNeeded(request).agents;
+    request.serviceLevel = second;
+    const double secondAlone = AgentsNeeded(request).agents;
+    request.serviceLevel = first;
+    request.moreServiceLevels = {second};
+    const StaffingRow row = AgentsNeeded(request);
+    const std::string where = "case " + std::to_string(i);
+    EXPECT_EQ(row.agents, std::max(alone, secondAlone)) << where;
+    ASSERT_EQ(row.measures->moreServiceLevels.size(), 1U) << where;
+    EXPECT_GE(*row.measures->serviceLevel, first.percent / 100) << where;
+    EXPECT_GE(row.measures->moreServiceLevels[0], second.percent / 100) << where;
+    if (!request.patienceSeconds && !request.fractional) {
+      const ErlangCOracle oracle =
+          ErlangCReference(*request.erlangs, row.agents, request.ahtSeconds, second.seconds);
+      ExpectRelative(row.measures->moreServiceLevels[0], oracle.serviceLevel, 1e-12, where);
+    }
+  }
+}
+
+TEST(Staffing, ServiceLevelBasesUnderErlangA) {
+  struct Case {
+    ServiceLevelBasis basis;
+    double serviceLevel;  // of 46 agents, MODELS.md
+  } cases[] = {
+      {ServiceLevelBasis::kOffered, 0.937940976370497},
+      {ServiceLevelBasis::kAnswered, 0.957710302934725},
+      {ServiceLevelBasis::kExcludingShortAbandons, 0.953198608430527},
+      {ServiceLevelBasis::kShortAbandonsMet, 0.953947747598533},
+  };
+  for (const Case& c : cases) {
+    StaffingRequest request = WorkedExample();
+    request.patienceSeconds = 120;
+    request.basis = c.basis;
+    const StaffingRow row = EvaluateAgents(request, 46);
+    EXPECT_NEAR(*row.measures->serviceLevel, c.serviceLevel, 1e-14);
+    EXPECT_NEAR(*row.measures->abandonment->abandonedWithin, 0.0160067712280363, 1e-15);
+    // Sizing on the basis: the count meets it, one fewer does not.
+    request.serviceLevel = ServiceLevelTarget{95, 20};
+    const StaffingRow sized = AgentsNeeded(request);
+    EXPECT_TRUE(sized.meetsTargets);
+    EXPECT_FALSE(EvaluateAgents(request, sized.agents - 1).meetsTargets);
+    EXPECT_EQ(sized.agents, WalkedErlangAAgents(request));
+    // Without a patience every basis is Erlang C's.
+    request.patienceSeconds.reset();
+    EXPECT_EQ(AgentsNeeded(request).agents, 50);
+  }
+  // A short-abandon time of its own.
+  StaffingRequest request = WorkedExample();
+  request.patienceSeconds = 120;
+  request.shortAbandonSeconds = 5;
+  request.basis = ServiceLevelBasis::kShortAbandonsMet;
+  const StaffingRow row = EvaluateAgents(request, 46);
+  EXPECT_LT(*row.measures->abandonment->abandonedWithin, 0.0160067712280363);
+  EXPECT_NEAR(*row.measures->serviceLevel,
+              0.937940976370497 + *row.measures->abandonment->abandonedWithin, 1e-14);
+  // No agent: those who hang up within S are those whose patience ends by then.
+  EXPECT_NEAR(*EvaluateAgents(request, 0).measures->abandonment->abandonedWithin,
+              -std::expm1(-5.0 / 120), 1e-16);
+}
+
+TEST(Staffing, ErlangASizesVeryLargePatientQueues) {
+  // 1e8 E with an hour's patience: the probes below the load hold millions
+  // waiting, which fail the service level; the search moves up past them.
+  StaffingRequest request;
+  request.erlangs = 1e8;
+  request.ahtSeconds = 240;
+  request.patienceSeconds = 3600;
+  request.serviceLevel = ServiceLevelTarget{80, 20};
+  const StaffingRow row = AgentsNeeded(request);
+  EXPECT_TRUE(row.meetsTargets);
+  EXPECT_GE(*row.measures->serviceLevel, 0.8);
+  EXPECT_FALSE(EvaluateAgents(request, row.agents - 1).meetsTargets);
 }
 
 }  // namespace

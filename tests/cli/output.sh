@@ -163,7 +163,10 @@ for form in text:2 csv:2 json:2 jsonl:1; do
   row "answers-each-row-size-${form%:*}" 0 "" \
     "answers_each_row ${form#*:} erlangs,gos 5,0.01 10,0.01 \"\$Z\" size erlang-b --input - --format ${form%:*}"
   row "answers-each-row-staff-${form%:*}" 0 "" \
-    "answers_each_row ${form#*:} start,calls,aht 09:00,300,240 09:30,320,240 \"\$Z\" staff --input - --sl 80/20 --format ${form%:*}"
+    "answers_each_row ${form#*:} start,calls,aht 09:00,300,240 09:30,320,240 \"\$Z\" staff --input - --interval 30 --sl 80/20 --format ${form%:*}"
+  # Labels that are times without an interval are read whole to find their step.
+  row "answers-each-row-staff-labels-${form%:*}" 0 "" \
+    "answers_each_row ${form#*:} label,calls,aht a,300,240 b,320,240 \"\$Z\" staff --input - --sl 80/20 --format ${form%:*}"
 done
 row answers-each-row-reverse 0 "" \
   'answers_each_row 2 gos,circuits 0.01,10 0.01,20 "$Z" reverse erlang-b --input - --format csv'

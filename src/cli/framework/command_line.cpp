@@ -504,6 +504,7 @@ int RunCommandLine(int argc, const char* const* argv, OutputSink& out, std::ostr
   std::size_t chosen = 0;
   while (parser.subcommands[chosen] != app.get_subcommands().front()) ++chosen;
   try {
+    parser.runners[chosen]->SetNotes(err);
     return parser.runners[chosen]->Run(out, in);
   } catch (const UsageError& e) {
     UsageMessage(err, verb, e.what());

@@ -34,6 +34,7 @@
 #include <functional>
 #include <istream>
 #include <memory>
+#include <ostream>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -112,6 +113,9 @@ class VerbRunner {
   // Throws UsageError for what cannot be answered at all, and OutputError
   // when a write fails.
   virtual int Run(OutputSink& out, std::istream& in) = 0;
+  // Where a verb writes its notes on an answer (a value taken as the user
+  // may not have meant it), before Run; standard error.
+  virtual void SetNotes(std::ostream& /*notes*/) {}
 };
 
 // A positional argument of a verb: its name, its type in the help, its help.

@@ -7,17 +7,20 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 #include <new>
+#include <ostream>
 
 #include "cli/framework/case_sweep.h"
 #include "cli/framework/command_table.h"
 #include "cli/io/csv_reader.h"
 #include "cli/io/input_file.h"
 #include "cli/io/output_forms.h"
+#include "cli/staff/interval_labels.h"
 #include "cli/staff/staff_inputs.h"
 #include "cli/staff/staff_rows.h"
 #include "staffing/day_total.h"
 #include "staffing/staffing.h"
 #include "text/escaped_text.h"
+#include "text/number_text.h"
 
 namespace zx {
 
@@ -28,12 +31,30 @@ using Id = StaffInputId;
 // The widths of the columns an input file gives, in the text form: a label
 // such as "08:00" and the numbers of a large centre.
 constexpr std::size_t kFileColumnWidth = 5;
+// A sizing where more callers than this share hang up is noted.
+constexpr double kNotedAbandon = 0.05;
 
 // The names of the results, passed over in an input file so that an output
 // reads back; asa only beside load (see FileColumns).
-constexpr std::array<std::string_view, 12> kResultNames = {
-    "load",    "scheduled",       "service_level", "asa",           "occupancy", "p_wait",
-    "abandon", "abandoned_calls", "mean_wait",     "meets_targets", "stable",    "error"};
+constexpr std::array<std::string_view, 18> kResultNames = {
+    "load",        "scheduled",      "service_level",   "asa",       "occupancy",
+    "p_wait",      "abandon",        "abandoned_calls", "mean_wait", "meets_targets",
+    "stable",      "error",          "max_calls",       "max_load",  "agent_hours",
+    "peak_agents", "peak_scheduled", "abandoned_within"};
+
+// Whether a header names a result: one of kResultNames, or the service level
+// of a target joined with + (service_level_2, ...).
+bool IsResultName(std::string_view name) {
+  constexpr std::string_view kJoinedLevel = "service_level_";
+  if (name.size() > kJoinedLevel.size() &&
+      SameName(name.substr(0, kJoinedLevel.size()), kJoinedLevel) &&
+      std::all_of(name.begin() + static_cast<std::ptrdiff_t>(kJoinedLevel.size()), name.end(),
+                  [](char c) { return c >= '0' && c <= '9'; })) {
+    return true;
+  }
+  return std::any_of(kResultNames.begin(), kResultNames.end(),
+                     [&](std::string_view result) { return SameName(name, result); });
+}
 
 std::size_t Index(Id id) { return static_cast<std::size_t>(id); }
 
@@ -54,6 +75,8 @@ struct StaffSweep {
   Fields carried;
   // Why a row of an input file cannot be answered; empty when it can.
   std::string problem;
+  // "line 3: " for a row of an input file, before its errors.
+  std::string where;
 
   bool Has(Id id) const {
     return std::any_of(dimensions.begin(), dimensions.end(),
@@ -106,6 +129,7 @@ class StaffCases {
     const Dimension& d = sweep.dimensions[i];
     if (d.levels) {
       c.serviceLevel = d.levels->At(levelAt[i]);
+      c.moreServiceLevels = d.levels->MoreAt(levelAt[i]);
     } else {
       c.numbers[Index(d.id)] = d.numbers->At(numberAt[i]);
     }
@@ -131,6 +155,10 @@ std::string AddGiven(StaffSweep& sweep, const StaffInput& input, const Rule* rul
       if (cell && !levels->Single()) {
         throw std::invalid_argument("one service level per row, not " + Quoted(text));
       }
+      if (cell && levels->MostJoined() > 0) {
+        throw std::invalid_argument("one service level per row, not " + Quoted(text) +
+                                    " (targets joined with + are given by --sl)");
+      }
       problem = levels->Problem();
       dimension.levels = std::move(levels);
     } else if (cell) {
@@ -141,7 +169,10 @@ std::string AddGiven(StaffSweep& sweep, const StaffInput& input, const Rule* rul
   } catch (const std::invalid_argument& bad) {
     return bad.what();
   }
-  if (dimension.numbers) problem = ListProblem(*rule, *dimension.numbers);
+  if (dimension.numbers && input.id == Id::kMaxOccupancyPercent) {
+    problem = ShareProblem(*dimension.numbers);
+  }
+  if (dimension.numbers && problem.empty()) problem = ListProblem(*rule, *dimension.numbers);
   AddDimension(sweep, std::move(dimension));
   return problem;
 }
@@ -171,8 +202,7 @@ std::vector<std::optional<Id>> FileColumns(const InputFile& file,
             Joined({file.where, ": the column ", Quoted(name),
                     " would be the ASA achieved; the ASA target's column is max_asa"}));
       }
-      if (std::none_of(kResultNames.begin(), kResultNames.end(),
-                       [&](std::string_view result) { return SameName(name, result); })) {
+      if (!IsResultName(name)) {
         CarryColumn(file, at, "staff", inputs, carried);
       }
       columns.emplace_back();
@@ -191,6 +221,40 @@ std::vector<std::optional<Id>> FileColumns(const InputFile& file,
   return columns;
 }
 
+// Keeps the error of a row that could not be read ahead, to be answered in
+// its place.
+class HeldError : public ResultWriter {
+ public:
+  void BeginCase(const Fields& /*inputs*/) override {}
+  void Heading(const std::vector<std::string>& /*lines*/) override {}
+  void Row(const Fields& /*results*/, std::string_view /*line*/) override {}
+  void Error(std::string_view text) override { message = std::string(text); }
+  void Finish() override {}
+
+  std::optional<std::string> message;
+};
+
+constexpr std::array<std::pair<std::string_view, staffing::ServiceLevelBasis>, 4> kBases = {{
+    {"offered", staffing::ServiceLevelBasis::kOffered},
+    {"answered", staffing::ServiceLevelBasis::kAnswered},
+    {"excluding-short-abandons", staffing::ServiceLevelBasis::kExcludingShortAbandons},
+    {"short-abandons-met", staffing::ServiceLevelBasis::kShortAbandonsMet},
+}};
+
+std::vector<std::string> BasisNames() {
+  std::vector<std::string> names;
+  names.reserve(kBases.size());
+  for (const auto& [name, basis] : kBases) names.emplace_back(name);
+  return names;
+}
+
+staffing::ServiceLevelBasis BasisNamed(std::string_view name) {
+  for (const auto& [known, basis] : kBases) {
+    if (known == name) return basis;
+  }
+  return staffing::ServiceLevelBasis::kOffered;
+}
+
 class StaffRunner : public VerbRunner {
  public:
   void AddTo(CLI::App& sub) override {
@@ -200,7 +264,7 @@ class StaffRunner : public VerbRunner {
       if (input.id == Id::kMaxAsa) names += ",--max-asa";
       std::string help(input.help);
       if (input.kind == StaffInputKind::kServiceLevel) help += " (PERCENT > 0, < 100; SECONDS > 0)";
-      if (input.rule != nullptr) help += " " + std::string(input.rule->range);
+      if (input.rule != nullptr) help += " " + BoundedRange(*input.rule);
       options[Index(input.id)] =
           sub.add_option(names, texts[Index(input.id)], help)->type_name("LIST");
     }
@@ -210,12 +274,29 @@ class StaffRunner : public VerbRunner {
     sub.add_option("--format", format, OutputFormatHelp(Answers::kCases))
         ->check(CLI::IsMember(OutputFormatNames(Answers::kCases)))
         ->type_name("FORMAT");
+    sub.add_option("--sl-basis", basis,
+                   "what a service level counts with --patience: offered (answered within T "
+                   "over all offered, the default), answered (over the answered), "
+                   "excluding-short-abandons (over the offered less those who hung up within "
+                   "--short-abandon), short-abandons-met (those counted as answered in time)")
+        ->check(CLI::IsMember(BasisNames()))
+        ->type_name("BASIS");
+    sub.add_option("--solve", solve,
+                   "calls: with --agents, the most calls per interval (max_calls) and Erlangs "
+                   "(max_load) at which every target still holds")
+        ->check(CLI::IsMember({"calls"}))
+        ->type_name("WHAT");
+    sub.add_flag("--total", totalRows,
+                 "csv and json end with the day's total: one row per service-level target, "
+                 "start total (text always shows it)");
     inputOption = sub.add_option("--input", inputPath,
                                  "a csv file of intervals, one case per row; - reads "
                                  "standard input")
                       ->type_name("FILE");
     AddDelimiterOption(sub, delimiter);
   }
+
+  void SetNotes(std::ostream& stream) override { notes = &stream; }
 
   int Run(OutputSink& out, std::istream& in) override {
     StaffSweep sweep = OptionSweep();
@@ -228,6 +309,7 @@ class StaffRunner : public VerbRunner {
       OpenInput(file, inputPath, in, DelimiterNamed(delimiter), &out);
       columns = FileColumns(file, fromOptions, carried);
     }
+    if (fromFile) HoldRowsForTheirInterval(file, columns, fromOptions);
     layout = {};
     for (const Dimension& d : sweep.dimensions) {
       layout.given[Index(d.id)] = true;
@@ -238,10 +320,25 @@ class StaffRunner : public VerbRunner {
       layout.given[Index(*id)] = true;
       layout.widths[Index(*id)] = kFileColumnWidth;
     }
+    layout.solve = !solve.empty();
+    for (const Dimension& d : sweep.dimensions) {
+      if (d.levels) layout.moreServiceLevels = d.levels->MostJoined();
+    }
     CheckGiven(fromFile);
     layout.evaluate = layout.Has(Id::kAgents);
     layout.abandonment = layout.Has(Id::kPatience);
     layout.erlangC = !fromOptions[Index(Id::kPatience)];
+    if (totalRows && !(fromFile && sweep.Single())) {
+      throw UsageError("--total: a day's total needs --input, each row one interval (no lists)");
+    }
+    layout.total = totalRows && format != "text";
+    if (layout.total) {
+      // The total rows' own inputs: their label, target and calls.
+      for (const Id id : {Id::kStart, Id::kCalls}) {
+        if (!layout.Has(id)) layout.widths[Index(id)] = kFileColumnWidth;
+        layout.given[Index(id)] = true;
+      }
+    }
 
     // The carried columns come first, as the file has them.
     std::vector<Column> outputColumns = carried.OutputColumns();
@@ -249,12 +346,18 @@ class StaffRunner : public VerbRunner {
     const std::unique_ptr<ResultWriter> writer =
         MakeResultWriter(format, TextForm::kColumns, outputColumns, out);
     // A day's total: each row of the file one interval.
-    const bool total = fromFile && format == "text" && sweep.Single();
+    const bool total = fromFile && format == "text" && sweep.Single() && !layout.solve;
     bool allAnswered = true;
     if (fromFile) {
       allAnswered = AnswerRows(file, columns, sweep, *writer);
     } else {
       allAnswered = AnswerSweep(sweep, *writer);
+    }
+    if (layout.total) {
+      for (const auto& [inputs, results] : StaffTotalRows(day)) {
+        writer->BeginCase(inputs);
+        writer->Row(results, "");
+      }
     }
     writer->Finish();
     if (total) {
@@ -267,7 +370,7 @@ class StaffRunner : public VerbRunner {
  private:
   // The rule of a number; null for a target "80/20", which checks itself.
   const Rule* RuleOf(const StaffInput& input) const {
-    return fractional && input.id == Id::kAgents ? &kNotNegative : input.rule;
+    return fractional && input.id == Id::kAgents ? &kBoundedAgents : input.rule;
   }
 
   bool OptionGiven(Id id) const { return options[Index(id)]->count() > 0; }
@@ -296,7 +399,20 @@ class StaffRunner : public VerbRunner {
   // patience column.
   void CheckGiven(bool fromFile) const {
     const std::string_view where = fromFile ? " (an option or a column)" : "";
-    if (!layout.Has(Id::kCalls) && !layout.Has(Id::kErlangs)) {
+    if (layout.solve) {
+      if (OptionGiven(Id::kCalls) || OptionGiven(Id::kErlangs)) {
+        throw UsageError("--solve calls finds the traffic: give no --calls or --erlangs");
+      }
+      if (!layout.Has(Id::kAgents)) {
+        throw UsageError(
+            Joined({"--solve calls needs --agents: the agents whose calls it finds", where}));
+      }
+      if (!layout.Has(Id::kSl) && !layout.Has(Id::kMaxAsa) &&
+          !layout.Has(Id::kMaxOccupancyPercent) && !layout.Has(Id::kMaxAbandonPercent) &&
+          !layout.Has(Id::kMaxWaitPercent)) {
+        throw UsageError(Joined({"--solve calls needs a target that the calls must keep", where}));
+      }
+    } else if (!layout.Has(Id::kCalls) && !layout.Has(Id::kErlangs)) {
       throw UsageError(Joined({"give the traffic: --calls N or --erlangs A", where}));
     }
     if (OptionGiven(Id::kCalls) && OptionGiven(Id::kErlangs)) {
@@ -306,10 +422,12 @@ class StaffRunner : public VerbRunner {
       throw UsageError(Joined({"--aht is needed: the average handling time in seconds", where}));
     }
     if (!layout.Has(Id::kAgents) && !layout.Has(Id::kSl) && !layout.Has(Id::kMaxAsa) &&
-        !layout.Has(Id::kMaxOccupancyPercent) && !layout.Has(Id::kMaxAbandonPercent)) {
+        !layout.Has(Id::kMaxOccupancyPercent) && !layout.Has(Id::kMaxAbandonPercent) &&
+        !layout.Has(Id::kMaxWaitPercent)) {
       throw UsageError(
           Joined({"give a target to size for: --sl PERCENT/SECONDS, --asa, "
-                  "--max-occupancy-percent or --max-abandon-percent; or --agents to evaluate",
+                  "--max-occupancy-percent, --max-abandon-percent or --max-wait-percent; or "
+                  "--agents to evaluate",
                   where}));
     }
     if (layout.Has(Id::kMaxAbandonPercent) && !layout.Has(Id::kPatience)) {
@@ -328,6 +446,7 @@ class StaffRunner : public VerbRunner {
     StaffSweep sweep = fromOptions;
     sweep.carried = carried.FieldsOf(row);
     const std::string line = "line " + std::to_string(row.line) + ": ";
+    sweep.where = line;
     auto fail = [&](const std::string& problem) {
       if (sweep.problem.empty()) sweep.problem = line + problem;
     };
@@ -345,7 +464,8 @@ class StaffRunner : public VerbRunner {
     if (row.cells.size() > columns.size()) fail("more cells than the header has columns");
     const bool calls = sweep.Has(Id::kCalls);
     const bool erlangs = sweep.Has(Id::kErlangs);
-    if (!calls && !erlangs) fail("calls or erlangs is needed");
+    if (!calls && !erlangs && !layout.solve) fail("calls or erlangs is needed");
+    if ((calls || erlangs) && layout.solve) fail("--solve calls finds the calls: give none");
     if (calls && erlangs) fail("give calls or erlangs, not both");
     for (const Id needed : {Id::kAht, Id::kAgents}) {
       if (layout.Has(needed) && !sweep.Has(needed)) {
@@ -361,15 +481,98 @@ class StaffRunner : public VerbRunner {
                   const StaffSweep& fromOptions, ResultWriter& writer) {
     bool allAnswered = true;
     CsvRow row;
+    const auto start = std::find(columns.begin(), columns.end(), std::optional<Id>(Id::kStart));
+    const auto startColumn = static_cast<std::size_t>(start - columns.begin());
+    std::string previousLabel;
+    std::optional<LabelTime> previous;
     for (;;) {
-      const RowRead read = ReadRow(file, row, writer);
+      const RowRead read = NextRow(file, row, writer);
       if (read == RowRead::kEnd) return allAnswered;
       if (read == RowRead::kFailed) {
         ++failures;
         return false;
       }
-      allAnswered = AnswerSweep(RowSweep(columns, row, fromOptions), writer) && allAnswered;
+      StaffSweep sweep = RowSweep(columns, row, fromOptions);
+      // The step from the row before must be a whole number of intervals.
+      if (startColumn < row.cells.size()) {
+        const std::string& label = row.cells[startColumn];
+        const std::optional<LabelTime> time = ParseLabelTime(label);
+        const std::optional<double> interval =
+            labelInterval ? labelInterval : SingleInterval(sweep);
+        if (previous && time && interval && sweep.problem.empty()) {
+          const std::string problem =
+              StepProblem(previousLabel, *previous, label, *time, *interval);
+          if (!problem.empty()) sweep.problem = "line " + std::to_string(row.line) + ": " + problem;
+        }
+        previous = time;
+        previousLabel = label;
+      }
+      allAnswered = AnswerSweep(sweep, writer) && allAnswered;
     }
+  }
+
+  // The interval of a sweep where it is one number.
+  static std::optional<double> SingleInterval(const StaffSweep& sweep) {
+    for (const Dimension& d : sweep.dimensions) {
+      if (d.id == Id::kInterval && d.numbers && d.numbers->ItemCount() == 1 &&
+          d.numbers->LastIndex(0) == 0) {
+        return d.numbers->At({});
+      }
+    }
+    return std::nullopt;
+  }
+
+  // The next row: a held one first, then the file's.
+  RowRead NextRow(InputFile& file, CsvRow& row, ResultWriter& writer) {
+    if (nextHeld < held.size()) {
+      row = held[nextHeld++];
+      return RowRead::kRow;
+    }
+    if (heldFailure) {
+      writer.BeginCase({});
+      writer.Error(*heldFailure);
+      heldFailure.reset();
+      return RowRead::kFailed;
+    }
+    return ReadRow(file, row, writer);
+  }
+
+  // Where a file gives no interval, its start labels may: if they are times,
+  // the rows are held until every label is read and the interval is their
+  // most common step (interval_labels.h). Labels that are no times leave each
+  // row 30 minutes, said once. Throws UsageError for times that step unevenly.
+  void HoldRowsForTheirInterval(InputFile& file, const std::vector<std::optional<Id>>& columns,
+                                const std::array<bool, kStaffInputCount>& fromOptions) {
+    const auto given = [&](Id id) {
+      return fromOptions[Index(id)] ||
+             std::find(columns.begin(), columns.end(), std::optional<Id>(id)) != columns.end();
+    };
+    if (given(Id::kInterval)) return;
+    const auto start = std::find(columns.begin(), columns.end(), std::optional<Id>(Id::kStart));
+    if (start == columns.end()) return;
+    std::optional<double> minutes;
+    {
+      const auto startColumn = static_cast<std::size_t>(start - columns.begin());
+      HeldError failure;
+      CsvRow row;
+      std::vector<std::string> labels;
+      for (RowRead read = ReadRow(file, row, failure); read == RowRead::kRow;
+           read = ReadRow(file, row, failure)) {
+        if (startColumn < row.cells.size()) labels.push_back(row.cells[startColumn]);
+        held.push_back(row);
+      }
+      heldFailure = failure.message;
+      const LabelInterval found = IntervalOfLabels(labels);
+      if (!found.problem.empty()) throw UsageError(Joined({file.where, ": ", found.problem}));
+      minutes = found.minutes;
+    }
+    if (!minutes) {
+      Note(Joined({file.where,
+                   ": no interval given and the start labels are no times: each row is taken "
+                   "as 30 minutes (--interval or an interval column sets it)"}));
+      return;
+    }
+    labelInterval = *minutes;
   }
 
   // Answers every case of the sweep, each failure on its own row; false when
@@ -389,25 +592,65 @@ class StaffRunner : public VerbRunner {
         return false;
       }
       std::string error;
+      limit.reset();
       const std::optional<staffing::StaffingRow> row = Answer(c, error);
       if (!row) {
-        writer.Error(error);
+        writer.Error(sweep.where + error);
         ++failures;
         allAnswered = false;
         continue;
       }
-      writer.Row(StaffResultFields(*row, layout), "");
-      day.Add(*row);
+      writer.Row(limit ? StaffLimitFields(*limit, layout) : StaffResultFields(*row, layout), "");
+      NoteAbandonment(c, *row);
+      day.Add(*row, c.serviceLevel);
       ++answered;
     }
     return allAnswered;
   }
 
+  void Note(const std::string& line) const {
+    if (notes != nullptr) *notes << "zephrolantimax staff: note: " << EscapedText(line) << '\n';
+  }
+
+  // A shrinkage below 1 % is answered as given, and noted once: the other
+  // staffing tools take shares.
+  void NoteShrinkage(const StaffCase& c) {
+    const double shrinkage = c.Number(Id::kShrinkagePercent).value_or(0);
+    if (shrinkageNoted || !(shrinkage > 0 && shrinkage < 1)) return;
+    shrinkageNoted = true;
+    const std::string percent = RoundTripText(shrinkage * 100);
+    Note(Joined({"a shrinkage of ", RoundTripText(shrinkage), " % is taken as given; for ", percent,
+                 " % give ", percent}));
+  }
+
+  // A service level met by callers who hang up rather than by agents: right
+  // under its definition, and noted once where no abandonment cap was given.
+  void NoteAbandonment(const StaffCase& c, const staffing::StaffingRow& row) {
+    if (abandonmentNoted || c.Number(Id::kAgents) || c.Number(Id::kMaxAbandonPercent) ||
+        !row.measures || !row.measures->abandonment) {
+      return;
+    }
+    const double abandon = row.measures->abandonment->abandon;
+    if (!(abandon > kNotedAbandon)) return;
+    abandonmentNoted = true;
+    Note(Joined({PercentText(abandon), " of the callers hang up at ", ReadableText(row.agents),
+                 " agents for ", ReadableText(row.load),
+                 " Erlangs: the targets are met partly by callers who give up;",
+                 " --max-abandon-percent caps it"}));
+  }
+
   // The row of a case, or nothing with the reason in error.
-  std::optional<staffing::StaffingRow> Answer(const StaffCase& c, std::string& error) const {
+  std::optional<staffing::StaffingRow> Answer(const StaffCase& c, std::string& error) {
+    NoteShrinkage(c);
     try {
-      const staffing::StaffingRequest request = RequestOf(c, fractional);
+      staffing::StaffingRequest request = RequestOf(c, fractional);
+      request.basis = BasisNamed(basis);
+      if (labelInterval) request.intervalMinutes = *labelInterval;
       if (const std::optional<double> agents = c.Number(Id::kAgents)) {
+        if (layout.solve) {
+          limit = staffing::MaxLoad(request, *agents);
+          return limit->row;
+        }
         return staffing::EvaluateAgents(request, *agents);
       }
       return staffing::AgentsNeeded(request);
@@ -419,9 +662,26 @@ class StaffRunner : public VerbRunner {
     return std::nullopt;
   }
 
+  // The rows read ahead for their interval, the next to answer, and the
+  // error that ended the reading.
+  std::vector<CsvRow> held;
+  std::size_t nextHeld = 0;
+  std::optional<std::string> heldFailure;
+  // The interval the start labels step by, where no other is given.
+  std::optional<double> labelInterval;
+
+  std::ostream* notes = nullptr;
+  bool shrinkageNoted = false;
+  bool abandonmentNoted = false;
+
   std::array<std::string, kStaffInputCount> texts{};
   std::array<CLI::Option*, kStaffInputCount> options{};
   bool fractional = false;
+  bool totalRows = false;
+  std::string solve;
+  std::string basis = "offered";
+  // The answer of --solve calls to the case being answered.
+  std::optional<staffing::LoadLimit> limit;
   std::string format = "text";
   std::string inputPath;
   std::string delimiter;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -354,8 +355,13 @@ TEST(StaffCommand, DayForecastEndsWithItsTotal) {
   double answered = 0;
   double answeredWait = 0;
   double abandoned = 0;
+  double peakAgents = 0, peakScheduled = 0, handled = 0, agentTime = 0;
   for (std::size_t i = 0; i < table.rows.size(); ++i) {
     const Row& row = table.rows[i];
+    peakAgents = std::max(peakAgents, NumberOf(row, "agents"));
+    peakScheduled = std::max(peakScheduled, NumberOf(row, "scheduled"));
+    handled += NumberOf(row, "load") * (1 - NumberOf(row, "abandon"));
+    agentTime += NumberOf(row, "agents");
     const std::string hour = std::to_string(100 + i / 2).substr(1);
     EXPECT_EQ(row.at("start"), hour + (i % 2 == 0 ? ":00" : ":30"));
     const double c = NumberOf(row, "calls");
@@ -376,7 +382,10 @@ TEST(StaffCommand, DayForecastEndsWithItsTotal) {
             "total of 48 intervals: " + std::to_string(static_cast<int>(calls)) + " calls, " +
                 Tenths(agentHours) + " agent-hours scheduled, service level " +
                 Tenths(100 * withinTarget / calls) + " %, ASA " + Tenths(answeredWait / answered) +
-                " s, " + Tenths(abandoned) + " abandoned calls");
+                " s, " + Tenths(abandoned) + " abandoned calls, peak " +
+                std::to_string(static_cast<int>(peakAgents)) + " agents (" +
+                std::to_string(static_cast<int>(peakScheduled)) + " scheduled), occupancy " +
+                Tenths(100 * handled / agentTime) + " %");
   EXPECT_EQ(calls, 7143);
 }
 
@@ -574,15 +583,66 @@ TEST(StaffCommand, RefusedInputs) {
       {{"--input", "-", "--aht", "240", "--sl", "80/20"},
        "calls,patience,max_abandon_percent\n300,,5\n",
        1,
-       "a maximum abandonment needs the callers' patience"},
+       "line 2: a maximum abandonment needs the callers' patience"},
       {{"--input", "-", "--aht", "240"},
        "calls,sl,max_asa\n300,,\n",
        1,
-       "give at least one target"},
-      {{"--calls", "300", "--aht", "240", "--sl", "80/20", "--patience", "60", "--agents", "0,46"},
+       "line 2: give at least one target"},
+      // A short last row is named by its line.
+      {{"--input", "-"},
+       "start,calls,aht,sl\n09:00,300,240,80/20\n09:30,300,240\n",
+       1,
+       "line 3: give at least one target"},
+      {{"--calls", "300", "--aht", "240", "--sl", "80/20", "--agents", "1e307", "--format", "csv"},
+       "",
+       2,
+       "--agents: 1e+307 is refused: must be at least 0 and at most 1e9 agents"},
+      {{"--calls", "300", "--aht", "1e-320", "--sl", "80/20"},
        "",
        1,
-       "callers who hang up need at least one agent"},
+       "the service level time of 20 s is more than 1e308 handling times of 1e-320 s"},
+      {{"--erlangs", "1e9", "--aht", "1e-300", "--asa", "1e-300"},
+       "",
+       1,
+       "the calls of 1e9 Erlangs of 1e-300 s each in 30 minutes are beyond the range of numbers"},
+      {{"--erlangs", "1e9", "--aht", "240", "--max-occupancy-percent", "2"},
+       "",
+       1,
+       "the targets need more than 1e9 agents"},
+      {{"--sl", "0.8/20", "--calls", "300", "--aht", "240"},
+       "",
+       2,
+       "0.8 looks like a share: give 80 for 80 %"},
+      {{"--sl", "80/20", "--calls", "300", "--aht", "240", "--max-occupancy-percent", "0.85"},
+       "",
+       2,
+       "0.85 looks like a share: give 85 for 85 %"},
+      {{"--erlangs", "100", "--aht", "240", "--max-occupancy-percent", "1e-12"},
+       "",
+       2,
+       "1e-12 looks like a share"},
+      {{"--input", "-", "--aht", "240"},
+       "calls,sl\n300,0.8/20\n",
+       1,
+       "line 2: sl: the percent of '0.8/20': 0.8 looks like a share: give 80 for 80 %"},
+      {{"--input", "-", "--aht", "240"},
+       "calls,max_occupancy_percent\n300,0.85\n",
+       1,
+       "line 2: max_occupancy_percent: 0.85 looks like a share: give 85 for 85 %"},
+      {{"--erlangs", "2e9", "--aht", "240", "--sl", "80/20"},
+       "",
+       2,
+       "is refused: must be at least 0 and at most 1e9 Erlangs"},
+      {{"--input", "-", "--sl", "80/20"},
+       "start,calls,aht\n08:00,300,240\n08:30,300,240\n09:00,300,240\n09:20,300,240\n",
+       2,
+       "the start labels step unevenly: '09:20' follows '09:00' after steps of 30 minutes; give "
+       "--interval or an interval column"},
+      {{"--input", "-", "--sl", "80/20", "--interval", "30"},
+       "start,calls,aht\n08:00,300,240\n08:15,300,240\n",
+       1,
+       "line 3: '08:15' follows '08:00': a step of 15 minutes, not a whole number of 30-minute "
+       "intervals"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -628,6 +688,266 @@ TEST(StaffCommand, HelpGivesTheDefinitions) {
   }
   const CliRun summary = RunCli({"--help"});
   EXPECT_NE(summary.out.find("  staff --calls N --aht S --sl P/S"), std::string::npos);
+}
+
+// A day of 96 quarter hours without an interval column: 15-minute intervals,
+// a 24-hour day.
+TEST(StaffCommand, QuarterHourLabelsSizeQuarterHours) {
+  std::string forecast = "start,calls,aht\n";
+  for (int i = 0; i < 96; ++i) {
+    const std::string hour = std::to_string(100 + i / 4).substr(1);
+    const std::string minute = std::to_string(100 + i % 4 * 15).substr(1);
+    forecast += hour;
+    forecast += ":" + minute + ",";
+    forecast += (i == 40 ? "178" : std::to_string(20 + i)) + ",240\n";
+  }
+  const CliRun csv = RunCli(Staff({"--input", "-", "--sl", "80/20", "--format", "csv"}), forecast);
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(csv.err, "");
+  const CsvTable table = ParseCsv(csv.out);
+  ASSERT_EQ(table.rows.size(), 96U);
+  const Row& ten = table.rows[40];
+  EXPECT_EQ(ten.at("start"), "10:00");
+  ExpectRelative(NumberOf(ten, "load"), 178 * 240 / 900.0, 1e-15, "10:00 load");
+  EXPECT_EQ(NumberOf(ten, "agents"), 54);
+  double agentHours = 0;
+  for (const Row& row : table.rows) agentHours += NumberOf(row, "scheduled") * 15 / 60;
+  const CliRun text = RunCli(Staff({"--input", "-", "--sl", "80/20"}), forecast);
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.Lines().back().find("total of 96 intervals: "), 0U) << text.Lines().back();
+  EXPECT_NE(text.Lines().back().find(" " + Tenths(agentHours) + " agent-hours scheduled"),
+            std::string::npos)
+      << text.Lines().back();
+  // The labels' step and a given interval that disagree: each row says so.
+  const CliRun given =
+      RunCli(Staff({"--input", "-", "--sl", "80/20", "--interval", "30"}), forecast);
+  EXPECT_EQ(given.status, 1);
+  EXPECT_NE(given.out.find("'00:15' follows '00:00': a step of 15 minutes, not a whole number "
+                           "of 30-minute intervals"),
+            std::string::npos);
+}
+
+TEST(StaffCommand, NotesOnStandardError) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;
+    std::string note;  // empty: none
+  } cases[] = {
+      {{"--calls", "300", "--aht", "240", "--sl", "80/20", "--shrinkage-percent", "0.3"},
+       "",
+       "zephrolantimax staff: note: a shrinkage of 0.3 % is taken as given; for 30 % give 30\n"},
+      {{"--calls", "1000", "--aht", "300", "--sl", "80/20", "--patience", "30"},
+       "",
+       "zephrolantimax staff: note: 17.5 % of the callers hang up at 139 agents for 166.667 "
+       "Erlangs: the targets are met partly by callers who give up; --max-abandon-percent caps "
+       "it\n"},
+      {{"--calls", "1000", "--aht", "300", "--sl", "80/20", "--patience", "30",
+        "--max-abandon-percent", "20"},
+       "",
+       ""},
+      {{"--calls", "300", "--aht", "240", "--sl", "80/20", "--shrinkage-percent", "30"}, "", ""},
+      {{"--input", "-", "--sl", "80/20"},
+       "start,calls,aht\nMon,300,240\nTue,300,240\n",
+       "zephrolantimax staff: note: --input -: no interval given and the start labels are no "
+       "times: each row is taken as 30 minutes (--interval or an interval column sets it)\n"},
+      {{"--input", "-", "--sl", "80/20"}, "calls,aht\n300,240\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    const CliRun run = RunCli(Staff(c.args), c.input);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.err, c.note);
+  }
+  // The service level met by callers who hang up is kept, as its definition gives it.
+  const CliRun run = RunCli(Staff(
+      {"--calls", "1000", "--aht", "300", "--sl", "80/20", "--patience", "30", "--format", "csv"}));
+  const CsvTable table = ParseCsv(run.out);
+  ASSERT_EQ(table.rows.size(), 1U);
+  EXPECT_EQ(NumberOf(table.rows[0], "agents"), 139);
+}
+
+TEST(StaffCommand, TotalRowsPerServiceLevelTarget) {
+  const std::string forecast =
+      "start,calls,aht,sl\n08:00,300,240,80/20\n08:30,400,240,80/60\n09:00,500,240,80/20\n"
+      "09:30,300,240,50/300\n";
+  const CliRun csv = RunCli(Staff({"--input", "-", "--total", "--format", "csv"}), forecast);
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const CsvTable table = ParseCsv(csv.out);
+  ASSERT_EQ(table.rows.size(), 7U);
+  double agentHours = 0, peak = 0, handled = 0, agentTime = 0;
+  std::map<std::string, std::pair<double, double>> bySl;  // calls, calls within
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Row& row = table.rows[i];
+    agentHours += NumberOf(row, "scheduled") / 2;
+    peak = std::max(peak, NumberOf(row, "agents"));
+    handled += NumberOf(row, "load");
+    agentTime += NumberOf(row, "agents");
+    bySl[row.at("sl")].first += NumberOf(row, "calls");
+    bySl[row.at("sl")].second += NumberOf(row, "calls") * NumberOf(row, "service_level");
+    EXPECT_EQ(row.at("agent_hours"), "");
+  }
+  const char* order[] = {"80/20", "80/60", "50/300"};
+  for (std::size_t k = 0; k < 3; ++k) {
+    const Row& total = table.rows[4 + k];
+    EXPECT_EQ(total.at("start"), "total");
+    EXPECT_EQ(total.at("sl"), order[k]);
+    EXPECT_EQ(NumberOf(total, "calls"), bySl[order[k]].first);
+    ExpectRelative(NumberOf(total, "service_level"), bySl[order[k]].second / bySl[order[k]].first,
+                   1e-15, order[k]);
+    EXPECT_EQ(NumberOf(total, "agent_hours"), agentHours);
+    EXPECT_EQ(NumberOf(total, "peak_agents"), peak);
+    ExpectRelative(NumberOf(total, "occupancy"), handled / agentTime, 1e-15, "occupancy");
+    for (const char* empty : {"aht", "load", "agents", "scheduled", "p_wait", "error"}) {
+      EXPECT_EQ(total.at(empty), "") << empty;
+    }
+  }
+  const CliRun text = RunCli(Staff({"--input", "-"}), forecast);
+  EXPECT_NE(text.Lines().back().find("service level 80/20: "), std::string::npos);
+  EXPECT_NE(text.Lines().back().find(", 80/60: "), std::string::npos);
+  const CliRun json = RunCli(Staff({"--input", "-", "--total", "--format", "jsonl"}), forecast);
+  ASSERT_EQ(json.status, 0);
+  const std::vector<std::string> lines = json.Lines();
+  ASSERT_EQ(lines.size(), 7U);
+  const nlohmann::json last = nlohmann::json::parse(lines.back());
+  EXPECT_EQ(last["start"], "total");
+  EXPECT_EQ(last["sl"], "50/300");
+  EXPECT_TRUE(last["peak_scheduled"].is_number());
+  // A total needs a file of intervals.
+  EXPECT_EQ(RunCli(Staff({"--calls", "300", "--aht", "240", "--sl", "80/20", "--total"})).status,
+            2);
+}
+
+TEST(StaffCommand, AnUnstableIntervalLeavesTheOthersInTheTotal) {
+  const std::string forecast = "start,calls,aht,sl\n08:00,300,240,80/20\n08:30,400,240,80/20\n";
+  const CliRun run = RunCli(Staff({"--input", "-", "--agents", "46"}), forecast);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.Lines().back().find("service level 83.9 %, ASA 10.6 s (1 interval with agents "
+                                    "<= load not counted)"),
+            std::string::npos)
+      << run.Lines().back();
+}
+
+TEST(StaffCommand, SharesStayWithinOneAndNoAgentLetsEveryoneHangUp) {
+  const CliRun high = RunCli(Staff({"--calls", "106147", "--interval", "15", "--aht", "157.31",
+                                    "--sl", "88/226", "--asa", "2.1", "--format", "csv"}));
+  ASSERT_EQ(high.status, 0) << high.err;
+  const Row row = ParseCsv(high.out).rows.at(0);
+  for (const char* share : {"service_level", "occupancy", "p_wait"}) {
+    EXPECT_LE(NumberOf(row, share), 1) << share;
+  }
+  const CliRun none = RunCli(Staff({"--calls", "300", "--aht", "240", "--sl", "80/20", "--patience",
+                                    "60", "--agents", "0,46", "--format", "csv"}));
+  ASSERT_EQ(none.status, 0) << none.out;
+  const CsvTable table = ParseCsv(none.out);
+  ASSERT_EQ(table.rows.size(), 2U);
+  EXPECT_EQ(NumberOf(table.rows[0], "service_level"), 0);
+  EXPECT_EQ(NumberOf(table.rows[0], "abandon"), 1);
+  EXPECT_EQ(NumberOf(table.rows[0], "abandoned_calls"), 300);
+  EXPECT_EQ(table.rows[0].at("meets_targets"), "false");
+  // Exact ties: a cap met in decimals is met.
+  const CliRun tie = RunCli(Staff(
+      {"--erlangs", "2.1", "--aht", "60", "--max-occupancy-percent", "70", "--format", "csv"}));
+  EXPECT_EQ(NumberOf(ParseCsv(tie.out).rows.at(0), "agents"), 3);
+  const CliRun shrink = RunCli(Staff({"--erlangs", "100", "--aht", "300", "--agents", "112",
+                                      "--shrinkage-percent", "10.4", "--format", "csv"}));
+  EXPECT_EQ(NumberOf(ParseCsv(shrink.out).rows.at(0), "scheduled"), 125);
+}
+
+TEST(StaffCommand, SolveCallsGivesTheLargestCallsTheAgentsTake) {
+  const CliRun run = RunCli(Staff(
+      {"--agents", "46", "--aht", "240", "--sl", "80/20", "--solve", "calls", "--format", "csv"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Row row = ParseCsv(run.out).rows.at(0);
+  EXPECT_EQ(NumberOf(row, "max_calls"), 304);
+  ExpectRelative(NumberOf(row, "max_load"), 40.6168735871062, 1e-13, "max_load");
+  ExpectRelative(NumberOf(row, "service_level"), 0.805669930314799, 1e-13, "at 304 calls");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  } refused[] = {
+      {{"--agents", "46", "--calls", "300", "--aht", "240", "--sl", "80/20", "--solve", "calls"},
+       "--solve calls finds the traffic: give no --calls or --erlangs"},
+      {{"--aht", "240", "--sl", "80/20", "--solve", "calls"}, "--solve calls needs --agents"},
+      {{"--agents", "46", "--aht", "240", "--solve", "calls"},
+       "--solve calls needs a target that the calls must keep"},
+  };
+  for (const Case& c : refused) {
+    const CliRun bad = RunCli(Staff(c.args));
+    EXPECT_EQ(bad.status, 2) << c.message;
+    EXPECT_NE(bad.err.find(c.message), std::string::npos) << bad.err;
+  }
+}
+
+TEST(StaffCommand, ServiceLevelsJoinedWithPlus) {
+  const CliRun run = RunCli(
+      Staff({"--calls", "300", "--aht", "240", "--sl", "80/20+95/60,90/30", "--format", "csv"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const CsvTable table = ParseCsv(run.out);
+  ASSERT_EQ(table.rows.size(), 2U);
+  EXPECT_EQ(table.header[6], "service_level");
+  EXPECT_EQ(table.header[7], "service_level_2");
+  EXPECT_EQ(table.rows[0].at("sl"), "80/20+95/60");
+  EXPECT_EQ(NumberOf(table.rows[0], "agents"), 47);  // 95 % within 60 s binds
+  EXPECT_GE(NumberOf(table.rows[0], "service_level_2"), 0.95);
+  EXPECT_EQ(table.rows[1].at("sl"), "90/30");
+  // The output reads back: the results' columns are passed over.
+  const CliRun back = RunCli(Staff({"--input", "-"}), run.out);
+  EXPECT_EQ(back.status, 1) << back.err;  // the first row's joined target is no cell
+  const CliRun solved = RunCli(Staff(
+      {"--agents", "46", "--aht", "240", "--sl", "80/20", "--solve", "calls", "--format", "csv"}));
+  const CliRun again =
+      RunCli(Staff({"--input", "-", "--solve", "calls", "--format", "csv"}), solved.out);
+  EXPECT_EQ(again.status, 0) << again.err << again.out;
+  EXPECT_EQ(again.out, solved.out);
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string message;
+  } refused[] = {
+      {{"--calls", "300", "--aht", "240", "--sl", "80/20+95/6:7"},
+       "",
+       2,
+       "a target joined with + is one PERCENT/SECONDS, not '95/6:7'"},
+      {{"--calls", "300", "--aht", "240", "--sl", "80/20+0.95/60"},
+       "",
+       2,
+       "0.95 looks like a share: give 95 for 95 %"},
+      {{"--input", "-", "--aht", "240"},
+       "calls,sl\n300,80/20+95/60\n",
+       1,
+       "targets joined with + are given by --sl"},
+  };
+  for (const Case& c : refused) {
+    const CliRun bad = RunCli(Staff(c.args), c.input);
+    EXPECT_EQ(bad.status, c.status) << c.message;
+    EXPECT_NE((bad.err + bad.out).find(c.message), std::string::npos) << bad.err << bad.out;
+  }
+}
+
+TEST(StaffCommand, ServiceLevelBasisAndShortAbandons) {
+  struct Case {
+    std::string basis;
+    double serviceLevel;
+  } cases[] = {
+      {"offered", 0.937940976370497},
+      {"answered", 0.957710302934725},
+      {"excluding-short-abandons", 0.953198608430527},
+      {"short-abandons-met", 0.953947747598533},
+  };
+  for (const Case& c : cases) {
+    const CliRun run =
+        RunCli(Staff({"--calls", "300", "--aht", "240", "--sl", "80/20", "--patience", "120",
+                      "--agents", "46", "--sl-basis", c.basis, "--format", "csv"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Row row = ParseCsv(run.out).rows.at(0);
+    ExpectRelative(NumberOf(row, "service_level"), c.serviceLevel, 1e-13, c.basis);
+    ExpectRelative(NumberOf(row, "abandoned_within"), 0.0160067712280363, 1e-13, c.basis);
+    ExpectRelative(NumberOf(row, "abandon"), 0.0206422824351459, 1e-13, c.basis);
+  }
+  const CliRun bad =
+      RunCli(Staff({"--calls", "300", "--aht", "240", "--sl", "80/20", "--sl-basis", "served"}));
+  EXPECT_EQ(bad.status, 2);
 }
 
 }  // namespace

@@ -30,8 +30,10 @@ enum class StaffInputId {
   kMaxAsa,
   kMaxOccupancyPercent,
   kMaxAbandonPercent,
+  kMaxWaitPercent,
   kShrinkagePercent,
   kPatience,
+  kShortAbandon,
   kAgents,
   kCount
 };
@@ -65,10 +67,21 @@ std::string LoadErlangsRefusal(double value);
 std::string ShrinkageRefusal(double value);
 std::string ServiceLevelPercentRefusal(double value);
 std::string WholeAgentsRefusal(double value);
-inline constexpr Rule kLoadErlangs{LoadErlangsRefusal, "(>= 0, < 1e15)"};
+std::string BoundedAgentsRefusal(double value);
+// Loads and agents up to the engine's bound (engine::kMaxLoad): their ranges
+// are made from it by BoundedRange.
+inline constexpr Rule kLoadErlangs{LoadErlangsRefusal, ""};
 inline constexpr Rule kShrinkage{ShrinkageRefusal, "(>= 0, < 100)"};
 inline constexpr Rule kServiceLevelPercent{ServiceLevelPercentRefusal, "(> 0, < 100)"};
-inline constexpr Rule kWholeAgents{WholeAgentsRefusal, "(a whole number >= 0)"};
+inline constexpr Rule kWholeAgents{WholeAgentsRefusal, ""};
+inline constexpr Rule kBoundedAgents{BoundedAgentsRefusal, ""};
+
+// The range a rule's help shows, the bound of loads and agents written in.
+std::string BoundedRange(const Rule& rule);
+
+// Why the first number of a list that lies below 1 is taken for a share given
+// for a percent (staffing::ShareGivenAsPercent); or the empty text.
+std::string ShareProblem(const NumberList& list);
 
 // Service-level targets as given: "80/20" (80 % within 20 s), a list
 // "80/20,90/30", and either side of an item a range: "70:90:5/20" is five
@@ -88,6 +101,13 @@ class ServiceLevelList {
   };
 
   staffing::ServiceLevelTarget At(const Position& at) const;
+  // The further targets of the item at `at`, joined to it with + (80/20+95/60):
+  // single targets, in their order.
+  const std::vector<staffing::ServiceLevelTarget>& MoreAt(const Position& at) const {
+    return items[at.item].more;
+  }
+  // The most targets an item joins with +.
+  std::size_t MostJoined() const;
   // Moves to the next target; false, and at stays, at the end of the list.
   bool Next(Position& at) const;
   // Whether the list holds one target only.
@@ -103,6 +123,8 @@ class ServiceLevelList {
     std::string text;  // as given, for messages
     NumberList percent;
     NumberList seconds;
+    std::vector<staffing::ServiceLevelTarget> more;
+    std::vector<std::string> moreTexts;  // as given, for messages
   };
   std::vector<Item> items;
 };
@@ -112,12 +134,16 @@ std::size_t EchoWidth(const NumberList& list);
 
 // "80/20": a target as the rows echo it and an input file gives it.
 std::string ServiceLevelText(const staffing::ServiceLevelTarget& target);
+// "80/20+95/60": the targets a case must all meet.
+std::string ServiceLevelText(const staffing::ServiceLevelTarget& target,
+                             const std::vector<staffing::ServiceLevelTarget>& more);
 
 // The values of one case.
 struct StaffCase {
   std::optional<std::string> label;
   std::array<std::optional<double>, kStaffInputCount> numbers{};  // by input; of numbers only
   std::optional<staffing::ServiceLevelTarget> serviceLevel;
+  std::vector<staffing::ServiceLevelTarget> moreServiceLevels;  // joined to it with +
 
   std::optional<double> Number(StaffInputId id) const {
     return numbers[static_cast<std::size_t>(id)];

@@ -144,10 +144,12 @@ staffing::StaffingRow Row(double calls, double scheduled, std::optional<double> 
   row.calls = calls;
   row.intervalMinutes = 30;
   row.scheduled = scheduled;
+  row.agents = scheduled;
   staffing::QueueMeasures measures;
   measures.serviceLevel = serviceLevel;
   measures.asa = asa;
-  if (abandoned) measures.abandonment = staffing::Abandonment{*abandoned / calls, *abandoned, 0};
+  if (abandoned)
+    measures.abandonment = staffing::Abandonment{*abandoned / calls, *abandoned, 0, {}};
   row.measures = measures;
   return row;
 }
@@ -161,21 +163,26 @@ TEST(StaffRows, TotalLineOfADay) {
       {{Row(300, 66, 0.8, 10, std::nullopt), Row(100, 20, 0.6, 30, std::nullopt)},
        0,
        "total of 2 intervals: 400 calls, 43.0 agent-hours scheduled, service level 75.0 %, ASA "
-       "15.0 s"},
+       "15.0 s, peak 66 agents (66 scheduled), occupancy 0.0 %"},
       // The ASA of answered calls: those who hang up are not weighted.
       {{Row(300, 46, 0.9, 2, 20), Row(100, 20, 0.7, 10, 20)},
        1,
        "total of 2 intervals (1 interval failed, not counted): 400 calls, 33.0 agent-hours "
-       "scheduled, service level 85.0 %, ASA 3.8 s, 40.0 abandoned calls"},
+       "scheduled, service level 85.0 %, ASA 3.8 s, 40.0 abandoned calls, peak 46 agents (46 "
+       "scheduled), occupancy 0.0 %"},
       {{Row(12.5, 3, std::nullopt, 1, std::nullopt)},
        0,
        "total of 1 interval: 12.5 calls, 1.5 agent-hours scheduled, service level not known, ASA "
-       "1.0 s"},
+       "1.0 s, peak 3 agents (3 scheduled), occupancy 0.0 %"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     staffing::DayTotal total;
-    for (const staffing::StaffingRow& row : c.rows) total.Add(row);
+    for (const staffing::StaffingRow& row : c.rows) {
+      total.Add(row, row.measures->serviceLevel
+                         ? std::optional<staffing::ServiceLevelTarget>({80, 20})
+                         : std::nullopt);
+    }
     EXPECT_EQ(StaffTotalLine(total, static_cast<int>(c.rows.size()), c.failed), c.line);
   }
 }

@@ -8,11 +8,13 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/io/result_writer.h"
 #include "cli/staff/staff_inputs.h"
 #include "staffing/day_total.h"
+#include "staffing/max_load.h"
 #include "staffing/staffing.h"
 
 namespace zx {
@@ -26,6 +28,11 @@ struct StaffLayout {
   bool evaluate = false;     // the agents are given: evaluated, not sized
   bool abandonment = false;  // a patience is given: rows of Erlang A
   bool erlangC = true;       // some row may have no patience
+  bool total = false;        // csv and json end with the day's total rows
+  bool solve = false;        // the largest calls the agents take (--solve calls)
+  // The most service-level targets a case joins to its first with +: the
+  // columns service_level_2, service_level_3, ...
+  std::size_t moreServiceLevels = 0;
 
   bool Has(StaffInputId id) const { return given[static_cast<std::size_t>(id)]; }
 };
@@ -33,7 +40,8 @@ struct StaffLayout {
 // The columns: the inputs given, then load, agents (when sized), scheduled,
 // service_level (with a service-level target), asa, occupancy, p_wait; with
 // a patience abandon, abandoned_calls, mean_wait; when evaluating
-// meets_targets and, where Erlang C rows may be, stable.
+// meets_targets and, where Erlang C rows may be, stable; with the total
+// agent_hours, peak_agents and peak_scheduled.
 std::vector<Column> StaffColumns(const StaffLayout& layout);
 
 // The echo of a case's inputs, as given.
@@ -45,12 +53,23 @@ Fields StaffInputFields(const StaffCase& c);
 // grows without end" in text).
 Fields StaffResultFields(const staffing::StaffingRow& row, const StaffLayout& layout);
 
+// The results of --solve calls: max_calls, max_load, then the results of the
+// agents at max_calls.
+Fields StaffLimitFields(const staffing::LoadLimit& limit, const StaffLayout& layout);
+
 // The text form's last line for a day's forecast: "total of 48 intervals:
 // 9610 calls, 452.5 agent-hours scheduled, service level 84.7 %, ASA 11.2 s,
 // 215.3 abandoned calls" (abandoned calls only with a patience; a service
 // level or ASA that no weighting gives is "not known"). failed: the
 // intervals that could not be answered, which the totals leave out.
 std::string StaffTotalLine(const staffing::DayTotal& total, int answered, int failed);
+
+// The day's total as csv and json rows, one per distinct service-level
+// target (one without a target where no interval has one): its inputs
+// (start "total", the target, the calls of that target's intervals) and its
+// results (agent_hours, that target's service_level, the stable intervals'
+// asa, occupancy, abandoned_calls, peak_agents, peak_scheduled).
+std::vector<std::pair<Fields, Fields>> StaffTotalRows(const staffing::DayTotal& total);
 
 // The text form's pictures.
 std::string PercentText(double share);    // "83.9 %"
