@@ -8,7 +8,10 @@
 namespace zx::staffing {
 
 std::string ShortestText(double x) {
-  std::string text = RoundTripText(x);
+  // The shorter of the two notations, fixed on a tie.
+  const std::string fixed = ShortestIn(x, Notation::kFixed);
+  std::string text = ShortestIn(x, Notation::kScientific);
+  if (fixed.size() <= text.size()) text = fixed;
   // The exponent as people write it: 1e9, 1e-5.
   const std::size_t e = text.find('e');
   if (e == std::string::npos) return text;
