@@ -44,6 +44,7 @@ bench: build
 	@bench/staff_bench.sh build/release/zephrolantimax
 	@bench/plot_cli_bench.sh build/release/zephrolantimax
 	@bench/terminal_bench.sh build/release/zephrolantimax
+	@PYTHONPATH=build/release/python /usr/bin/python3 bench/python_sizing_bench.py build/release/zephrolantimax
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
@@ -56,8 +57,9 @@ tidy: prerequisites
 	@cmake --preset debug >/dev/null
 	@git ls-files 'src/*.cpp' 'fuzz/*.cpp' | xargs -P $(JOBS) -n 8 clang-tidy -p build/debug --quiet --extra-arg=-Wno-unknown-warning-option
 
+# PREFIX=/tmp/x installs there instead of the configured prefix.
 install: build
-	@cmake --install build/release
+	@cmake --install build/release $(if $(PREFIX),--prefix $(PREFIX))
 
 clean:
 	@rm -rf build

@@ -8,11 +8,13 @@ set -euo pipefail
 # special functions of the engine and the high-precision references of the
 # tests; librsvg2-bin, fonts-dejavu-core, libtinyxml2-dev and libpng-dev: the
 # chart tests render, parse and read back the SVG; man-db: the manual the
-# README shows.
+# README shows; pybind11, Python's headers, NumPy and pytest: the Python module
+# and its tests.
 packages=(cmake ninja-build g++ make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev
   tmux clang libclang-rt-14-dev libcli11-dev nlohmann-json3-dev clang-format clang-tidy
   libboost-dev libboost-math-dev libmpfr-dev libgmp-dev man-db
-  librsvg2-bin fonts-dejavu-core libtinyxml2-dev libpng-dev)
+  librsvg2-bin fonts-dejavu-core libtinyxml2-dev libpng-dev
+  pybind11-dev python3-dev python3-numpy python3-pytest pkg-config)
 missing=()
 for pkg in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
