@@ -3,6 +3,8 @@
 // each refusal thrown as an InvalidArgument naming the argument as the
 // option does.
 
+#include "zephrolantimax/models.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -13,7 +15,6 @@
 
 #include "engine/arguments.h"
 #include "engine/model_table.h"
-#include "zephrolantimax/models.h"
 
 namespace zephrolantimax {
 
@@ -41,8 +42,8 @@ std::string ValueText(double value) {
 void Check(std::string_view name, double value, std::string (*refusal)(double)) {
   std::string why = refusal(value);
   if (why.empty()) return;
-  throw InvalidArgument(std::string(name), std::string(name) + ": " + ValueText(value) +
-                                               " is refused: " + why);
+  throw InvalidArgument(std::string(name),
+                        std::string(name) + ": " + ValueText(value) + " is refused: " + why);
 }
 
 // The engine's values of a model's own parameters, each checked by its rule.
@@ -53,10 +54,10 @@ engine::ModelValues OwnValues(const ModelRow& row, std::span<const double> given
     for (const engine::ModelParameter& p : parameters) {
       names += (names.empty() ? "" : ", ") + std::string(p.name);
     }
-    throw InvalidArgument(
-        "", std::string(row.engine->name) + " takes " + std::to_string(parameters.size()) +
-                " parameters" + (names.empty() ? "" : " (" + names + ")") + ", not " +
-                std::to_string(given.size()));
+    throw InvalidArgument("", std::string(row.engine->name) + " takes " +
+                                  std::to_string(parameters.size()) + " parameters" +
+                                  (names.empty() ? "" : " (" + names + ")") + ", not " +
+                                  std::to_string(given.size()));
   }
   for (std::size_t i = 0; i < given.size(); ++i) {
     Check(parameters[i].name, given[i], parameters[i].refusal);
@@ -141,10 +142,10 @@ Sizing Model::ServersNeeded(double load, double target, std::span<const double> 
   Check("erlangs", load, engine::LoadRefusal);
   const engine::ModelValues values = OwnValues(*row, parameters);
   Check(row->engine->targetName, target, engine::ProbabilityRefusal);
-  const engine::ServerCount engineCount = count == ServerCount::kFractional &&
-                                                  row->engine->fractional
-                                              ? engine::ServerCount::kFractional
-                                              : engine::ServerCount::kWhole;
+  const engine::ServerCount engineCount =
+      count == ServerCount::kFractional && row->engine->fractional
+          ? engine::ServerCount::kFractional
+          : engine::ServerCount::kWhole;
   const engine::Sizing sizing =
       Engine([&] { return row->engine->serversNeeded(values, load, target, engineCount); });
   return {.servers = sizing.servers, .probability = sizing.probability};
@@ -190,6 +191,7 @@ std::span<const Model> Models() {
   static const std::vector<ModelRow> kRows = MakeRows();
   static const std::vector<Model> kModels = [] {
     std::vector<Model> models;
+    models.reserve(kRows.size());
     for (const ModelRow& row : kRows) models.emplace_back(row);
     return models;
   }();
@@ -204,8 +206,8 @@ const Model& FindModel(std::string_view name) {
   for (const Model& model : Models()) {
     names += (names.empty() ? "" : ", ") + std::string(model.Name());
   }
-  throw InvalidArgument("model", "no model is named " + std::string(name) + " (the models are " +
-                                     names + ")");
+  throw InvalidArgument(
+      "model", "no model is named " + std::string(name) + " (the models are " + names + ")");
 }
 
 }  // namespace zephrolantimax

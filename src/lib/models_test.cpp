@@ -42,11 +42,11 @@ TEST(LibraryModels, AnswersAreTheReferenceValues) {
   EXPECT_NEAR(engset[1], 0.0362599473598601, 1e-15);
   EXPECT_NEAR(engset[2], 0.0239417973567452, 1e-15);
   // Engset counts whole circuits whatever a sizing asks.
-  const Sizing whole = FindModel("engset").ServersNeeded(8, 0.01, sources, ServerCount::kFractional);
+  const Sizing whole =
+      FindModel("engset").ServersNeeded(8, 0.01, sources, ServerCount::kFractional);
   EXPECT_EQ(whole.servers, std::floor(whole.servers));
   const std::vector<double> retry = {50};
-  EXPECT_NEAR(FindModel("extended-erlang-b").Probability(25, 20, retry), 0.0599317489347057,
-              1e-15);
+  EXPECT_NEAR(FindModel("extended-erlang-b").Probability(25, 20, retry), 0.0599317489347057, 1e-15);
 }
 
 // Every refusal names its argument and states the limit.
@@ -81,7 +81,12 @@ TEST(LibraryModels, RefusedArgumentsThrowInvalidArgumentNamingThem) {
        "circuits: 2.5 is refused: must be a whole number of circuits from 0 to 1e9"},
       {"extended-erlang-b", hundred, 10, 10, 1, "retry_percent",
        "retry_percent: 100 is refused: must be at least 0 and less than 100"},
-      {"erlang-c", {-1}, 10, 0.2, 0, "t",
+      {"erlang-c",
+       {-1},
+       10,
+       0.2,
+       0,
+       "t",
        "t: -1 is refused: must be a finite number of holding times, at least 0"},
       {"erlang-c", none, 10, 0.2, 0, "", "erlang-c takes 1 parameters (t), not 0"},
       {"erlang-b", {1}, 10, 0.2, 0, "", "erlang-b takes 0 parameters, not 1"},

@@ -76,9 +76,8 @@ Array Size(const std::string& name, const Array& load, const Array& target,
     for (std::size_t i = 0; i < inputs.Size(); ++i) {
       double a = 0;
       double p = 0;
-      out[i] = inputs.Load(i, a, p)
-                   ? model.ServersNeeded(a, p, inputs.Parameters(), count).servers
-                   : kNaN;
+      out[i] = inputs.Load(i, a, p) ? model.ServersNeeded(a, p, inputs.Parameters(), count).servers
+                                    : kNaN;
     }
   }
   return servers;
@@ -126,8 +125,8 @@ Array Results(const std::string& name, const Array& load, const Array& circuits,
 }
 
 // One element without NumPy: the same answers for plain Python numbers.
-double SizeOne(const std::string& name, double load, double target,
-               const std::vector<double>& own, bool fractional) {
+double SizeOne(const std::string& name, double load, double target, const std::vector<double>& own,
+               bool fractional) {
   if (std::isnan(load) || std::isnan(target)) return kNaN;
   for (const double v : own) {
     if (std::isnan(v)) return kNaN;
@@ -160,10 +159,9 @@ py::list ModelDescriptions() {
   for (const zephrolantimax::Model& model : zephrolantimax::Models()) {
     py::list parameters;
     for (const zephrolantimax::Parameter& p : model.Parameters()) {
-      parameters.append(py::dict(py::arg("name") = std::string(p.name),
-                                 py::arg("help") = std::string(p.help),
-                                 py::arg("range") = std::string(p.range),
-                                 py::arg("only_for") = std::string(p.onlyFor)));
+      parameters.append(py::dict(
+          py::arg("name") = std::string(p.name), py::arg("help") = std::string(p.help),
+          py::arg("range") = std::string(p.range), py::arg("only_for") = std::string(p.onlyFor)));
     }
     py::list results;
     for (const std::string_view r : model.ResultNames()) results.append(std::string(r));
@@ -176,15 +174,15 @@ py::list ModelDescriptions() {
     for (const auto& [verb, verbName] : kVerbs) {
       if (model.Takes(verb)) verbs.append(verbName);
     }
-    models.append(py::dict(
-        py::arg("name") = std::string(model.Name()), py::arg("title") = std::string(model.Title()),
-        py::arg("summary") = std::string(model.Summary()),
-        py::arg("probability") = std::string(model.ProbabilityName()),
-        py::arg("target") = std::string(model.TargetName()),
-        py::arg("target_help") = std::string(model.TargetHelp()),
-        py::arg("parameters") = parameters, py::arg("results") = results,
-        py::arg("verbs") = verbs, py::arg("fractional") = model.Fractional(),
-        py::arg("whole_servers") = model.WholeServers()));
+    models.append(py::dict(py::arg("name") = std::string(model.Name()),
+                           py::arg("title") = std::string(model.Title()),
+                           py::arg("summary") = std::string(model.Summary()),
+                           py::arg("probability") = std::string(model.ProbabilityName()),
+                           py::arg("target") = std::string(model.TargetName()),
+                           py::arg("target_help") = std::string(model.TargetHelp()),
+                           py::arg("parameters") = parameters, py::arg("results") = results,
+                           py::arg("verbs") = verbs, py::arg("fractional") = model.Fractional(),
+                           py::arg("whole_servers") = model.WholeServers()));
   }
   return models;
 }
@@ -199,13 +197,12 @@ PYBIND11_MODULE(_core, module) {
   module.def("models", &ModelDescriptions, "The models and what each takes, in order.");
   module.def("size_one", &SizeOne, py::arg("model"), py::arg("load"), py::arg("target"),
              py::arg("parameters"), py::arg("fractional"), "The servers needed for one case.");
-  module.def("reverse_one", &ReverseOne, py::arg("model"), py::arg("target"),
-             py::arg("circuits"), py::arg("parameters"), "The largest load of one case.");
+  module.def("reverse_one", &ReverseOne, py::arg("model"), py::arg("target"), py::arg("circuits"),
+             py::arg("parameters"), "The largest load of one case.");
   module.def("results_one", &ResultsOne, py::arg("model"), py::arg("load"), py::arg("circuits"),
              py::arg("parameters"), "Every result of one case.");
   module.def("size", &Size, py::arg("model"), py::arg("load"), py::arg("target"),
-             py::arg("parameters"), py::arg("fractional"),
-             "The servers needed for each element.");
+             py::arg("parameters"), py::arg("fractional"), "The servers needed for each element.");
   module.def("reverse", &Reverse, py::arg("model"), py::arg("target"), py::arg("circuits"),
              py::arg("parameters"), "The largest load of each element.");
   module.def("results", &Results, py::arg("model"), py::arg("load"), py::arg("circuits"),
