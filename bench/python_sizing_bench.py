@@ -3,8 +3,8 @@ grade of service of 0.01) from one NumPy array through the Python module,
 against the same sizings by the plain recurrence loop users write in Python
 (timed on every 100th load, 10^4 sizings, and given per sizing) and by the
 command line (one process writing csv). The aim: at most 0.5 us a sizing
-from Python. Not a test: run by `make bench`; BENCH_QUICK=1 makes it one
-run of each.
+from Python; a full run that misses it exits 1. Not a test: run by `make
+bench`; BENCH_QUICK=1 makes it one run of each, only to show it works.
 
     PYTHONPATH=build/release/python python3 bench/python_sizing_bench.py build/release/zephrolantimax
 """
@@ -69,7 +69,7 @@ def main():
     print(f"  plain Python recurrence, 10^4:    {plain:.3f} s, {plain_ns:.0f} ns a sizing "
           f"({plain_ns / module_ns:.0f} times slower; {differ} counts differ)")
     print(f"  command line, 10^6 as csv:        {cli:.3f} s, {cli_ns:.0f} ns a sizing")
-    if module_ns > AIM_NS:
+    if module_ns > AIM_NS and not quick:
         print("  the module misses its aim", file=sys.stderr)
         sys.exit(1)
 
