@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "zephrolantimax/errors.h"
+#include "zephrolantimax/version.h"
 
 namespace zephrolantimax {
 
@@ -52,7 +53,7 @@ struct Sizing {
 
 struct ModelRow;  // the library's own description of a model
 
-class Model {
+class ZEPHROLANTIMAX_API Model {
  public:
   explicit Model(const ModelRow& described) : row(&described) {}
 
@@ -95,10 +96,10 @@ class Model {
 };
 
 // Every model, in the order of the command line's help.
-std::span<const Model> Models();
+ZEPHROLANTIMAX_API std::span<const Model> Models();
 
 // The model of a command-line name ("erlang-b"); throws InvalidArgument for
 // another name.
-const Model& FindModel(std::string_view name);
+ZEPHROLANTIMAX_API const Model& FindModel(std::string_view name);
 
 }  // namespace zephrolantimax

@@ -24,6 +24,10 @@ for file in include/zephrolantimax/zephrolantimax.h include/zephrolantimax/model
 done
 soname=$(objdump -p "$prefix/lib/libzephrolantimax.so" | awk '/SONAME/ {print $2}')
 [ "$soname" = libzephrolantimax.so.1 ] || { echo "soname $soname" >&2; exit 1; }
+# The shared library shows its public API only.
+others=$(nm -DC --defined-only "$prefix/lib/libzephrolantimax.so" | awk '$2 == "T"' |
+  grep -v ' zephrolantimax::' || true)
+[ -z "$others" ] || { echo "exported beyond the API:" >&2; echo "$others" >&2; exit 1; }
 
 expected="zephrolantimax 1.0.0
 2000 E at 0.01: 2028 circuits (blocking 0.00986584265315739), 2027.43423324017 as a real count

@@ -243,3 +243,20 @@ def test_help_is_readable():
         for verb in module.__all__:
             doc = getattr(module, verb).__doc__
             assert "Arguments:" in doc and "ValueError" in doc and "Returns" in doc
+
+
+def test_the_stub_names_every_function_with_its_arguments():
+    import ast
+    import inspect
+    import pathlib
+    stub = pathlib.Path(zx.__file__).with_name("__init__.pyi")
+    tree = ast.parse(stub.read_text(encoding="utf-8"))
+    classes = {node.name: node for node in tree.body if isinstance(node, ast.ClassDef)}
+    for name in zx.__all__:
+        module = getattr(zx, name)
+        cls = classes["_" + "".join(part.capitalize() for part in name.split("_"))]
+        functions = {f.name: f for f in cls.body if isinstance(f, ast.FunctionDef)}
+        assert sorted(functions) == sorted(module.__all__)
+        for verb, node in functions.items():
+            stub_arguments = [a.arg for a in node.args.kwonlyargs]
+            assert stub_arguments == list(inspect.signature(getattr(module, verb)).parameters)
