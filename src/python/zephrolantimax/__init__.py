@@ -22,13 +22,20 @@ Every numeric argument takes a number or a NumPy array; arrays broadcast as
 NumPy broadcasts and the answer has their shape. The work is done in C++
 with the GIL released. A refused value raises ValueError naming the
 argument and its limit; an element with NaN among its inputs is NaN in
-every result. Loads are in Erlangs, at most 1e9; counts of circuits and
-sources at most 1e9 (sources 1e6).
+every result. Loads are in Erlangs, at most 1e9; counts of circuits at most
+1e9, of sources 1e6.
+
+size answers the circuits and reverse the largest load; blocking answers the
+probability where that is the model's one result beside the load carried
+(erlang_b, poisson), and otherwise a dict of every result, named as the
+command line's columns.
 """
 
 import inspect as _inspect
 import numbers as _numbers
+import re as _re
 import sys as _sys
+import textwrap as _textwrap
 import types as _types
 
 from . import _core
@@ -41,6 +48,17 @@ _LOAD = ("erlangs", "the traffic load in Erlangs", "(> 0)")
 
 def _snake(name):
     return name.replace("-", "_")
+
+
+def _keywords(text):
+    """A text of the command line's with its options as this module's
+    keywords: "--retry-percent" as "retry_percent"."""
+    return _re.sub(r"--([a-z][a-z-]*)", lambda m: m.group(1).replace("-", "_"), text)
+
+
+def _model_line(row):
+    """The model's title and summary, filled to lines of 76 columns."""
+    return _textwrap.fill(f"{row['title']}: {_keywords(row['summary'])}.", 76)
 
 
 def _is_plain(value):
@@ -66,7 +84,8 @@ def _shaped(flat, shape):
 def _parameter_lines(arguments):
     lines = []
     for name, help_text, rule in arguments:
-        lines.append(f"    {name}: {help_text} {rule}".rstrip())
+        lines.append(_textwrap.fill(f"{name}: {help_text} {rule}".rstrip(), 76,
+                                    initial_indent="    ", subsequent_indent="        "))
     return "\n".join(lines)
 
 
@@ -124,7 +143,7 @@ def _size_function(row):
            f"whose {row['probability']} at the load is at most the {target}"
            + (", or with\nfractional=True the real number at which it equals it" if row["fractional"]
               else " (whole counts only)")
-           + f".\n{row['title']}: {row['summary']}.\n\nArguments:\n" + _parameter_lines(described)
+           + ".\n\n" + _model_line(row) + "\n\nArguments:\n" + _parameter_lines(described)
            + "\n\nReturns the circuits, a float (a number or an array of the arguments'\n"
            "broadcast shape).\n\n" + _ERRORS)
     return _make_function("size", arguments, defaults, run, doc)
@@ -148,7 +167,7 @@ def _reverse_function(row):
 
     doc = (f"The largest load in Erlangs that a number of circuits carries with its\n"
            f"{row['probability']} ({row['title']}) at most the {target}, to full precision.\n"
-           f"{row['title']}: {row['summary']}.\n\nArguments:\n" + _parameter_lines(described)
+           + "\n" + _model_line(row) + "\n\nArguments:\n" + _parameter_lines(described)
            + "\n\nReturns the load in Erlangs, a float (a number or an array of the arguments'\n"
            "broadcast shape); ValueError too when it is above 1e9 Erlangs.\n\n" + _ERRORS)
     return _make_function("reverse", arguments, {}, run, doc)
@@ -192,7 +211,7 @@ def _blocking_function(row):
                         "the\ncircuits or more (the queue grows without end).")
     doc = (f"The {row['probability']} a load meets on a number of circuits ({row['title']}),\n"
            f"real counts too" + (" (but whole ones here)" if row["whole_servers"] else "")
-           + f".\n{row['title']}: {row['summary']}.\n\nArguments:\n" + _parameter_lines(described)
+           + ".\n\n" + _model_line(row) + "\n\nArguments:\n" + _parameter_lines(described)
            + "\n\n" + returns + "\n\n" + _ERRORS)
     defaults = {a: None for a in optional}
     return _make_function("blocking", arguments, defaults, run, doc)
@@ -206,8 +225,10 @@ def _make_models():
         name = _snake(row["name"])
         module = _types.ModuleType(
             f"{__name__}.{name}",
-            f"{row['title']}: {row['summary']}.\n\nLoads in Erlangs; the {row['target']} is "
-            f"{row['target_help']}, applied to the {row['probability']}.")
+            f"{row['title']}: size, blocking and reverse at any load.\n\n"
+            + _model_line(row) + "\n\n" + _textwrap.fill(
+                f"Loads are in Erlangs; the {row['target']} is {row['target_help']}, applied "
+                f"to the {row['probability']}.", 76))
         module.__all__ = []
         for verb in row["verbs"]:
             if verb in _MAKERS:
