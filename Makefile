@@ -56,6 +56,7 @@ bench: build
 	@bench/staff_bench.sh build/release/zephrolantimax
 	@bench/plot_cli_bench.sh build/release/zephrolantimax
 	@bench/terminal_bench.sh build/release/zephrolantimax
+	@PYTHONPATH=build/release/python /usr/bin/python3 bench/python_sizing_bench.py build/release/zephrolantimax
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

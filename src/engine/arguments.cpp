@@ -19,6 +19,8 @@ std::string ServersBetween(const char* lowest) {
          BoundText(kMaxLoad);
 }
 
+bool IsWhole(double value) { return std::isfinite(value) && std::floor(value) == value; }
+
 }  // namespace
 
 std::string BoundText(double bound) {
@@ -42,6 +44,36 @@ std::string RetryPercentRefusal(double percent) {
 std::string ThresholdRefusal(double t) {
   if (t >= 0 && std::isfinite(t)) return {};
   return "must be a finite number of holding times, at least 0";
+}
+
+std::string ProbabilityRefusal(double value) {
+  if (value > 0 && value < 1) return {};
+  return "must be greater than 0 and less than 1";
+}
+
+std::string LoadRefusal(double value) {
+  if (value > 0 && value <= kMaxLoad) return {};
+  return "must be greater than 0 and at most " + BoundText(kMaxLoad);
+}
+
+std::string CountRefusal(double value) {
+  if (value >= 0 && value <= kMaxLoad) return {};
+  return "must be at least 0 and at most " + BoundText(kMaxLoad);
+}
+
+std::string PositiveCountRefusal(double value) {
+  if (value > 0 && value <= kMaxLoad) return {};
+  return "must be greater than 0 and at most " + BoundText(kMaxLoad);
+}
+
+std::string WholeCountRefusal(double value) {
+  if (IsWhole(value) && value >= 0 && value <= kMaxLoad) return {};
+  return "must be a whole number of circuits from 0 to " + BoundText(kMaxLoad);
+}
+
+std::string WholePositiveCountRefusal(double value) {
+  if (IsWhole(value) && value >= 1 && value <= kMaxLoad) return {};
+  return "must be a whole number of circuits from 1 to " + BoundText(kMaxLoad);
 }
 
 void RequireLoad(double load) {

@@ -31,6 +31,17 @@ std::string SourcesRefusal(double sources);
 std::string RetryPercentRefusal(double percent);
 std::string ThresholdRefusal(double t);
 
+// Why a value of the arguments every model shares is refused, or the empty
+// text: a probability (a grade of service or target) above 0 and below 1; a
+// load above 0 and at most kMaxLoad Erlangs; a count of circuits from 0 (or
+// above 0) to kMaxLoad, real or whole (whole from 1).
+std::string ProbabilityRefusal(double value);
+std::string LoadRefusal(double value);
+std::string CountRefusal(double value);
+std::string PositiveCountRefusal(double value);
+std::string WholeCountRefusal(double value);
+std::string WholePositiveCountRefusal(double value);
+
 // 0 <= load <= kMaxLoad Erlangs.
 void RequireLoad(double load);
 // 0 < load <= kMaxLoad Erlangs.

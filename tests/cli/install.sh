@@ -11,6 +11,10 @@ Z=${1:?usage: bash $0 path-to-zephrolantimax}
 case "$Z" in /*) ;; *) Z="$PWD/$Z" ;; esac
 [ -x "$Z" ] || { echo "not an executable: $Z" >&2; exit 1; }
 BUILD=$(dirname "$Z")
+# The build's library folder (lib, or lib/<triplet> for the prefix /usr) and
+# its configuration, as its CMake cache says.
+LIBDIR=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$BUILD/CMakeCache.txt")
+CONFIG=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$BUILD/CMakeCache.txt" | tr 'A-Z' 'a-z')
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/zx-install.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
@@ -33,6 +37,20 @@ expected() {
       share/man/man1/zephrolantimax.1.gz \
       share/zsh/site-functions/_zephrolantimax
     (cd "$ROOT" && find docs examples -type f | sed 's|^|share/doc/zephrolantimax/|')
+    # The library, its headers, its CMake package and pkg-config file.
+    printf 'include/zephrolantimax/%s\n' errors.h models.h version.h zephrolantimax.h
+    printf "$LIBDIR/%s\n" libzephrolantimax.a libzephrolantimax.so libzephrolantimax.so.1 \
+      libzephrolantimax.so.1.0.0 pkgconfig/zephrolantimax.pc \
+      cmake/Zephrolantimax/ZephrolantimaxConfig.cmake \
+      cmake/Zephrolantimax/ZephrolantimaxConfigVersion.cmake \
+      cmake/Zephrolantimax/ZephrolantimaxTargets.cmake \
+      "cmake/Zephrolantimax/ZephrolantimaxTargets-$CONFIG.cmake"
+    # The Python module, as the build made it.
+    if [ -d "$BUILD/python/zephrolantimax" ]; then
+      (cd "$BUILD/python" && find zephrolantimax -type f ! -name '*.pyc' |
+        sed 's|^|lib/python3/dist-packages/|')
+      echo lib/python3/dist-packages/zephrolantimax/py.typed
+    fi
   } | LC_ALL=C sort
 }
 

@@ -18,8 +18,6 @@ constexpr double kMultipleCeiling = 10;
 
 EntryReply Reply(double value) { return {"", value}; }
 
-bool IsWhole(double value) { return std::isfinite(value) && std::floor(value) == value; }
-
 std::string ConversionRefusal(TrafficUnit unit, double value) {
   const UnitConversion& conversion = ConversionFrom(unit);
   if (CheckConversionValue(conversion, value) == ConversionCheck::kAccepted) return {};
@@ -46,17 +44,8 @@ std::string PercentageRefusal(double value) {
   return Percentage(Reply(value)) ? "" : "must be greater than 0 and at most 100";
 }
 
-std::string ProbabilityRefusal(double value) {
-  return Probability(Reply(value)) ? "" : "must be greater than 0 and less than 1";
-}
-
 std::string WholeCircuitsRefusal(double value) {
   return WholePositive(Reply(value)) ? "" : "must be a whole number of circuits, at least 1";
-}
-
-std::string LoadRefusal(double value) {
-  if (value > 0 && value <= engine::kMaxLoad) return {};
-  return "must be greater than 0 and at most " + engine::BoundText(engine::kMaxLoad);
 }
 
 std::string CcsLoadRefusal(double value) {
@@ -64,26 +53,6 @@ std::string CcsLoadRefusal(double value) {
   if (value > 0 && value <= kCcsPerErlang * engine::kMaxLoad) return {};
   return "must be greater than 0 and at most " + RoundTripText(kCcsPerErlang * engine::kMaxLoad) +
          " (" + engine::BoundText(engine::kMaxLoad) + " Erlangs)";
-}
-
-std::string CountRefusal(double value) {
-  if (value >= 0 && value <= engine::kMaxLoad) return {};
-  return "must be at least 0 and at most " + engine::BoundText(engine::kMaxLoad);
-}
-
-std::string PositiveCountRefusal(double value) {
-  if (value > 0 && value <= engine::kMaxLoad) return {};
-  return "must be greater than 0 and at most " + engine::BoundText(engine::kMaxLoad);
-}
-
-std::string WholeCountRefusal(double value) {
-  if (IsWhole(value) && value >= 0 && value <= engine::kMaxLoad) return {};
-  return "must be a whole number of circuits from 0 to " + engine::BoundText(engine::kMaxLoad);
-}
-
-std::string WholePositiveCountRefusal(double value) {
-  if (IsWhole(value) && value >= 1 && value <= engine::kMaxLoad) return {};
-  return "must be a whole number of circuits from 1 to " + engine::BoundText(engine::kMaxLoad);
 }
 
 std::string ReverseMultipleRefusal(double value) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "cli/io/number_list.h"
+#include "engine/arguments.h"
 
 namespace zx {
 
@@ -34,16 +35,16 @@ struct Rule {
 std::string PositiveRefusal(double value);
 std::string NotNegativeRefusal(double value);
 std::string PercentageRefusal(double value);
-std::string ProbabilityRefusal(double value);
 std::string WholeCircuitsRefusal(double value);
 // The engine's loads and counts: each at most its one bound, engine::kMaxLoad
 // (a load in CCS at most 36 times it).
-std::string LoadRefusal(double value);
+using engine::CountRefusal;
+using engine::LoadRefusal;
+using engine::PositiveCountRefusal;
+using engine::ProbabilityRefusal;
+using engine::WholeCountRefusal;
+using engine::WholePositiveCountRefusal;
 std::string CcsLoadRefusal(double value);
-std::string CountRefusal(double value);
-std::string PositiveCountRefusal(double value);
-std::string WholeCountRefusal(double value);
-std::string WholePositiveCountRefusal(double value);
 std::string ReverseMultipleRefusal(double value);
 std::string ThresholdRefusal(double value);
 std::string MinutesValueRefusal(double value);
