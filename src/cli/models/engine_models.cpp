@@ -13,6 +13,15 @@
 
 namespace zx {
 
+namespace {
+
+// What the calls of a row whose circuits are trunk channels take, kbit/s in
+// one direction.
+constexpr std::string_view kCallResults[] = {"kbps_per_call", "peak_kbps", "mean_kbps"};
+constexpr std::string_view kCarriedLoad = "carried_load";
+
+}  // namespace
+
 ModelFace::ModelFace(const engine::EngineModel& model) : row(model) {
   for (const engine::ModelParameter& p : row.parameters) {
     rules.push_back(std::make_unique<Rule>(Rule{p.refusal, p.range}));
@@ -63,6 +72,10 @@ double ModelFace::MaxLoad(const Case& c, double servers) const {
   return load;
 }
 
+std::span<const Param* const> ModelFace::CallParams() const {
+  return TakesCalls() ? zx::CallParams() : std::span<const Param* const>{};
+}
+
 std::vector<ResultColumn> ModelFace::Results() const {
   std::vector<ResultColumn> results;
   for (const std::string_view name : row.results) {
@@ -71,6 +84,10 @@ std::vector<ResultColumn> ModelFace::Results() const {
       if (row.parameters[i].onlyFor == name) needed = own[i];
     }
     results.push_back({name, kReadableWidth, needed});
+  }
+  for (const std::string_view name : TakesCalls() ? std::span(kCallResults)
+                                                  : std::span<const std::string_view>{}) {
+    results.push_back({name, kReadableWidth, nullptr, true});
   }
   return results;
 }
@@ -91,6 +108,19 @@ void ModelFace::AddFields(const Case& c, double servers, double load, Fields& fi
     }
     fields.push_back(EngineField(row.results[i], values.at(i)));
   }
+  if (c.call == nullptr || !TakesCalls()) return;
+  const auto carried = std::find(row.results.begin(), row.results.end(), kCarriedLoad);
+  AddCallFields(c, servers, values.at(static_cast<std::size_t>(carried - row.results.begin())),
+                fields);
+}
+
+void ModelFace::AddCallFields(const Case& c, double servers, double carried,
+                              Fields& fields) const {
+  if (c.call == nullptr || !TakesCalls()) return;
+  const bandwidth::CallBandwidth call = bandwidth::BandwidthPerCall(CaseCall(*c.call, c));
+  fields.push_back(EngineField(kCallResults[0], call.kbpsPerCall));
+  fields.push_back(EngineField(kCallResults[1], bandwidth::GroupKbps(call, servers)));
+  fields.push_back(EngineField(kCallResults[2], bandwidth::GroupKbps(call, carried)));
 }
 
 std::span<const std::unique_ptr<ModelFace>> ModelFaces() {
