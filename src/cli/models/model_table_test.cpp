@@ -129,6 +129,46 @@ TEST(ModelTable, EveryRowAnswersEveryVerbItClaimsAndOnlyThose) {
   }
 }
 
+// A row whose circuits are trunk channels takes --codec on the verbs of a
+// case with circuits, and adds the columns of its calls' bandwidth; the
+// others refuse it.
+TEST(ModelTable, EveryTrunkChannelRowTakesACodec) {
+  for (const engine::EngineModel& row : engine::EngineModels()) {
+    const ModelFace& face = *FindModelFace(row.name);
+    std::vector<std::string> own;
+    for (const Param* p : face.OwnParams()) {
+      own.push_back(OptionName(*p));
+      own.emplace_back(p->name == "sources" ? "40" : "10");
+    }
+    const std::string target = OptionName(face.Target());
+    struct Case {
+      engine::ModelVerb verb;
+      std::vector<std::string> args;
+    } cases[] = {
+        {engine::ModelVerb::kSize, {"size", "--erlangs", "5", target, "0.01"}},
+        {engine::ModelVerb::kBlocking, {"blocking", "--erlangs", "5", "--circuits", "7"}},
+        {engine::ModelVerb::kReverse, {"reverse", target, "0.01", "--circuits", "7"}},
+        {engine::ModelVerb::kTable, {"table", "--erlangs", "5", "--gos", "0.01"}},
+    };
+    for (Case& c : cases) {
+      if (!row.Takes(c.verb)) continue;
+      c.args.insert(c.args.begin() + 1, std::string(row.name));
+      c.args.insert(c.args.end(), own.begin(), own.end());
+      c.args.insert(c.args.end(), {"--codec", "g711", "--format", "csv"});
+      SCOPED_TRACE(c.args[0] + " " + std::string(row.name));
+      const CliRun run = RunCli(c.args);
+      if (row.trunkChannels) {
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(",kbps_per_call,peak_kbps,mean_kbps,error\n"), std::string::npos)
+            << run.out;
+      } else {
+        EXPECT_EQ(run.status, 2) << run.out;
+        EXPECT_NE(run.err.find("takes no --codec"), std::string::npos) << run.err;
+      }
+    }
+  }
+}
+
 TEST(ModelTable, TheProgramsModelLinesNameEveryRowAndItsOptions) {
   const CliRun run = RunCli({"--help"});
   const std::string flat = Flat(run.out);
