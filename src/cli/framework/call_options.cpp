@@ -67,7 +67,8 @@ void CallOptions::Check(const ParamSet& given) const {
     }
     for (const Param* param : CallParams()) {
       if (given.Has(*param)) {
-        throw UsageError(Joined({OptionName(*param), ": a call's network settings need --codec NAME"}));
+        throw UsageError(
+            Joined({OptionName(*param), ": a call's network settings need --codec NAME"}));
       }
     }
     return;

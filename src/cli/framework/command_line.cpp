@@ -145,8 +145,9 @@ class CaseVerbRunner : public VerbRunner {
       const bool withLoad = std::any_of(commands.begin(), commands.end(), [&](const Command* c) {
         return c->model == command->model && c->classic == command->classic && c->calls;
       });
-      throw UsageError(Joined({"--codec: ", named, classic ? " --classic" : "",
-                               withLoad ? " takes --codec with a load only" : " takes no --codec"}));
+      throw UsageError(
+          Joined({"--codec: ", named, classic ? " --classic" : "",
+                  withLoad ? " takes --codec with a load only" : " takes no --codec"}));
     }
 
     CaseSweep sweep;

@@ -85,8 +85,8 @@ std::vector<ResultColumn> ModelFace::Results() const {
     }
     results.push_back({name, kReadableWidth, needed});
   }
-  for (const std::string_view name : TakesCalls() ? std::span(kCallResults)
-                                                  : std::span<const std::string_view>{}) {
+  for (const std::string_view name :
+       TakesCalls() ? std::span(kCallResults) : std::span<const std::string_view>{}) {
     results.push_back({name, kReadableWidth, nullptr, true});
   }
   return results;
@@ -114,8 +114,7 @@ void ModelFace::AddFields(const Case& c, double servers, double load, Fields& fi
                 fields);
 }
 
-void ModelFace::AddCallFields(const Case& c, double servers, double carried,
-                              Fields& fields) const {
+void ModelFace::AddCallFields(const Case& c, double servers, double carried, Fields& fields) const {
   if (c.call == nullptr || !TakesCalls()) return;
   const bandwidth::CallBandwidth call = bandwidth::BandwidthPerCall(CaseCall(*c.call, c));
   fields.push_back(EngineField(kCallResults[0], call.kbpsPerCall));
@@ -282,6 +281,29 @@ std::string WholeCircuitModels() {
   return names;
 }
 
+namespace {
+
+// What --codec adds for the rows taking verb whose circuits are trunk
+// channels, or the empty text when none does.
+std::string CallsSentence(engine::ModelVerb verb) {
+  std::vector<std::string_view> names;
+  for (const std::unique_ptr<ModelFace>& model : ModelFaces()) {
+    if (model->Row().Takes(verb) && model->TakesCalls()) names.push_back(model->Name());
+  }
+  if (names.empty()) return {};
+  std::string sentence = "--codec NAME, for ";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    sentence += Joined({i == 0 ? "" : i + 1 == names.size() ? " and " : ", ", names[i]});
+  }
+  return Joined(
+      {sentence, verb == engine::ModelVerb::kTable ? " with a load" : "",
+       " (their circuits are trunk channels; --ptime, --codec-kbps, --link, --ipv6, --srtp and "
+       "--crtp as bandwidth takes them), adds kbps_per_call (what one call takes, kbit/s in one "
+       "direction), peak_kbps (every circuit busy) and mean_kbps (at carried_load). "});
+}
+
+}  // namespace
+
 std::string ModelsFooter(engine::ModelVerb verb) {
   std::string list = "Models:";
   bool first = true;
@@ -291,7 +313,7 @@ std::string ModelsFooter(engine::ModelVerb verb) {
     first = false;
   }
   return Filled(Joined({list, ". carried_load is otherwise the mean number of busy circuits. ",
-                        BoundSentence(), "\n", kAccuracy}));
+                        CallsSentence(verb), BoundSentence(), "\n", kAccuracy}));
 }
 
 }  // namespace zx

@@ -293,6 +293,32 @@ TEST(ModelTable, BlockingErlangCAgreesWith50Digits) {
 // Loads and counts beyond the one bound are refused naming the option, the
 // value given and the bound, in every model alike; values within it whose
 // answer lies beyond it say so on their row.
+// The man page's paragraph on the trunk channels' bandwidth names the rows
+// whose circuits are trunk channels, in their order, before it says what
+// they are.
+TEST(ModelTable, TheManPagesTrunkChannelsAreTheTablesRows) {
+  std::ifstream page(ZX_MAN_PAGE);
+  ASSERT_TRUE(page) << ZX_MAN_PAGE;
+  std::vector<std::string> named;
+  bool inSection = false;
+  for (std::string line; std::getline(page, line);) {
+    if (line.rfind(".SS ", 0) == 0 || line.rfind(".SH ", 0) == 0) {
+      inSection = line == ".SS Bandwidth of the trunk channels";
+    }
+    if (!inSection) continue;
+    if (line.rfind("are trunk channels", 0) == 0) break;
+    std::istringstream words(line);
+    std::string macro;
+    std::string name;
+    if (words >> macro >> name && (macro == ".B" || macro == ".BR")) named.push_back(name);
+  }
+  std::vector<std::string> expected;
+  for (const engine::EngineModel& row : engine::EngineModels()) {
+    if (row.trunkChannels) expected.emplace_back(row.name);
+  }
+  EXPECT_EQ(named, expected);
+}
+
 TEST(ModelTable, OneBoundNamedWithTheOptionAndValueGiven) {
   const std::string bound = engine::BoundText(engine::kMaxLoad);
   EXPECT_EQ(ParseNumber(bound), engine::kMaxLoad);

@@ -94,7 +94,10 @@ TEST(TrunkBandwidth, ColumnsAgainstBytesCountedByHand) {
        20,
        2000 * (1 - 0.0176308075297673)},
       // 20 + 40 + 18: 31.2.
-      {{"reverse", "erlang-b", "--circuits", "30", "--gos", "0.01", "--codec", "g729"}, 78, 20, NAN},
+      {{"reverse", "erlang-b", "--circuits", "30", "--gos", "0.01", "--codec", "g729"},
+       78,
+       20,
+       NAN},
       // 30 + 40 + 18 every 30 ms: 23.4667; Engset S = 20, A = 8, N = 12.
       {{"blocking", "engset", "--sources", "20", "--erlangs", "8", "--circuits", "12", "--codec",
         "g729", "--ptime", "30"},
@@ -264,9 +267,9 @@ TEST(TrunkBandwidth, OnlyAddsItsColumns) {
 // ptime and codec_kbps are swept like every number, and are columns of an
 // input file; an output reads back.
 TEST(TrunkBandwidth, PtimeAndCodecRateAsListsAndColumns) {
-  const std::vector<Record> swept = Answers({"blocking", "erlang-b", "--erlangs", "10",
-                                             "--circuits", "15", "--codec", "g729", "--ptime",
-                                             "10:30:10"});
+  const std::vector<Record> swept =
+      Answers({"blocking", "erlang-b", "--erlangs", "10", "--circuits", "15", "--codec", "g729",
+               "--ptime", "10:30:10"});
   ASSERT_EQ(swept.size(), 3u);
   // 10, 20 and 30 bytes of payload, 40 of headers, 18 of Ethernet.
   const int bytes[] = {68, 78, 88};
@@ -285,14 +288,13 @@ TEST(TrunkBandwidth, PtimeAndCodecRateAsListsAndColumns) {
   ExpectClose(Number(rows[0], "kbps_per_call"), Kbps(1, 118, 20), 1e-15, "first row");
   ExpectClose(Number(rows[1], "kbps_per_call"), Kbps(1, 298, 40), 1e-15, "second row");
 
-  const std::vector<std::string> args = {"size",   "erlang-b", "--erlangs", "20,40",
-                                         "--gos",  "0.01",     "--codec",   "g711",
-                                         "--ptime", "20,30",   "--format",  "csv"};
+  const std::vector<std::string> args = {"size",    "erlang-b", "--erlangs", "20,40",
+                                         "--gos",   "0.01",     "--codec",   "g711",
+                                         "--ptime", "20,30",    "--format",  "csv"};
   const CliRun first = RunCli(args);
   ASSERT_EQ(first.status, 0) << first.err;
-  const CliRun again = RunCli({"size", "erlang-b", "--codec", "g711", "--input", "-", "--format",
-                               "csv"},
-                              first.out);
+  const CliRun again =
+      RunCli({"size", "erlang-b", "--codec", "g711", "--input", "-", "--format", "csv"}, first.out);
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_EQ(again.out, first.out);
 }
