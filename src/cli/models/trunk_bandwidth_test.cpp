@@ -304,6 +304,7 @@ TEST(TrunkBandwidth, WhatCannotBeSentIsRefused) {
     std::vector<std::string> args;
     int status;
     std::string message;  // in the error stream, or in the answer's error column
+    std::string input = {};
   } cases[] = {
       {{"size", "erlang-c", "--erlangs", "5", "--t", "0", "--target", "0.1", "--codec", "g711"},
        2,
@@ -333,6 +334,14 @@ TEST(TrunkBandwidth, WhatCannotBeSentIsRefused) {
       {{"size", "erlang-b", "--erlangs", "5", "--gos", "0.01", "--codec", "g711", "--ptime", "0"},
        2,
        "--ptime"},
+      {{"size", "erlang-b", "--input", "-"},
+       2,
+       "--ptime: a call's network settings need --codec NAME",
+       "erlangs,gos,ptime\n10,0.01,20\n"},
+      {{"size", "erlang-b", "--codec", "opus", "--input", "-"},
+       2,
+       "opus has no rate of its own",
+       "erlangs,gos,ptime\n10,0.01,20\n"},
       // A case its codec cannot send fails alone.
       {{"size", "erlang-b", "--erlangs", "5", "--gos", "0.01", "--codec", "ilbc", "--ptime",
         "20,25", "--format", "csv"},
@@ -341,7 +350,7 @@ TEST(TrunkBandwidth, WhatCannotBeSentIsRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    const CliRun run = RunCli(c.args);
+    const CliRun run = RunCli(c.args, c.input);
     EXPECT_EQ(run.status, c.status) << run.out << run.err;
     EXPECT_NE((c.status == 2 ? run.err : run.out).find(c.message), std::string::npos)
         << run.out << run.err;
