@@ -93,6 +93,12 @@ struct EngineModel {
   // below it with tableEndsBelow (Erlang B, as on the screens).
   double tableFirst = 1;
   bool tableEndsBelow = false;
+  // Its servers are trunk channels, each carrying one call while busy (the
+  // lost-calls models): the commands give what those calls take on the
+  // network, at every channel busy and at the mean number busy, its
+  // "carried_load" result, which such a row must have. Not Erlang C's: its
+  // calls also wait on lines beyond its servers, without bound.
+  bool trunkChannels = false;
 
   // The probability the target applies to, on servers offered load.
   double (*probability)(const ModelValues& values, double servers, double load) = nullptr;

@@ -46,6 +46,11 @@ TEST(ModelTable, RowsAreWholeAndNamedOnce) {
     EXPECT_NE(row.resultsAt, nullptr);
     EXPECT_NE(row.loadCeiling, nullptr);
     EXPECT_NE(row.serversCeiling, nullptr);
+    // The calls of its trunk channels take bandwidth at the carried load.
+    if (row.trunkChannels) {
+      EXPECT_NE(std::find(row.results.begin(), row.results.end(), "carried_load"),
+                row.results.end());
+    }
     for (const ModelParameter& p : row.parameters) {
       EXPECT_NE(p.refusal, nullptr) << p.name;
       EXPECT_FALSE(p.help.empty()) << p.name;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bandwidth/call_bandwidth.h"
+#include "cli/framework/call_options.h"
 #include "cli/framework/case_sweep.h"
 #include "cli/framework/command_table.h"
 #include "cli/io/csv_reader.h"
@@ -22,11 +23,9 @@ namespace zx {
 
 namespace {
 
-constexpr Param kPtime{"ptime", &kPositive,
-                       "the packetisation time in ms (default 20; 30 for g723.1 and for ilbc at "
-                       "13.33 kbit/s)"};
-constexpr Param kCodecKbps{"codec_kbps", &kPositive,
-                           "the codec's rate in kbit/s, in place of its own (needed for opus)"};
+using param::kCodecKbps;
+using param::kPtime;
+
 constexpr Param kChannels{"channels", &kWholeCircuitCount, "the number of simultaneous calls"};
 constexpr Param kLinkKbps{"link_kbps", &kNotNegative,
                           "the link's kbit/s in one direction: how many calls fit"};
@@ -62,20 +61,6 @@ const Command& BandwidthSweep() {
   return kCommand;
 }
 
-std::vector<std::string> CodecNames() {
-  std::vector<std::string> names;
-  for (const bandwidth::Codec& codec : bandwidth::Codecs()) names.emplace_back(codec.name);
-  return names;
-}
-
-std::vector<std::string> LinkNames() {
-  std::vector<std::string> names;
-  for (const bandwidth::LinkLayer& layer : bandwidth::LinkLayers()) {
-    names.emplace_back(layer.name);
-  }
-  return names;
-}
-
 // A whole count of bytes or calls: its shortest text in every form.
 Field CountField(std::string_view name, double value) {
   return {name, value, RoundTripText(value)};
@@ -84,19 +69,7 @@ Field CountField(std::string_view name, double value) {
 class BandwidthRunner : public VerbRunner {
  public:
   void AddTo(CLI::App& sub) override {
-    std::string codecHelp = "the codec:";
-    for (const bandwidth::Codec& known : bandwidth::Codecs()) {
-      codecHelp += Joined({"\n  ", known.name, ": ", known.help});
-    }
-    sub.add_option("--codec", codec, codecHelp)
-        ->required()
-        ->check(CLI::IsMember(CodecNames()))
-        ->type_name("NAME");
-    std::string linkHelp = "the link, its bytes per packet (default ethernet):";
-    for (const bandwidth::LinkLayer& layer : bandwidth::LinkLayers()) {
-      linkHelp += Joined({"\n  ", layer.name, ": ", layer.help});
-    }
-    sub.add_option("--link", link, linkHelp)->check(CLI::IsMember(LinkNames()))->type_name("LINK");
+    call.AddTo(sub, true);
     // The options write into the texts of `numbers`, which must not move.
     numbers.reserve(BandwidthSweep().params.size());
     for (const Param* param : BandwidthSweep().params) {
@@ -106,10 +79,6 @@ class BandwidthRunner : public VerbRunner {
                                      Joined({param->help, " ", param->rule->range}))
                           ->type_name("LIST");
     }
-    sub.add_flag("--ipv6", ipv6, "IPv6 headers (60 bytes of RTP/UDP/IP, not 40)");
-    sub.add_flag("--srtp", srtp, "SRTP: a 10-byte authentication tag on each packet");
-    sub.add_flag("--crtp", crtp,
-                 "compressed RTP/UDP/IP headers, 2 bytes in place of 40 (only with --link ppp)");
     sub.add_option("--format", format, OutputFormatHelp(Answers::kCases))
         ->check(CLI::IsMember(OutputFormatNames(Answers::kCases)))
         ->type_name("FORMAT");
@@ -123,11 +92,7 @@ class BandwidthRunner : public VerbRunner {
   }
 
   int Run(OutputSink& out, std::istream& in) override {
-    settings.codec = bandwidth::FindCodec(codec);
-    settings.link = bandwidth::FindLinkLayer(link)->link;
-    settings.ipv6 = ipv6;
-    settings.srtp = srtp;
-    settings.crtp = crtp;
+    settings = call.Settings();
     const Command& command = BandwidthSweep();
     CaseSweep sweep;
     for (const NumberOption& number : numbers) {
@@ -155,14 +120,7 @@ class BandwidthRunner : public VerbRunner {
     }
     fit = given.Has(kLinkKbps);
     // What no case could change is refused as a whole.
-    if (crtp && settings.link != bandwidth::Link::kPpp) {
-      throw UsageError(
-          "--crtp is for point-to-point links (--link ppp): an Ethernet frame cannot shrink below "
-          "its minimum");
-    }
-    if (settings.codec->kbps == 0 && !given.Has(kCodecKbps)) {
-      throw UsageError(Joined({codec, " has no rate of its own: give it with --codec-kbps"}));
-    }
+    call.Check(given);
 
     // The carried columns come first, as the file has them.
     std::vector<Column> outputColumns = columns.carried.OutputColumns();
@@ -199,9 +157,10 @@ class BandwidthRunner : public VerbRunner {
   };
 
   std::vector<Column> Columns(const CaseSweep& sweep, const ParamSet& fileColumns) const {
-    std::vector<Column> columns{{"codec", codec.size()}, {"link", link.size()}};
-    for (const auto& [name, on] : {std::pair{"ipv6", ipv6}, {"srtp", srtp}, {"crtp", crtp}}) {
-      if (on) columns.push_back({name, 4});
+    std::vector<Column> columns{{"codec", call.CodecName().size()},
+                                {"link", call.LinkName().size()}};
+    for (const auto& [name, on] : call.Flags()) {
+      if (on) columns.push_back({std::string(name), 4});
     }
     auto width = [&](const Param& param) {
       // The values of a file's column are not known before their rows.
@@ -247,9 +206,9 @@ class BandwidthRunner : public VerbRunner {
 
   Fields InputFields(const Case& c) const {
     Fields inputs = carriedCells;
-    inputs.push_back({"codec", 0, codec, -1, FieldKind::kText});
-    inputs.push_back({"link", 0, link, -1, FieldKind::kText});
-    for (const auto& [name, on] : {std::pair{"ipv6", ipv6}, {"srtp", srtp}, {"crtp", crtp}}) {
+    inputs.push_back({"codec", 0, call.CodecName(), -1, FieldKind::kText});
+    inputs.push_back({"link", 0, call.LinkName(), -1, FieldKind::kText});
+    for (const auto& [name, on] : call.Flags()) {
       if (on) inputs.push_back({name, 1, "true", -1, FieldKind::kTruth});
     }
     for (const Param* param : BandwidthSweep().params) {
@@ -261,11 +220,8 @@ class BandwidthRunner : public VerbRunner {
   // Writes the answer of one case; false when it cannot be answered.
   bool Answer(const Case& c, ResultWriter& out) {
     out.BeginCase(InputFields(c));
-    bandwidth::CallSettings call = settings;
-    if (c.Has(kCodecKbps)) call.codecKbps = c.At(kCodecKbps);
-    if (c.Has(kPtime)) call.ptime = c.At(kPtime);
     try {
-      const bandwidth::CallBandwidth bytes = bandwidth::BandwidthPerCall(call);
+      const bandwidth::CallBandwidth bytes = bandwidth::BandwidthPerCall(CaseCall(settings, c));
       Fields results;
       if (!c.Has(kCodecKbps)) results.push_back(EngineField("codec_kbps", bytes.codecKbps));
       if (!c.Has(kPtime)) results.push_back(EngineField("ptime", bytes.ptime));
@@ -284,11 +240,7 @@ class BandwidthRunner : public VerbRunner {
     return false;
   }
 
-  std::string codec;
-  std::string link = "ethernet";
-  bool ipv6 = false;
-  bool srtp = false;
-  bool crtp = false;
+  CallOptions call;
   bool fit = false;
   std::string format = "text";
   std::string inputPath;

@@ -129,6 +129,7 @@ bool SweepCases::Next(Case& c) {
   if (!started) {
     started = true;
     c.fractional = sweep.fractional;
+    c.call = sweep.call;
     for (const auto& [param, list] : sweep.fixed) c.SetList(*param, list);
     for (std::size_t i = 0; i < lists.size(); ++i) put(i);
     return true;
@@ -290,6 +291,7 @@ std::vector<Column> OutputColumns(const Command& command, const CaseSweep& optio
     }
   }
   for (const ResultColumn& result : command.results) {
+    if (result.withCall && options.call == nullptr) continue;
     if (result.onlyWith != nullptr && !fileColumns.Has(*result.onlyWith) &&
         std::none_of(options.lists.begin(), options.lists.end(),
                      [&](const auto& given) { return given.first == result.onlyWith; })) {

@@ -37,6 +37,8 @@ struct CaseSweep {
   std::vector<ParamList> fixed;
   // --fractional: the answers may be real server counts.
   bool fractional = false;
+  // --codec: what each call takes on the network; null without it.
+  const bandwidth::CallSettings* call = nullptr;
   // Why a row of an input file cannot be answered; empty when it can. Its
   // lists then hold what could be read of it, to be shown with the message.
   std::string problem;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "cli/framework/call_options.h"
 #include "cli/framework/case_sweep.h"
 #include "cli/framework/command_table.h"
 #include "cli/framework/completion.h"
@@ -101,6 +102,7 @@ class CaseVerbRunner : public VerbRunner {
       sub.add_flag("--fractional", fractional,
                    "the real number of circuits at which the probability equals the target");
     }
+    if (any(&Command::calls)) call.AddTo(sub, false);
     if (any(&Command::classic)) {
       sub.add_flag("--classic", classic, "the screens' own arithmetic, limits and pictures");
     }
@@ -143,6 +145,16 @@ class CaseVerbRunner : public VerbRunner {
                            : "--fractional: " + named + " answers whole circuits only");
     }
 
+    if (call.Given() && !command->calls) {
+      // The printed table of a model whose circuit table takes it.
+      const bool withLoad = std::any_of(commands.begin(), commands.end(), [&](const Command* c) {
+        return c->model == command->model && c->classic == command->classic && c->calls;
+      });
+      throw UsageError(
+          Joined({"--codec: ", named, classic ? " --classic" : "",
+                  withLoad ? " takes --codec with a load only" : " takes no --codec"}));
+    }
+
     CaseSweep sweep;
     auto take = [&](const std::string& name, const std::string& text, const Param* param) {
       if (param == nullptr) {
@@ -168,6 +180,17 @@ class CaseVerbRunner : public VerbRunner {
       if (!problem.empty()) throw UsageError(problem);
     }
     sweep.fractional = fractional;
+    if (command->calls) {
+      ParamSet given = fromOptions;
+      for (const Param* param : command->params) {
+        if (columns.given.Has(*param)) given.Add(*param);
+      }
+      call.Check(given);
+      if (call.Given()) {
+        settings = call.Settings();
+        sweep.call = &settings;
+      }
+    }
     // The carried columns come first, as the file has them.
     std::vector<Column> outputColumns = columns.carried.OutputColumns();
     for (Column& column : OutputColumns(*command, sweep, columns.given)) {
@@ -274,6 +297,8 @@ class CaseVerbRunner : public VerbRunner {
   CLI::Option* inputOption = nullptr;
   bool classic = false;
   bool fractional = false;
+  CallOptions call;
+  bandwidth::CallSettings settings;
 };
 
 // The message may quote what was given: it is shown escaped.

@@ -71,6 +71,8 @@ struct ResultColumn {
   std::size_t width = 0;
   // A result of an optional param: a column only when that param is given.
   const Param* onlyWith = nullptr;
+  // A result of a call's bandwidth: a column only with --codec.
+  bool withCall = false;
 };
 
 // The width of an engine result shown in six digits ("1.23457e-12").
@@ -93,6 +95,10 @@ struct Command {
   bool classic = false;
   // Takes --fractional: a real server count as the answer.
   bool fractional = false;
+  // Takes --codec and the other options of a call (call_options.h): its
+  // circuits are trunk channels, and the answers add what their calls take
+  // on the network.
+  bool calls = false;
   // Params that may be left out; check says what else the params given must
   // be ("give --gos or --circuits"), or the empty text. Names as in CaseProblem.
   std::vector<const Param*> optional = {};

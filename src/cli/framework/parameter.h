@@ -23,6 +23,10 @@
 #include "cli/io/number_list.h"
 #include "engine/arguments.h"
 
+namespace zx::bandwidth {
+struct CallSettings;
+}  // namespace zx::bandwidth
+
 namespace zx {
 
 // What a value must be: why a value is refused (the empty text when it is
@@ -156,6 +160,9 @@ class Case {
   void SetList(const Param& param, std::shared_ptr<const NumberList> list);
 
   bool fractional = false;
+  // What a call takes on the network (--codec), the same for every case of a
+  // command line; null without it.
+  const bandwidth::CallSettings* call = nullptr;
 
  private:
   const double* Find(const Param& param) const;

@@ -46,6 +46,7 @@ std::vector<const Param*> OptionalInBlocking(const ModelFace& model) {
   for (std::size_t i = 0; i < model.OwnParams().size(); ++i) {
     if (!model.Row().parameters[i].onlyFor.empty()) optional.push_back(model.OwnParams()[i]);
   }
+  for (const Param* param : model.CallParams()) optional.push_back(param);
   return optional;
 }
 
@@ -56,28 +57,33 @@ void AddCommands(const ModelFace& model, std::vector<Command>& commands) {
     commands.push_back(
         {.verb = "size",
          .model = row.name,
-         .params = ParamsOf(LoadParams(), own, model.Target()),
+         .params = ParamsOf(LoadParams(), own, model.Target(), model.CallParams()),
          .results = Results({"load", "circuits"}, model),
          .answer = [&model](const Case& c, ResultWriter& out) { Size(model, c, out); },
          .takesLoad = true,
-         .fractional = row.fractional});
+         .fractional = row.fractional,
+         .calls = model.TakesCalls(),
+         .optional = ParamsOf(model.CallParams())});
   }
   if (row.Takes(engine::ModelVerb::kReverse)) {
     commands.push_back(
         {.verb = "reverse",
          .model = row.name,
-         .params = ParamsOf(own, model.Target(), model.PositiveCircuits()),
+         .params = ParamsOf(own, model.Target(), model.PositiveCircuits(), model.CallParams()),
          .results = Results({"load"}, model),
-         .answer = [&model](const Case& c, ResultWriter& out) { Reverse(model, c, out); }});
+         .answer = [&model](const Case& c, ResultWriter& out) { Reverse(model, c, out); },
+         .calls = model.TakesCalls(),
+         .optional = ParamsOf(model.CallParams())});
   }
   if (row.Takes(engine::ModelVerb::kBlocking)) {
     commands.push_back(
         {.verb = "blocking",
          .model = row.name,
-         .params = ParamsOf(LoadParams(), own, model.AnyCircuits()),
+         .params = ParamsOf(LoadParams(), own, model.AnyCircuits(), model.CallParams()),
          .results = Results({"load"}, model),
          .answer = [&model](const Case& c, ResultWriter& out) { Blocking(model, c, out); },
          .takesLoad = true,
+         .calls = model.TakesCalls(),
          .optional = OptionalInBlocking(model)});
   }
 }

@@ -13,6 +13,15 @@
 
 namespace zx {
 
+namespace {
+
+// What the calls of a row whose circuits are trunk channels take, kbit/s in
+// one direction.
+constexpr std::string_view kCallResults[] = {"kbps_per_call", "peak_kbps", "mean_kbps"};
+constexpr std::string_view kCarriedLoad = "carried_load";
+
+}  // namespace
+
 ModelFace::ModelFace(const engine::EngineModel& model) : row(model) {
   for (const engine::ModelParameter& p : row.parameters) {
     rules.push_back(std::make_unique<Rule>(Rule{p.refusal, p.range}));
@@ -63,6 +72,10 @@ double ModelFace::MaxLoad(const Case& c, double servers) const {
   return load;
 }
 
+std::span<const Param* const> ModelFace::CallParams() const {
+  return TakesCalls() ? zx::CallParams() : std::span<const Param* const>{};
+}
+
 std::vector<ResultColumn> ModelFace::Results() const {
   std::vector<ResultColumn> results;
   for (const std::string_view name : row.results) {
@@ -71,6 +84,10 @@ std::vector<ResultColumn> ModelFace::Results() const {
       if (row.parameters[i].onlyFor == name) needed = own[i];
     }
     results.push_back({name, kReadableWidth, needed});
+  }
+  for (const std::string_view name :
+       TakesCalls() ? std::span(kCallResults) : std::span<const std::string_view>{}) {
+    results.push_back({name, kReadableWidth, nullptr, true});
   }
   return results;
 }
@@ -91,6 +108,18 @@ void ModelFace::AddFields(const Case& c, double servers, double load, Fields& fi
     }
     fields.push_back(EngineField(row.results[i], values.at(i)));
   }
+  if (c.call == nullptr || !TakesCalls()) return;
+  const auto carried = std::find(row.results.begin(), row.results.end(), kCarriedLoad);
+  AddCallFields(c, servers, values.at(static_cast<std::size_t>(carried - row.results.begin())),
+                fields);
+}
+
+void ModelFace::AddCallFields(const Case& c, double servers, double carried, Fields& fields) const {
+  if (c.call == nullptr || !TakesCalls()) return;
+  const bandwidth::CallBandwidth call = bandwidth::BandwidthPerCall(CaseCall(*c.call, c));
+  fields.push_back(EngineField(kCallResults[0], call.kbpsPerCall));
+  fields.push_back(EngineField(kCallResults[1], bandwidth::GroupKbps(call, servers)));
+  fields.push_back(EngineField(kCallResults[2], bandwidth::GroupKbps(call, carried)));
 }
 
 std::span<const std::unique_ptr<ModelFace>> ModelFaces() {
@@ -252,6 +281,29 @@ std::string WholeCircuitModels() {
   return names;
 }
 
+namespace {
+
+// What --codec adds for the rows taking verb whose circuits are trunk
+// channels, or the empty text when none does.
+std::string CallsSentence(engine::ModelVerb verb) {
+  std::vector<std::string_view> names;
+  for (const std::unique_ptr<ModelFace>& model : ModelFaces()) {
+    if (model->Row().Takes(verb) && model->TakesCalls()) names.push_back(model->Name());
+  }
+  if (names.empty()) return {};
+  std::string sentence = "--codec NAME, for ";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    sentence += Joined({i == 0 ? "" : i + 1 == names.size() ? " and " : ", ", names[i]});
+  }
+  return Joined(
+      {sentence, verb == engine::ModelVerb::kTable ? " with a load" : "",
+       " (their circuits are trunk channels; --ptime, --codec-kbps, --link, --ipv6, --srtp and "
+       "--crtp as bandwidth takes them), adds kbps_per_call (what one call takes, kbit/s in one "
+       "direction), peak_kbps (every circuit busy) and mean_kbps (at carried_load). "});
+}
+
+}  // namespace
+
 std::string ModelsFooter(engine::ModelVerb verb) {
   std::string list = "Models:";
   bool first = true;
@@ -261,7 +313,7 @@ std::string ModelsFooter(engine::ModelVerb verb) {
     first = false;
   }
   return Filled(Joined({list, ". carried_load is otherwise the mean number of busy circuits. ",
-                        BoundSentence(), "\n", kAccuracy}));
+                        CallsSentence(verb), BoundSentence(), "\n", kAccuracy}));
 }
 
 }  // namespace zx

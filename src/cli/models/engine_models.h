@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/framework/call_options.h"
 #include "cli/framework/command_table.h"
 #include "engine/model_table.h"
 #include "engine/sizing.h"
@@ -71,11 +72,22 @@ class ModelFace {
   // lies beyond the engine's bound, where no result can be evaluated.
   double MaxLoad(const Case& c, double servers) const;
 
+  // Whether its circuits are trunk channels: its commands take --codec.
+  bool TakesCalls() const { return row.trunkChannels; }
+  // The numbers of a call its cases may give (codec_kbps, ptime), none when
+  // its circuits are not trunk channels.
+  std::span<const Param* const> CallParams() const;
+
   // The row's result columns, those of its own params the case may leave out
-  // shown only when given.
+  // shown only when given, and those of a call's bandwidth only with --codec.
   std::vector<ResultColumn> Results() const;
   // The results on servers offered load, as Results names them.
   void AddFields(const Case& c, double servers, double load, Fields& fields) const;
+  // With --codec, what the calls of servers trunk channels take on the
+  // network: kbps_per_call (one call, one direction), peak_kbps (every
+  // channel busy) and mean_kbps (carried, the mean number busy). Throws
+  // std::invalid_argument for a call that cannot be sent so (an iLBC ptime).
+  void AddCallFields(const Case& c, double servers, double carried, Fields& fields) const;
 
  private:
   const engine::EngineModel& row;

@@ -63,6 +63,7 @@ bool TableRow(const ModelFace& model, const Case& c, double load, double servers
     fields.push_back(EngineField("carried_by_circuit", step.carriedByLast));
     fields.push_back(EngineField("carried_load", step.carriedLoad));
     fields.push_back(EngineField("blocking", step.blocking));
+    model.AddCallFields(c, servers, step.carriedLoad, fields);
     probability = step.blocking;
   } else {
     probability = model.Probability(c, servers, load);
@@ -104,11 +105,12 @@ void AddTables(const ModelFace& model, std::vector<Command>& commands) {
   commands.push_back(
       {.verb = "table",
        .model = model.Name(),
-       .params = ParamsOf(LoadParams(), own, param::kGos, window),
+       .params = ParamsOf(LoadParams(), own, param::kGos, window, model.CallParams()),
        .results = TableResults(model),
        .answer = [&model](const Case& c, ResultWriter& out) { Table(model, c, out); },
        .takesLoad = true,
-       .optional = {&param::kGos, &window},
+       .calls = model.TakesCalls(),
+       .optional = ParamsOf(param::kGos, window, model.CallParams()),
        .check = WindowCheck});
   commands.push_back(
       {.verb = "table",

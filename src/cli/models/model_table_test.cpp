@@ -129,6 +129,46 @@ TEST(ModelTable, EveryRowAnswersEveryVerbItClaimsAndOnlyThose) {
   }
 }
 
+// A row whose circuits are trunk channels takes --codec on the verbs of a
+// case with circuits, and adds the columns of its calls' bandwidth; the
+// others refuse it.
+TEST(ModelTable, EveryTrunkChannelRowTakesACodec) {
+  for (const engine::EngineModel& row : engine::EngineModels()) {
+    const ModelFace& face = *FindModelFace(row.name);
+    std::vector<std::string> own;
+    for (const Param* p : face.OwnParams()) {
+      own.push_back(OptionName(*p));
+      own.emplace_back(p->name == "sources" ? "40" : "10");
+    }
+    const std::string target = OptionName(face.Target());
+    struct Case {
+      engine::ModelVerb verb;
+      std::vector<std::string> args;
+    } cases[] = {
+        {engine::ModelVerb::kSize, {"size", "--erlangs", "5", target, "0.01"}},
+        {engine::ModelVerb::kBlocking, {"blocking", "--erlangs", "5", "--circuits", "7"}},
+        {engine::ModelVerb::kReverse, {"reverse", target, "0.01", "--circuits", "7"}},
+        {engine::ModelVerb::kTable, {"table", "--erlangs", "5", "--gos", "0.01"}},
+    };
+    for (Case& c : cases) {
+      if (!row.Takes(c.verb)) continue;
+      c.args.insert(c.args.begin() + 1, std::string(row.name));
+      c.args.insert(c.args.end(), own.begin(), own.end());
+      c.args.insert(c.args.end(), {"--codec", "g711", "--format", "csv"});
+      SCOPED_TRACE(c.args[0] + " " + std::string(row.name));
+      const CliRun run = RunCli(c.args);
+      if (row.trunkChannels) {
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(",kbps_per_call,peak_kbps,mean_kbps,error\n"), std::string::npos)
+            << run.out;
+      } else {
+        EXPECT_EQ(run.status, 2) << run.out;
+        EXPECT_NE(run.err.find("takes no --codec"), std::string::npos) << run.err;
+      }
+    }
+  }
+}
+
 TEST(ModelTable, TheProgramsModelLinesNameEveryRowAndItsOptions) {
   const CliRun run = RunCli({"--help"});
   const std::string flat = Flat(run.out);
@@ -253,6 +293,32 @@ TEST(ModelTable, BlockingErlangCAgreesWith50Digits) {
 // Loads and counts beyond the one bound are refused naming the option, the
 // value given and the bound, in every model alike; values within it whose
 // answer lies beyond it say so on their row.
+// The man page's paragraph on the trunk channels' bandwidth names the rows
+// whose circuits are trunk channels, in their order, before it says what
+// they are.
+TEST(ModelTable, TheManPagesTrunkChannelsAreTheTablesRows) {
+  std::ifstream page(ZX_MAN_PAGE);
+  ASSERT_TRUE(page) << ZX_MAN_PAGE;
+  std::vector<std::string> named;
+  bool inSection = false;
+  for (std::string line; std::getline(page, line);) {
+    if (line.rfind(".SS ", 0) == 0 || line.rfind(".SH ", 0) == 0) {
+      inSection = line == ".SS Bandwidth of the trunk channels";
+    }
+    if (!inSection) continue;
+    if (line.rfind("are trunk channels", 0) == 0) break;
+    std::istringstream words(line);
+    std::string macro;
+    std::string name;
+    if (words >> macro >> name && (macro == ".B" || macro == ".BR")) named.push_back(name);
+  }
+  std::vector<std::string> expected;
+  for (const engine::EngineModel& row : engine::EngineModels()) {
+    if (row.trunkChannels) expected.emplace_back(row.name);
+  }
+  EXPECT_EQ(named, expected);
+}
+
 TEST(ModelTable, OneBoundNamedWithTheOptionAndValueGiven) {
   const std::string bound = engine::BoundText(engine::kMaxLoad);
   EXPECT_EQ(ParseNumber(bound), engine::kMaxLoad);
