@@ -39,10 +39,10 @@ ZEPHROLANTIMAX_API std::span<const CodecInfo> Codecs();
 ZEPHROLANTIMAX_API std::span<const std::string_view> LinkNames();
 
 struct CallSettings {
-  std::string codec;                // a name of Codecs()
-  std::optional<double> codecKbps;  // in place of the codec's own rate
-  std::optional<double> ptime;      // ms; the codec's default when not given
-  std::string link = "ethernet";    // a name of LinkNames()
+  std::string codec;                               // a name of Codecs()
+  std::optional<double> codecKbps = std::nullopt;  // in place of the codec's own rate
+  std::optional<double> ptime = std::nullopt;      // ms; the codec's default when not given
+  std::string link = "ethernet";                   // a name of LinkNames()
   bool ipv6 = false;
   bool srtp = false;
   bool crtp = false;

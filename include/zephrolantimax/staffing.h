@@ -48,8 +48,8 @@ enum class ServiceLevelBasis {
 struct StaffingRequest {
   // The traffic: exactly one of the calls offered in one interval and the
   // offered load in Erlangs.
-  std::optional<double> calls;
-  std::optional<double> erlangs;
+  std::optional<double> calls = std::nullopt;
+  std::optional<double> erlangs = std::nullopt;
   double intervalMinutes = 30;
   double ahtSeconds = 0;  // the average handling time, required
 
@@ -57,17 +57,18 @@ struct StaffingRequest {
   // Every service level must hold; the first is the one the day's total is
   // counted against.
   std::vector<ServiceLevelTarget> serviceLevels;
-  std::optional<double> asaSeconds;          // the average speed of answer, at most
-  std::optional<double> maxOccupancyPercent;
-  std::optional<double> maxAbandonPercent;   // the callers who hang up, at most (with a patience)
-  std::optional<double> maxWaitPercent;      // the callers who wait at all, at most
+  std::optional<double> asaSeconds = std::nullopt;  // the average speed of answer, at most
+  std::optional<double> maxOccupancyPercent = std::nullopt;
+  std::optional<double> maxAbandonPercent =
+      std::nullopt;  // the callers who hang up, at most (with a patience)
+  std::optional<double> maxWaitPercent = std::nullopt;  // the callers who wait at all, at most
 
-  double shrinkagePercent = 0;            // the share of paid time off the phones
-  std::optional<double> patienceSeconds;  // the callers' mean patience: Erlang A
+  double shrinkagePercent = 0;                           // the share of paid time off the phones
+  std::optional<double> patienceSeconds = std::nullopt;  // the callers' mean patience: Erlang A
   ServiceLevelBasis basis = ServiceLevelBasis::kOffered;
   // Callers who hang up within this time are short abandons; the first
   // service level's time unless given.
-  std::optional<double> shortAbandonSeconds;
+  std::optional<double> shortAbandonSeconds = std::nullopt;
   bool fractional = false;  // real agent counts: continuous Erlang C (no patience)
 };
 
@@ -78,7 +79,7 @@ struct Abandonment {
   double meanWait = 0;        // the mean wait of all callers, answered or not, seconds
   // The share who hang up within the short-abandon time; nothing where
   // there is no such time (no service level and no short-abandon time).
-  std::optional<double> abandonedWithin;
+  std::optional<double> abandonedWithin = std::nullopt;
 };
 
 // What the agents of one interval achieve. Without measures the queue grows
@@ -96,9 +97,9 @@ struct Staffing {
     double asa = 0;        // the mean wait of the answered calls, seconds
     double occupancy = 0;  // the carried load over the agents
     double pWait = 0;      // the share of callers who wait at all
-    std::optional<Abandonment> abandonment;
+    std::optional<Abandonment> abandonment = std::nullopt;
   };
-  std::optional<Measures> measures;
+  std::optional<Measures> measures = std::nullopt;
 
   bool Stable() const { return measures.has_value(); }
 };
@@ -119,25 +120,26 @@ ZEPHROLANTIMAX_API Staffing EvaluateAgents(const StaffingRequest& request, doubl
 // The service level of the day's intervals held to one target.
 struct TargetTotal {
   ServiceLevelTarget target;
-  double calls = 0;                    // offered in its stable intervals
-  std::optional<double> serviceLevel;  // nothing where none of them is stable
+  double calls = 0;                                   // offered in its stable intervals
+  std::optional<double> serviceLevel = std::nullopt;  // nothing where none of them is stable
 };
 
 // The total of a day's intervals.
 struct DayTotal {
-  double calls = 0;        // offered over the day
-  double agentHours = 0;   // scheduled agents x interval, in hours
-  double peakAgents = 0;   // the most on the phones in one interval
+  double calls = 0;       // offered over the day
+  double agentHours = 0;  // scheduled agents x interval, in hours
+  double peakAgents = 0;  // the most on the phones in one interval
   double peakScheduled = 0;
   int unstable = 0;  // the intervals with calls whose queue grows without end
   // The service level per distinct first target, in the order first met.
   std::vector<TargetTotal> serviceLevels;
   // The day's service level weighted by the calls; nothing when an interval
   // with calls has no target or an unstable queue, or the day no calls.
-  std::optional<double> serviceLevel;
-  std::optional<double> asa;             // of the answered calls of the stable intervals
-  std::optional<double> occupancy;       // handled workload over agent time
-  std::optional<double> abandonedCalls;  // nothing unless some interval has a patience
+  std::optional<double> serviceLevel = std::nullopt;
+  std::optional<double> asa = std::nullopt;        // of the answered calls of the stable intervals
+  std::optional<double> occupancy = std::nullopt;  // handled workload over agent time
+  std::optional<double> abandonedCalls =
+      std::nullopt;  // nothing unless some interval has a patience
 };
 
 // The total of the intervals' answers (rows[i] the answer to requests[i], as

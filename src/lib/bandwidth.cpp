@@ -26,12 +26,12 @@ std::string NamesOf(std::span<const Row> rows) {
 internal::CallSettings InternalSettings(const CallSettings& settings) {
   const internal::Codec* codec = internal::FindCodec(settings.codec);
   if (codec == nullptr) {
-    throw InvalidArgument("codec", settings.codec.empty()
-                                       ? "codec: a codec is needed (the codecs are " +
-                                             NamesOf(internal::Codecs()) + ")"
-                                       : "codec: no codec is named " + settings.codec +
-                                             " (the codecs are " + NamesOf(internal::Codecs()) +
-                                             ")");
+    throw InvalidArgument(
+        "codec",
+        settings.codec.empty()
+            ? "codec: a codec is needed (the codecs are " + NamesOf(internal::Codecs()) + ")"
+            : "codec: no codec is named " + settings.codec + " (the codecs are " +
+                  NamesOf(internal::Codecs()) + ")");
   }
   const internal::LinkLayer* link = internal::FindLinkLayer(settings.link);
   if (link == nullptr) {
@@ -39,8 +39,8 @@ internal::CallSettings InternalSettings(const CallSettings& settings) {
                                       NamesOf(internal::LinkLayers()) + ")");
   }
   if (codec->kbps == 0 && !settings.codecKbps) {
-    throw InvalidArgument("codec_kbps", settings.codec +
-                                            " has no rate of its own: give it with codec_kbps");
+    throw InvalidArgument("codec_kbps",
+                          settings.codec + " has no rate of its own: give it with codec_kbps");
   }
   return {.codec = codec,
           .codecKbps = settings.codecKbps,

@@ -201,10 +201,9 @@ internal::StaffingRow InternalRow(const Staffing& row, double intervalMinutes) {
     measures.occupancy = m.occupancy;
     measures.pWait = m.pWait;
     if (m.abandonment) {
-      measures.abandonment = internal::Abandonment{m.abandonment->abandon,
-                                                   m.abandonment->abandonedCalls,
-                                                   m.abandonment->meanWait,
-                                                   m.abandonment->abandonedWithin};
+      measures.abandonment =
+          internal::Abandonment{m.abandonment->abandon, m.abandonment->abandonedCalls,
+                                m.abandonment->meanWait, m.abandonment->abandonedWithin};
     }
     r.measures = std::move(measures);
   }
@@ -257,10 +256,10 @@ DayTotal TotalOfDay(std::span<const StaffingRequest> requests, std::span<const S
   total.peakScheduled = day.PeakScheduled();
   total.unstable = day.Unstable();
   for (const internal::TargetTotal& t : day.ServiceLevels()) {
-    total.serviceLevels.push_back({.target = {.percent = t.target.percent,
-                                              .seconds = t.target.seconds},
-                                   .calls = t.calls,
-                                   .serviceLevel = t.ServiceLevel()});
+    total.serviceLevels.push_back(
+        {.target = {.percent = t.target.percent, .seconds = t.target.seconds},
+         .calls = t.calls,
+         .serviceLevel = t.ServiceLevel()});
   }
   total.serviceLevel = day.ServiceLevel();
   total.asa = day.AsaOfStable();

@@ -25,9 +25,9 @@ namespace {
 using Array = py::array_t<double, py::array::c_style | py::array::forcecast>;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-constexpr const char* kResults[] = {"codec_kbps",         "ptime",         "calls",
-                                    "payload_bytes",      "packet_bytes",  "packets_per_second",
-                                    "kbps_per_call",      "kbps"};
+constexpr const char* kResults[] = {"codec_kbps",    "ptime",        "calls",
+                                    "payload_bytes", "packet_bytes", "packets_per_second",
+                                    "kbps_per_call", "kbps"};
 
 py::dict Bandwidth(const CallSettings& shared, const py::dict& given) {
   std::vector<Array> arrays;

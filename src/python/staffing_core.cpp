@@ -29,10 +29,18 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // The numeric inputs, in the order of the staff command's help; the
 // service levels come apart as sl_percent and sl_seconds, the further ones
 // as sl_percent_2, sl_seconds_2, ...
-constexpr const char* kNumbers[] = {
-    "calls",   "erlangs",           "interval",      "aht",         "asa",
-    "max_occupancy_percent", "max_abandon_percent", "max_wait_percent", "shrinkage_percent",
-    "patience", "short_abandon",   "agents"};
+constexpr const char* kNumbers[] = {"calls",
+                                    "erlangs",
+                                    "interval",
+                                    "aht",
+                                    "asa",
+                                    "max_occupancy_percent",
+                                    "max_abandon_percent",
+                                    "max_wait_percent",
+                                    "shrinkage_percent",
+                                    "patience",
+                                    "short_abandon",
+                                    "agents"};
 
 struct Column {
   std::string name;
