@@ -12,8 +12,9 @@ set -euo pipefail
 
 set_name="${1:-all}"
 program=(cmake ninja-build g++ make libncurses-dev libcli11-dev nlohmann-json3-dev libboost-dev)
-# dpkg-dev: dpkg-shlibdeps, which finds the package's dependencies.
-package=(dpkg-dev)
+# dpkg-dev: dpkg-shlibdeps, which finds the packages' dependencies;
+# pybind11 and Python's headers: the Python module's package.
+package=(dpkg-dev pybind11-dev python3-dev)
 # clang, libclang-rt: fuzzing; clang-format and clang-tidy: make format and
 # make tidy; GoogleTest, Google Benchmark; Boost.Math and MPFR: the
 # high-precision references of the tests; tmux: the end-to-end tests;

@@ -102,9 +102,8 @@ TEST(LibraryStaffing, TheDayIsTheSumOfItsIntervals) {
   EXPECT_EQ(total.peakAgents, 46);
   ASSERT_EQ(total.serviceLevels.size(), 1U);
   ASSERT_TRUE(total.serviceLevel);
-  const double weighted = (300 * rows[0].measures->serviceLevels[0] +
-                           150 * rows[1].measures->serviceLevels[0]) /
-                          450;
+  const double weighted =
+      (300 * rows[0].measures->serviceLevels[0] + 150 * rows[1].measures->serviceLevels[0]) / 450;
   EXPECT_DOUBLE_EQ(*total.serviceLevel, weighted);
   EXPECT_THROW(TotalOfDay(day, std::span<const Staffing>(rows).first(1)), InvalidArgument);
 }
