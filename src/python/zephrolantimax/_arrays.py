@@ -53,7 +53,12 @@ def value_text(value):
 def check(name, value, holds, why):
     """Raises ValueError "name: value is refused: why" for the first element
     of value (a number or an array) outside the rule holds; NaN elements
-    pass, to be NaN in the answer."""
+    pass, to be NaN in the answer. A plain number needs no NumPy."""
+    if is_plain(value):
+        value = float(value)
+        if not _math.isnan(value) and not holds(value):
+            raise ValueError(f"{name}: {value_text(value)} is refused: {why}")
+        return
     import numpy
 
     flat = numpy.asarray(value, dtype=numpy.float64).reshape(-1)
@@ -69,9 +74,7 @@ def positive(x):
 
 
 def not_negative(x):
-    import numpy
-
-    return (x >= 0) & numpy.isfinite(x)
+    return (x >= 0) & (abs(x) < _math.inf)
 
 
 def percentage(x):

@@ -7,9 +7,7 @@ from . import _arrays, _core
 
 
 def _whole_count(x):
-    import numpy
-
-    return (x >= 0) & (x <= 1e9) & (numpy.floor(x) == x)
+    return (x >= 0) & (x <= 1e9) & (x // 1 == x)
 
 
 def bandwidth(*, codec, link="ethernet", ipv6=False, srtp=False, crtp=False, codec_kbps=None,
