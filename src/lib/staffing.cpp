@@ -87,8 +87,10 @@ void CheckServiceLevel(const ServiceLevelTarget& target) {
         std::tuple{"seconds", target.seconds, &PositiveRefusal}}) {
     const std::string why = refusal(value);
     if (!why.empty()) {
-      throw InvalidArgument("sl", "sl: the " + std::string(side) + " of " + quoted + ": " +
-                                      ValueText(value) + " is refused: " + why);
+      std::string message = "sl: the ";
+      message.append(side).append(" of ").append(quoted).append(": ");
+      message.append(ValueText(value)).append(" is refused: ").append(why);
+      throw InvalidArgument("sl", message);
     }
   }
 }

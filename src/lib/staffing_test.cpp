@@ -95,6 +95,7 @@ TEST(LibraryStaffing, TheDayIsTheSumOfItsIntervals) {
   std::vector<StaffingRequest> day(2, FortyErlangs());
   day[1].calls = 150;
   std::vector<Staffing> rows;
+  rows.reserve(day.size());
   for (const StaffingRequest& r : day) rows.push_back(AgentsNeeded(r));
   const DayTotal total = TotalOfDay(day, rows);
   EXPECT_EQ(total.calls, 450);
