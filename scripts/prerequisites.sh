@@ -12,8 +12,9 @@ set -euo pipefail
 
 set_name="${1:-all}"
 program=(cmake ninja-build g++ make libncurses-dev libcli11-dev nlohmann-json3-dev libboost-dev)
-# dpkg-dev: dpkg-shlibdeps, which finds the package's dependencies.
-package=(dpkg-dev)
+# dpkg-dev: dpkg-shlibdeps, which finds the packages' dependencies;
+# pybind11 and Python's headers: the Python module's package.
+package=(dpkg-dev pybind11-dev python3-dev)
 # clang, libclang-rt: fuzzing; clang-format and clang-tidy: make format and
 # make tidy; GoogleTest, Google Benchmark; Boost.Math and MPFR: the
 # high-precision references of the tests; tmux: the end-to-end tests;
@@ -21,11 +22,12 @@ package=(dpkg-dev)
 # tests render, parse and read back the SVG; man-db: the manual the README
 # shows; lintian: CI checks the package; zsh and fish: the completion tests
 # load their scripts; pybind11, Python's headers, NumPy and pytest: the Python
-# module and its tests; pkg-config: the installed library's test.
+# module and its tests (pandas: a day's staffing as a DataFrame); pkg-config:
+# the installed library's test.
 tests=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev clang-format
   clang-tidy libboost-math-dev libmpfr-dev libgmp-dev man-db librsvg2-bin fonts-dejavu-core
   libtinyxml2-dev libpng-dev lintian zsh fish pybind11-dev python3-dev python3-numpy
-  python3-pytest pkg-config)
+  python3-pytest python3-pandas pkg-config)
 case "$set_name" in
   program) packages=("${program[@]}") ;;
   package) packages=("${program[@]}" "${package[@]}") ;;

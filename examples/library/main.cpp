@@ -1,5 +1,6 @@
 // A program on the installed Zephrolantimax library: the trunks a load needs
-// under every model, what they give, and an argument refused.
+// under every model, what they give, the agents of a contact centre, the
+// bandwidth of its calls, and an argument refused.
 //
 //   size_trunks [ERLANGS [GOS]]   (default 2000 Erlangs at 0.01)
 
@@ -29,6 +30,17 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < results.size(); ++i) {
       std::cout << "engset " << engset.ResultNames()[i] << " = " << results[i] << "\n";
     }
+    // 300 calls in half an hour, 240 s each, 80 % answered within 20 s.
+    zephrolantimax::StaffingRequest centre;
+    centre.calls = 300;
+    centre.ahtSeconds = 240;
+    centre.serviceLevels = {{.percent = 80, .seconds = 20}};
+    const zephrolantimax::Staffing staffed = zephrolantimax::AgentsNeeded(centre);
+    std::cout << "300 calls at 240 s, 80/20: " << staffed.agents << " agents, service level "
+              << staffed.measures->serviceLevels.front() << ", ASA " << staffed.measures->asa
+              << " s\n";
+    const zephrolantimax::CallBandwidth g729 = zephrolantimax::BandwidthPerCall({.codec = "g729"});
+    std::cout << "g729 on ethernet: " << g729.kbpsPerCall << " kbit/s a call\n";
     erlangB.ServersNeeded(erlangs, 1.5);
   } catch (const zephrolantimax::InvalidArgument& refused) {
     std::cout << "refused (" << refused.Argument() << "): " << refused.what() << "\n";

@@ -6,13 +6,12 @@
 #include "zephrolantimax/models.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "argument_check.h"
 #include "engine/arguments.h"
 #include "engine/model_table.h"
 
@@ -27,24 +26,8 @@ namespace {
 
 namespace engine = zx::engine;
 
-// A number as the command line writes a value given: whole numbers in full,
-// others in their shortest round-trip text.
-std::string ValueText(double value) {
-  constexpr double kExactWhole = 9007199254740992.0;  // 2^53
-  std::array<char, 32> buffer{};
-  const bool whole = std::floor(value) == value && std::fabs(value) <= kExactWhole;
-  const auto result = whole ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                            std::chars_format::fixed)
-                            : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return {buffer.data(), result.ptr};
-}
-
-void Check(std::string_view name, double value, std::string (*refusal)(double)) {
-  std::string why = refusal(value);
-  if (why.empty()) return;
-  throw InvalidArgument(std::string(name),
-                        std::string(name) + ": " + ValueText(value) + " is refused: " + why);
-}
+using detail::Check;
+using detail::ValueText;
 
 // The engine's values of a model's own parameters, each checked by its rule.
 engine::ModelValues OwnValues(const ModelRow& row, std::span<const double> given) {

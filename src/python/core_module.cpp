@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core_parts.h"
 #include "zephrolantimax/zephrolantimax.h"
 
 namespace py = pybind11;
@@ -207,4 +208,6 @@ PYBIND11_MODULE(_core, module) {
              py::arg("parameters"), "The largest load of each element.");
   module.def("results", &Results, py::arg("model"), py::arg("load"), py::arg("circuits"),
              py::arg("parameters"), "Every result of each element, one row an element.");
+  zephrolantimax::python::AddStaffing(module);
+  zephrolantimax::python::AddBandwidth(module);
 }

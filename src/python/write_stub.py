@@ -13,12 +13,30 @@ sys.path.pop(0)
 import zephrolantimax  # noqa: E402
 
 
+# The arguments of staff and bandwidth that are no numbers.
+TEXTS = {"sl": "str | tuple[Number, Number] | numpy.typing.ArrayLike | None = None",
+         "sl_basis": 'str = "offered"', "codec": "str", "link": 'str = "ethernet"'}
+FLAGS = {"fractional", "ipv6", "srtp", "crtp"}
+
+
 def annotation(name, default):
-    if name == "fractional":
+    if name in FLAGS:
         return "bool = False"
+    if name in TEXTS:
+        return TEXTS[name]
     if default is None:
         return "Number | None = None"
     return "Number"
+
+
+def function_lines(name, function, indent):
+    arguments = "*, " + ", ".join(
+        f"{p.name}: {annotation(p.name, p.default)}"
+        for p in inspect.signature(function).parameters.values())
+    returns = "Answer" if "Returns a dict" not in function.__doc__ else "dict[str, Answer]"
+    doc = function.__doc__.replace('"""', "'''")
+    return [f"{indent}def {name}({arguments}) -> {returns}:",
+            f'{indent}    """' + doc.replace("\n", f"\n{indent}    ") + '"""']
 
 
 def main(path):
@@ -38,19 +56,15 @@ def main(path):
     ]
     for name in zephrolantimax.__all__:
         module = getattr(zephrolantimax, name)
+        if callable(module):
+            lines += function_lines(name, module, "") + [""]
+            continue
         cls = "_" + "".join(part.capitalize() for part in name.split("_"))
         lines.append(f"class {cls}:")
         lines.append(f'    """{module.__doc__.splitlines()[0]}"""')
         for verb in module.__all__:
-            function = getattr(module, verb)
-            arguments = "*, " + ", ".join(
-                f"{p.name}: {annotation(p.name, p.default)}"
-                for p in inspect.signature(function).parameters.values())
-            returns = "Answer" if "Returns a dict" not in function.__doc__ else "dict[str, Answer]"
-            doc = function.__doc__.replace('"""', "'''")
             lines.append("    @staticmethod")
-            lines.append(f"    def {verb}({arguments}) -> {returns}:")
-            lines.append('        """' + doc.replace("\n", "\n        ") + '"""')
+            lines += function_lines(verb, getattr(module, verb), "    ")
         lines.append("")
         lines.append(f"{name}: {cls}")
         lines.append("")

@@ -38,7 +38,8 @@ expected() {
       share/zsh/site-functions/_zephrolantimax
     (cd "$ROOT" && find docs examples -type f | sed 's|^|share/doc/zephrolantimax/|')
     # The library, its headers, its CMake package and pkg-config file.
-    printf 'include/zephrolantimax/%s\n' errors.h models.h version.h zephrolantimax.h
+    printf 'include/zephrolantimax/%s\n' bandwidth.h errors.h models.h staffing.h version.h \
+      zephrolantimax.h
     printf "$LIBDIR/%s\n" libzephrolantimax.a libzephrolantimax.so libzephrolantimax.so.1 \
       libzephrolantimax.so.1.0.0 pkgconfig/zephrolantimax.pc \
       cmake/Zephrolantimax/ZephrolantimaxConfig.cmake \

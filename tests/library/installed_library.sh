@@ -19,6 +19,7 @@ libdir=${libdir:-lib}
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in include/zephrolantimax/zephrolantimax.h include/zephrolantimax/models.h \
   include/zephrolantimax/errors.h include/zephrolantimax/version.h \
+  include/zephrolantimax/staffing.h include/zephrolantimax/bandwidth.h \
   "$libdir/libzephrolantimax.so.1" "$libdir/libzephrolantimax.a" \
   "$libdir/pkgconfig/zephrolantimax.pc" "$libdir/cmake/Zephrolantimax/ZephrolantimaxConfig.cmake" \
   lib/python3/dist-packages/zephrolantimax/__init__.py \
@@ -38,6 +39,8 @@ B(10, 10) = 0.214582343107348
 engset carried_load = 7.88396816844845
 engset time_congestion = 0.0362599473598601
 engset call_congestion = 0.0239417973567452
+300 calls at 240 s, 80/20: 46 agents, service level 0.838789806060434, ASA 10.6316270320742 s
+g729 on ethernet: 31.2 kbit/s a call
 refused (gos): gos: 1.5 is refused: must be greater than 0 and less than 1"
 
 check() {

@@ -240,9 +240,10 @@ def test_help_is_readable():
     assert "erlang_b" in text
     for name in zx.__all__:
         module = getattr(zx, name)
-        for verb in module.__all__:
-            doc = getattr(module, verb).__doc__
-            assert "Arguments:" in doc and "ValueError" in doc and "Returns" in doc
+        functions = [module] if callable(module) else [getattr(module, v) for v in module.__all__]
+        for function in functions:
+            doc = function.__doc__
+            assert "Arguments" in doc and "ValueError" in doc and "Returns" in doc
 
 
 def test_the_stub_names_every_function_with_its_arguments():
@@ -252,8 +253,13 @@ def test_the_stub_names_every_function_with_its_arguments():
     stub = pathlib.Path(zx.__file__).with_name("__init__.pyi")
     tree = ast.parse(stub.read_text(encoding="utf-8"))
     classes = {node.name: node for node in tree.body if isinstance(node, ast.ClassDef)}
+    top = {node.name: node for node in tree.body if isinstance(node, ast.FunctionDef)}
     for name in zx.__all__:
         module = getattr(zx, name)
+        if callable(module):
+            stub_arguments = [a.arg for a in top[name].args.kwonlyargs]
+            assert stub_arguments == list(inspect.signature(module).parameters)
+            continue
         cls = classes["_" + "".join(part.capitalize() for part in name.split("_"))]
         functions = {f.name: f for f in cls.body if isinstance(f, ast.FunctionDef)}
         assert sorted(functions) == sorted(module.__all__)

@@ -1,5 +1,5 @@
 """Telephone-traffic engineering at any load: Erlang B, Poisson, Engset,
-Extended Erlang B and Erlang C.
+Extended Erlang B and Erlang C; contact-centre staffing; bandwidth per call.
 
 One submodule per model (erlang_b, poisson, engset, extended_erlang_b,
 erlang_c), each with one function per verb of the command line:
@@ -10,13 +10,23 @@ erlang_c), each with one function per verb of the command line:
 
 Their arguments are the command line's options as keywords (keywords only,
 so that a grade of service is never taken for a count), in the order of its
-help: erlangs, the model's own parameters, gos or target, circuits.
+help: the load, the model's own parameters, gos or target, circuits. The
+load is erlangs, or ccs, or calls with days, busy_percent and
+holding_minutes or holding_seconds, as on the command line.
+
+Beside the models:
+
+    staff(...)      the agents of a contact centre for its targets (Erlang C,
+                    Erlang A with patience), or what given agents achieve
+    bandwidth(...)  what voice calls take on the network
 
     >>> import zephrolantimax as zx
     >>> zx.erlang_b.size(erlangs=2000, gos=0.01)
     2028.0
     >>> zx.erlang_b.blocking(erlangs=10, circuits=10)
     0.21458234310734...
+    >>> zx.staff(calls=300, aht=240, sl="80/20")["agents"]
+    46.0
 
 Every numeric argument takes a number or a NumPy array; arrays broadcast as
 NumPy broadcasts and the answer has their shape. The work is done in C++
@@ -32,18 +42,20 @@ command line's columns.
 """
 
 import inspect as _inspect
-import numbers as _numbers
 import re as _re
 import sys as _sys
 import textwrap as _textwrap
 import types as _types
 
-from . import _core
+from . import _core, _load
+from ._arrays import columns as _columns
+from ._arrays import shaped as _shaped
 
 __version__ = _core.__version__
 __all__ = []
 
-_LOAD = ("erlangs", "the traffic load in Erlangs", "(> 0)")
+_LOAD = _load.HELP
+_LOAD_DEFAULTS = {name: None for name in _load.NAMES}
 
 
 def _snake(name):
@@ -59,26 +71,6 @@ def _keywords(text):
 def _model_line(row):
     """The model's title and summary, filled to lines of 76 columns."""
     return _textwrap.fill(f"{row['title']}: {_keywords(row['summary'])}.", 76)
-
-
-def _is_plain(value):
-    return isinstance(value, _numbers.Real) and not hasattr(value, "shape")
-
-
-def _columns(values):
-    """The arguments as flat float64 arrays of the broadcast shape, and that
-    shape; or None for the shape when every argument is a plain number."""
-    if all(_is_plain(v) for v in values):
-        return [float(v) for v in values], None
-    import numpy
-
-    arrays = numpy.broadcast_arrays(*[numpy.asarray(v, dtype=numpy.float64) for v in values])
-    shape = arrays[0].shape if arrays else ()
-    return [numpy.ascontiguousarray(a).reshape(-1) for a in arrays], shape
-
-
-def _shaped(flat, shape):
-    return float(flat.reshape(shape)) if shape == () else flat.reshape(shape)
 
 
 def _parameter_lines(arguments):
@@ -120,9 +112,9 @@ def _make_function(name, arguments, defaults, run, doc):
 def _size_function(row):
     own = [p["name"] for p in row["parameters"]]
     target = row["target"]
-    arguments = ["erlangs"] + own + [target]
-    defaults = {}
-    described = [_LOAD] + [(p["name"], p["help"], p["range"]) for p in row["parameters"]]
+    arguments = list(_load.NAMES) + own + [target]
+    defaults = dict(_LOAD_DEFAULTS)
+    described = list(_LOAD) + [(p["name"], p["help"], p["range"]) for p in row["parameters"]]
     described.append((target, row["target_help"], "(> 0, < 1)"))
     if row["fractional"]:
         arguments.append("fractional")
@@ -131,7 +123,7 @@ def _size_function(row):
                           f"{row['probability']} equals the {target}, not the whole one", ""))
 
     def run(given):
-        values = [given[a] for a in ["erlangs"] + own + [target]]
+        values = [_load.erlangs(given)] + [given[a] for a in own + [target]]
         columns, shape = _columns(values)
         fractional = bool(given.get("fractional", False))
         if shape is None:
@@ -176,9 +168,9 @@ def _reverse_function(row):
 def _blocking_function(row):
     own = [p["name"] for p in row["parameters"]]
     optional = {p["name"]: p["only_for"] for p in row["parameters"] if p["only_for"]}
-    arguments = ["erlangs"] + own + ["circuits"]
+    arguments = list(_load.NAMES) + own + ["circuits"]
     circuits_rule = "(a whole number, >= 0)" if row["whole_servers"] else "(>= 0)"
-    described = [_LOAD] + [
+    described = list(_LOAD) + [
         (p["name"], p["help"] + (f"; without it, no {p['only_for']}" if p["only_for"] else ""),
          p["range"]) for p in row["parameters"]]
     described.append(("circuits", "the number of circuits", circuits_rule))
@@ -188,7 +180,7 @@ def _blocking_function(row):
 
     def run(given):
         left = {optional[a] for a in optional if given[a] is None}
-        values = [given["erlangs"], given["circuits"]] + [
+        values = [_load.erlangs(given), given["circuits"]] + [
             0.0 if given[a] is None else given[a] for a in own]
         columns, shape = _columns(values)
         if shape is None:
@@ -213,7 +205,8 @@ def _blocking_function(row):
            f"real counts too" + (" (but whole ones here)" if row["whole_servers"] else "")
            + ".\n\n" + _model_line(row) + "\n\nArguments:\n" + _parameter_lines(described)
            + "\n\n" + returns + "\n\n" + _ERRORS)
-    defaults = {a: None for a in optional}
+    defaults = dict(_LOAD_DEFAULTS)
+    defaults.update({a: None for a in optional})
     return _make_function("blocking", arguments, defaults, run, doc)
 
 
@@ -242,3 +235,10 @@ def _make_models():
 
 
 _make_models()
+
+from ._bandwidth import bandwidth  # noqa: E402
+from ._staff import staff  # noqa: E402
+
+staff.__module__ = __name__
+bandwidth.__module__ = __name__
+__all__ += ["staff", "bandwidth"]
