@@ -20,7 +20,8 @@ struct FiniteLinesValues {
 // by one, by first-step analysis for the chance to be answered and the wait
 // of the answered, and by uniformisation (positive terms) for the chance to
 // be answered within the time.
-inline FiniteLinesValues ChainReference(const Real& load, double r, int agents, int lines, double tau) {
+inline FiniteLinesValues ChainReference(const Real& load, double r, int agents, int lines,
+                                        double tau) {
   std::vector<Real> p{1};
   for (int k = 1; k <= lines; ++k) {
     const Real death = k <= agents ? Real(k) : Real(agents) + Real(k - agents) * r;
@@ -89,7 +90,8 @@ inline FiniteLinesValues ChainReference(const Real& load, double r, int agents, 
 }
 
 // With redials: the attempts' load by 130 halvings of [A0, A0 / (1 - R)].
-inline FiniteLinesValues RedialReference(double fresh, double r, double redial, int agents, int lines, double tau) {
+inline FiniteLinesValues RedialReference(double fresh, double r, double redial, int agents,
+                                         int lines, double tau) {
   Real lower = fresh;
   Real upper = Real(fresh) / (1 - Real(redial));
   if (redial > 0) {

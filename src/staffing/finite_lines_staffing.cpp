@@ -81,9 +81,8 @@ QueueMeasures MeasuresOn(const StaffingRequest& request, const Targets& targets,
     measures.abandonment = Abandonment{result.abandon, 0, result.meanWait, {}};
     if (targets.shortAbandonSeconds) measures.abandonment->abandonedWithin = result.shortAbandon;
   }
-  measures.lines =
-      LineMeasures{lines, result.blocking, result.totalOffered, result.lostShare,
-                   result.linesInUse};
+  measures.lines = LineMeasures{lines, result.blocking, result.totalOffered, result.lostShare,
+                                result.linesInUse};
   return measures;
 }
 
@@ -96,10 +95,10 @@ QueueMeasures FiniteLinesMeasures(const StaffingRequest& request, const Targets&
   }
   const std::optional<double> lines = LinesOf(request, targets, load, agents);
   if (!lines) {
-    throw std::invalid_argument(
-        "no number of lines up to " + BoundText() + " keeps the blocking of " +
-        ShortestText(agents) + " agents at most " + ShortestText(*request.maxBlockingPercent) +
-        " %: the agents answer too few calls");
+    throw std::invalid_argument("no number of lines up to " + BoundText() +
+                                " keeps the blocking of " + ShortestText(agents) +
+                                " agents at most " + ShortestText(*request.maxBlockingPercent) +
+                                " %: the agents answer too few calls");
   }
   if (*lines < agents) {
     throw std::invalid_argument("the " + ShortestText(*lines) + " lines must be at least the " +

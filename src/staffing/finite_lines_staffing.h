@@ -26,7 +26,6 @@ QueueMeasures FiniteLinesMeasures(const StaffingRequest& request, const Targets&
 // (engine/finite_lines_sizing.h), never bisected. Throws
 // std::invalid_argument "no agent count meets every target on 50 lines" when
 // none up to the lines does. Requires load > 0 and at least one target.
-double FiniteLinesAgentsNeeded(const StaffingRequest& request, const Targets& targets,
-                               double load);
+double FiniteLinesAgentsNeeded(const StaffingRequest& request, const Targets& targets, double load);
 
 }  // namespace zx::staffing

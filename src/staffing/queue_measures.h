@@ -70,7 +70,9 @@ struct Targets {
   std::optional<double> occupancyPercent;
   TypedLoad load;
 
-  bool Any() const { return serviceLevel || asaSeconds || occupancy || abandon || pWait || blocking; }
+  bool Any() const {
+    return serviceLevel || asaSeconds || occupancy || abandon || pWait || blocking;
+  }
 };
 
 // The targets of a checked request, as shares.

@@ -20,8 +20,8 @@ bool OnLinesWithPatience(const StaffingRequest& request) {
 
 bool OnLines(const StaffingRequest& request) { return request.OnLines(); }
 
-std::optional<QueueMeasures> FiniteLinesRow(const StaffingRequest& request,
-                                            const Targets& targets, double load, double agents) {
+std::optional<QueueMeasures> FiniteLinesRow(const StaffingRequest& request, const Targets& targets,
+                                            double load, double agents) {
   return FiniteLinesMeasures(request, targets, load, agents);
 }
 

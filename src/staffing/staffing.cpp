@@ -53,9 +53,9 @@ StaffingRow RowAt(const StaffingRequest& request, const Targets& targets, double
     row.measures = QueueModelOf(request).measures(request, targets, row.load, agents);
     if (row.measures && row.measures->abandonment) {
       // A share of the attempts, which redials make more than the calls.
-      const double attempts =
-          row.measures->lines ? row.calls * row.measures->lines->totalOffered / row.load
-                              : row.calls;
+      const double attempts = row.measures->lines
+                                  ? row.calls * row.measures->lines->totalOffered / row.load
+                                  : row.calls;
       row.measures->abandonment->abandonedCalls = row.measures->abandonment->abandon * attempts;
     }
   }

@@ -115,8 +115,7 @@ void CheckRequest(const StaffingRequest& request) {
   }
   if (request.maxBlockingPercent) {
     const double percent = *request.maxBlockingPercent;
-    Require(percent > 0 && percent < 100,
-            "the maximum blocking must be above 0 % and below 100 %");
+    Require(percent > 0 && percent < 100, "the maximum blocking must be above 0 % and below 100 %");
   }
   Require(request.redialPercent >= 0 && request.redialPercent < 100,
           "the share of callers who call again must be at least 0 % and below 100 %");

@@ -38,11 +38,11 @@ constexpr double kNotedAbandon = 0.05;
 // The names of the results, passed over in an input file so that an output
 // reads back; asa only beside load (see FileColumns).
 constexpr std::array<std::string_view, 24> kResultNames = {
-    "load",          "scheduled",      "service_level",   "asa",         "occupancy",
-    "p_wait",        "abandon",        "abandoned_calls", "mean_wait",   "meets_targets",
-    "stable",        "error",          "max_calls",       "max_load",    "agent_hours",
-    "peak_agents",   "peak_scheduled", "abandoned_within", "blocking",   "total_offered",
-    "lost_share",    "kbps_per_call",  "peak_kbps",       "mean_kbps"};
+    "load",        "scheduled",      "service_level",    "asa",       "occupancy",
+    "p_wait",      "abandon",        "abandoned_calls",  "mean_wait", "meets_targets",
+    "stable",      "error",          "max_calls",        "max_load",  "agent_hours",
+    "peak_agents", "peak_scheduled", "abandoned_within", "blocking",  "total_offered",
+    "lost_share",  "kbps_per_call",  "peak_kbps",        "mean_kbps"};
 
 // Whether a header names a result: one of kResultNames, or the service level
 // of a target joined with + (service_level_2, ...).
@@ -441,8 +441,9 @@ class StaffRunner : public VerbRunner {
           "are those blocked on finite lines and those who hang up");
     }
     if (fractional && onLines) {
-      throw UsageError("--fractional: finite lines (--lines, --max-blocking-percent) take whole "
-                       "agents; give one of them");
+      throw UsageError(
+          "--fractional: finite lines (--lines, --max-blocking-percent) take whole "
+          "agents; give one of them");
     }
     if (layout.Has(Id::kMaxAbandonPercent) && !layout.Has(Id::kPatience)) {
       throw UsageError(
@@ -455,9 +456,9 @@ class StaffRunner : public VerbRunner {
   }
 
   bool AnyTarget() const {
-    return layout.Has(Id::kSl) || layout.Has(Id::kMaxAsa) ||
-           layout.Has(Id::kMaxOccupancyPercent) || layout.Has(Id::kMaxAbandonPercent) ||
-           layout.Has(Id::kMaxWaitPercent) || layout.Has(Id::kMaxBlockingPercent);
+    return layout.Has(Id::kSl) || layout.Has(Id::kMaxAsa) || layout.Has(Id::kMaxOccupancyPercent) ||
+           layout.Has(Id::kMaxAbandonPercent) || layout.Has(Id::kMaxWaitPercent) ||
+           layout.Has(Id::kMaxBlockingPercent);
   }
 
   // Throws UsageError for a codec without finite lines (the lines are the

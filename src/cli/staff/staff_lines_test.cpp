@@ -113,7 +113,8 @@ TEST(StaffOnLines, CheckValues) {
         // The attempts abandoned: 300 fresh calls make 40.614... E of attempts.
         {"abandoned_calls", 300 * 40.6140572025242 / 40 * 0.0120692394863878}}},
       // No waiting place: Erlang B.
-      {{"--patience", "120", "--agents", "46", "--lines", "46"}, {{"blocking", 0.0450895509459069}}},
+      {{"--patience", "120", "--agents", "46", "--lines", "46"},
+       {{"blocking", 0.0450895509459069}}},
       {{"--agents", "46", "--lines", "46"}, {{"blocking", 0.0450895509459069}, {"p_wait", 0}}},
       {{"--agents", "46", "--lines", "50"},
        {{"blocking", 0.0228399210818342},
@@ -133,8 +134,10 @@ TEST(StaffOnLines, CheckValues) {
         {"service_level", 0.818415122148955}}},
       // On fixed lines more agents can block more, patience being below the
       // handling time.
-      {{"--patience", "120", "--agents", "40", "--lines", "50"}, {{"blocking", 0.0069982839448091}}},
-      {{"--patience", "120", "--agents", "50", "--lines", "50"}, {{"blocking", 0.0186906711096323}}},
+      {{"--patience", "120", "--agents", "40", "--lines", "50"},
+       {{"blocking", 0.0069982839448091}}},
+      {{"--patience", "120", "--agents", "50", "--lines", "50"},
+       {{"blocking", 0.0186906711096323}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ArgsText(c.args));
@@ -175,12 +178,18 @@ TEST(StaffOnLines, RandomRowsAgainstTheChainIn50Digits) {
     const double patience = patient ? std::round(20 + unit(random) * 600) : 0;
     const double redialPercent = unit(random) < 0.5 ? 0 : std::round(unit(random) * 90);
     const double seconds = std::round(1 + unit(random) * 60);
-    std::vector<std::string> args = {"--erlangs",      RoundTripText(erlangs),
-                                     "--aht",          RoundTripText(aht),
-                                     "--sl",           "80/" + RoundTripText(seconds),
-                                     "--agents",       std::to_string(agents),
-                                     "--lines",        std::to_string(lines),
-                                     "--redial-percent", RoundTripText(redialPercent)};
+    std::vector<std::string> args = {"--erlangs",
+                                     RoundTripText(erlangs),
+                                     "--aht",
+                                     RoundTripText(aht),
+                                     "--sl",
+                                     "80/" + RoundTripText(seconds),
+                                     "--agents",
+                                     std::to_string(agents),
+                                     "--lines",
+                                     std::to_string(lines),
+                                     "--redial-percent",
+                                     RoundTripText(redialPercent)};
     if (patient) args.insert(args.end(), {"--patience", RoundTripText(patience)});
     SCOPED_TRACE(ArgsText(args));
     const std::vector<Row> rows = CsvOf(args);
@@ -204,9 +213,8 @@ TEST(StaffOnLines, RandomRowsAgainstTheChainIn50Digits) {
 
 // How many agents, lines and kbit/s for 300 calls per half hour: one row.
 TEST(StaffOnLines, AgentsLinesAndBandwidthInOneRow) {
-  const CliRun run = RunCli(Staff(CentreWith(
-      {"--patience", "120", "--max-blocking-percent", "1", "--max-abandon-percent", "5",
-       "--codec", "g711"})));
+  const CliRun run = RunCli(Staff(CentreWith({"--patience", "120", "--max-blocking-percent", "1",
+                                              "--max-abandon-percent", "5", "--codec", "g711"})));
   EXPECT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> lines = run.Lines();
   ASSERT_EQ(lines.size(), 2U) << run.out;
@@ -224,8 +232,8 @@ TEST(StaffOnLines, AgentsLinesAndBandwidthInOneRow) {
   EXPECT_EQ(shown["kbps_per_call"], "87.2");
   EXPECT_EQ(shown["peak_kbps"], "4360");  // 50 lines x 87.2
 
-  const Row done = CsvOf(
-      CentreWith({"--patience", "120", "--max-blocking-percent", "1", "--codec", "g711"}))[0];
+  const Row done =
+      CsvOf(CentreWith({"--patience", "120", "--max-blocking-percent", "1", "--codec", "g711"}))[0];
   EXPECT_EQ(done.at("agents"), "41");
   EXPECT_EQ(done.at("lines"), "50");
   EXPECT_EQ(done.at("kbps_per_call"), "87.2");
@@ -286,9 +294,8 @@ TEST(StaffOnLines, InputFileColumnsAndErrorRows) {
 }
 
 TEST(StaffOnLines, TheLargestCallsOnFixedLines) {
-  const Row limit =
-      CsvOf({"--aht", "240", "--sl", "80/20", "--patience", "120", "--agents", "46", "--lines",
-             "50", "--max-blocking-percent", "2", "--solve", "calls"})[0];
+  const Row limit = CsvOf({"--aht", "240", "--sl", "80/20", "--patience", "120", "--agents", "46",
+                           "--lines", "50", "--max-blocking-percent", "2", "--solve", "calls"})[0];
   const double calls = NumberOf(limit, "max_calls");
   EXPECT_GT(calls, 300);
   auto blockingAt = [](double n) {

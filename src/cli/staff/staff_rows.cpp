@@ -157,7 +157,8 @@ Fields StaffResultFields(const staffing::StaffingRow& row, const StaffLayout& la
   if (!layout.evaluate) fields.push_back(EngineField(kAgents.name, row.agents));
   const staffing::LineMeasures* lines =
       row.measures && row.measures->lines ? &*row.measures->lines : nullptr;
-  if (lines != nullptr && !layout.Has(Id::kLines)) fields.push_back(EngineField(kLines.name, lines->lines));
+  if (lines != nullptr && !layout.Has(Id::kLines))
+    fields.push_back(EngineField(kLines.name, lines->lines));
   fields.push_back(EngineField(kScheduled.name, row.scheduled));
   if (!row.measures) {
     fields.push_back(Truth(kMeetsTargets, false, TruthText(false)));
