@@ -164,6 +164,21 @@ TEST(StaffOnLines, EndlessLinesAreErlangA) {
   EXPECT_EQ(NumberOf(endless, "blocking"), 0);
 }
 
+// Lines equal to agents without patience: the redials are Extended Erlang
+// B's retries, and the two commands agree.
+TEST(StaffOnLines, NoWaitingPlaceIsExtendedErlangB) {
+  const Row staff =
+      CsvOf({"--erlangs", "40", "--aht", "240", "--sl", "80/20", "--agents", "46", "--lines", "46",
+             "--redial-percent", "50"})[0];
+  const CliRun run = RunCli({"blocking", "extended-erlang-b", "--retry-percent", "50", "--erlangs",
+                             "40", "--circuits", "46", "--format", "csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Row extended = CsvRows(run.out).at(0);
+  for (const char* name : {"blocking", "total_offered", "lost_share"}) {
+    ExpectRelative(NumberOf(staff, name), NumberOf(extended, name), 1e-14, name);
+  }
+}
+
 // Random centres against the chain in 50 digits (the attempts' load of
 // redials by bisection there).
 TEST(StaffOnLines, RandomRowsAgainstTheChainIn50Digits) {
