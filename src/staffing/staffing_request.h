@@ -1,9 +1,10 @@
 #pragma once
 
 // What a contact-centre planner asks of one interval: its traffic, the targets
-// every answer must meet, the shrinkage, and optionally the callers' patience.
-// With a patience the queue is Erlang A (callers hang up), without it Erlang C
-// (nobody does). Percentages are given in percent, times in seconds.
+// every answer must meet, the shrinkage, and optionally the callers' patience
+// and the centre's lines. With a patience the queue is Erlang A (callers hang
+// up), without it Erlang C (nobody does); on finite lines M/M/N/K+M and
+// M/M/N/K. Percentages are given in percent, times in seconds.
 
 #include <optional>
 #include <string>

@@ -167,9 +167,8 @@ TEST(StaffOnLines, EndlessLinesAreErlangA) {
 // Lines equal to agents without patience: the redials are Extended Erlang
 // B's retries, and the two commands agree.
 TEST(StaffOnLines, NoWaitingPlaceIsExtendedErlangB) {
-  const Row staff =
-      CsvOf({"--erlangs", "40", "--aht", "240", "--sl", "80/20", "--agents", "46", "--lines", "46",
-             "--redial-percent", "50"})[0];
+  const Row staff = CsvOf({"--erlangs", "40", "--aht", "240", "--sl", "80/20", "--agents", "46",
+                           "--lines", "46", "--redial-percent", "50"})[0];
   const CliRun run = RunCli({"blocking", "extended-erlang-b", "--retry-percent", "50", "--erlangs",
                              "40", "--circuits", "46", "--format", "csv"});
   ASSERT_EQ(run.status, 0) << run.err;
