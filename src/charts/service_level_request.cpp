@@ -229,14 +229,22 @@ plot::ServiceLevelChart BuildServiceLevelChart(const ServiceLevelRequest& reques
     curve.name = options[maker].legend(c);
     curve.key = options[maker].key(c);
     curve.target = {staffing.serviceLevel->percent / kPercent, staffing.serviceLevel->seconds};
+    // No more agents than fixed lines staff them.
+    const double to = staffing.lines ? std::min(request.to, *staffing.lines) : request.to;
+    if (!(to > request.from)) {
+      throw std::invalid_argument(
+          "--agents " + RoundTripText(request.from) + ":" + RoundTripText(request.to) + ": on " +
+          RoundTripText(*staffing.lines) + " lines at most as many agents answer");
+    }
     curve.points = plot::SampleStaffing([&](double agents) { return PointAt(staffing, agents); },
-                                        request.from, request.to, plot::kDefaultEvaluations, logX);
+                                        request.from, to, plot::kDefaultEvaluations, logX);
     const double needed = staffing::AgentsNeeded(staffing).agents;
     curve.firstMeeting = PointAt(staffing, needed);
     curve.binding = BindingAt(staffing, needed);
     const staffing::Targets targets = staffing::TargetsOf(staffing);
     curve.further = {targets.asaSeconds, targets.occupancy, targets.abandon, targets.blocking};
     curve.onLines = staffing.OnLines();
+    curve.lines = staffing.lines;
     for (const plot::StaffingPoint& p : curve.points) {
       if (p.serviceLevel >= kAsaAxisLevel && std::isfinite(p.asa)) {
         asaTop = std::max(asaTop, p.asa);

@@ -256,8 +256,14 @@ TEST(ServiceLevelRequestTest, FiniteLinesDrawTheBlockingWithItsCap) {
   EXPECT_NEAR(at46->serviceLevel, 0.958458095585656, 1e-14);
   EXPECT_NEAR(at46->asa, 1.21377489078075, 1e-12);
   EXPECT_NEAR(at46->blocking, 0.0154601166526791, 1e-15);
-  // More agents than lines hold no row: not drawn.
-  EXPECT_TRUE(std::isnan(chart.cases[0].points.back().serviceLevel));
+  // No more agents than lines: the points stop at 50, and the chart says so.
+  EXPECT_EQ(chart.cases[0].points.back().agents, 50);
+  const plot::Figure figure = plot::ServiceLevelFigure(chart);
+  EXPECT_NE(std::find(figure.notes.begin(), figure.notes.end(), "at most 50 agents on 50 lines"),
+            figure.notes.end());
+  for (const std::string& note : figure.notes) {
+    EXPECT_EQ(note.find("unstable"), std::string::npos) << note;
+  }
 }
 
 TEST(ServiceLevelRequestTest, TheListedOptionMakesTheCases) {

@@ -330,6 +330,16 @@ Figure ServiceLevelFigure(const ServiceLevelChart& chart) {
     }
     figure.lines.push_back({line.side, line.y, text});
   }
+  for (const StaffingCurve& c : chart.cases) {
+    if (c.lines && *c.lines < chart.to) {
+      const std::string note =
+          "at most " + CountLabel(*c.lines) + " agents on " + CountLabel(*c.lines) + " lines";
+      const std::string named = several ? c.name + ": " + note : note;
+      if (std::find(figure.notes.begin(), figure.notes.end(), named) == figure.notes.end()) {
+        figure.notes.push_back(named);
+      }
+    }
+  }
   if (largestAsa > asaTop) {
     figure.notes.push_back("ASA above " + RoundedLabel(asaTop, 10) + " s not shown");
   }

@@ -68,6 +68,9 @@ struct StaffingCurve {
   FurtherTargets further;
   BindingTargets binding;
   bool onLines = false;  // finite lines: the blocking is drawn, with its cap where there is one
+  // Fixed lines, which no more agents than these can staff: the points stop
+  // there, and a range beyond them is said.
+  std::optional<double> lines = std::nullopt;
 };
 
 struct ServiceLevelChart {
