@@ -7,6 +7,7 @@
 
 #include "engine/finite_lines.h"
 #include "engine/finite_lines_sizing.h"
+#include "staffing/staffing.h"
 
 namespace {
 
@@ -69,5 +70,28 @@ BENCHMARK_CAPTURE(SizeAgentsAndLines, 2000_redials_50, FiniteLinesCentre{2000, 2
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SizeAgentsAndLines, 40_on_50_lines, FiniteLinesCentre{40, 240, 120, 0, 0, 50})
     ->Unit(benchmark::kMicrosecond);
+
+// The same through staffing, as the staff command asks it: the sizing, then
+// the row of its answer on its fewest lines.
+void StaffAgentsAndLines(benchmark::State& state, double erlangs, double redialPercent) {
+  zx::staffing::StaffingRequest request;
+  request.erlangs = erlangs;
+  request.ahtSeconds = 240;
+  request.serviceLevel = zx::staffing::ServiceLevelTarget{80, 20};
+  request.patienceSeconds = 120;
+  request.maxBlockingPercent = 1;
+  request.redialPercent = redialPercent;
+  zx::staffing::StaffingRow row;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(request);
+    row = zx::staffing::AgentsNeeded(request);
+    benchmark::DoNotOptimize(row);
+  }
+  state.counters["agents"] = row.agents;
+  state.counters["lines"] = row.measures ? row.measures->lines->lines : 0;
+}
+BENCHMARK_CAPTURE(StaffAgentsAndLines, 40, 40, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StaffAgentsAndLines, 2000, 2000, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StaffAgentsAndLines, 2000_redials_50, 2000, 50)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -77,18 +77,29 @@ double At(const std::vector<double>& values, std::size_t curve) {
   return values[values.size() == 1 ? 0 : curve];
 }
 
+// Whether a count of agents is described: callers who hang up, and finite
+// lines, need an agent, and fixed lines at least as many lines as agents.
+bool Described(const staffing::StaffingRequest& request, double agents) {
+  if ((request.patienceSeconds || request.OnLines()) && agents < 1) return false;
+  return !(request.lines && agents > *request.lines);
+}
+
 plot::StaffingPoint PointAt(const staffing::StaffingRequest& request, double agents) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  if (request.patienceSeconds && agents < 1) {
-    return {agents, nan, nan};  // callers who hang up need an agent to be described
+  if (!Described(request, agents)) {
+    return {agents, nan, nan};
   }
   const staffing::StaffingRow row = staffing::EvaluateAgents(request, agents);
   if (!row.measures || !row.measures->serviceLevel) {
     return {agents, nan, nan, nan, nan};
   }
   const staffing::QueueMeasures& measures = *row.measures;
-  return {agents, *measures.serviceLevel, measures.asa,
-          measures.abandonment ? measures.abandonment->abandon : nan, measures.occupancy};
+  return {agents,
+          *measures.serviceLevel,
+          measures.asa,
+          measures.abandonment ? measures.abandonment->abandon : nan,
+          measures.occupancy,
+          measures.lines ? measures.lines->blocking : nan};
 }
 
 // The targets that decide the first count meeting them all: those the count
@@ -96,7 +107,7 @@ plot::StaffingPoint PointAt(const staffing::StaffingRequest& request, double age
 plot::BindingTargets BindingAt(const staffing::StaffingRequest& request, double agents) {
   plot::BindingTargets binding;
   const double below = agents - 1;
-  if (below < (request.patienceSeconds ? 1 : 0)) {
+  if (below < (request.patienceSeconds ? 1 : 0) || !Described(request, below)) {
     return binding;
   }
   const staffing::StaffingRow row = staffing::EvaluateAgents(request, below);
@@ -111,6 +122,7 @@ plot::BindingTargets BindingAt(const staffing::StaffingRequest& request, double 
   binding.asa = targets.asaSeconds && m.asa > *targets.asaSeconds;
   binding.occupancy = targets.occupancy && m.occupancy > *targets.occupancy;
   binding.abandon = targets.abandon && m.abandonment && m.abandonment->abandon > *targets.abandon;
+  binding.blocking = targets.blocking && m.lines && m.lines->blocking > *targets.blocking;
   return binding;
 }
 
@@ -150,6 +162,11 @@ plot::ServiceLevelChart BuildServiceLevelChart(const ServiceLevelRequest& reques
                                           request.maxAbandonPercent, "abandoned \u2264 ", " %")},
       {&request.patienceSeconds,
        Listed("--patience", "patience", request.patienceSeconds, "patience ", " s")},
+      {&request.lines, Listed("--lines", "lines", request.lines, "", " lines")},
+      {&request.redialPercent,
+       Listed("--redial-percent", "redial_percent", request.redialPercent, "redials ", " %")},
+      {&request.maxBlockingPercent, Listed("--max-blocking-percent", "max_blocking_percent",
+                                           request.maxBlockingPercent, "blocked \u2264 ", " %")},
   };
   for (const auto& [values, option] : optional) {
     if (!values->empty()) {
@@ -163,6 +180,10 @@ plot::ServiceLevelChart BuildServiceLevelChart(const ServiceLevelRequest& reques
   plot::ServiceLevelChart chart;
   staffing::StaffingRequest first;
   if (!request.patienceSeconds.empty()) first.patienceSeconds = request.patienceSeconds.front();
+  if (!request.lines.empty()) first.lines = request.lines.front();
+  if (!request.maxBlockingPercent.empty()) {
+    first.maxBlockingPercent = request.maxBlockingPercent.front();
+  }
   chart.model = std::string(staffing::QueueModelOf(first).title);
   // The shared options: "300 calls in 30 min, AHT 240 s".
   for (std::size_t i = 0; i < options.size(); ++i) {
@@ -194,6 +215,9 @@ plot::ServiceLevelChart BuildServiceLevelChart(const ServiceLevelRequest& reques
     staffing.maxOccupancyPercent = Optional(request.maxOccupancyPercent, c);
     staffing.maxAbandonPercent = Optional(request.maxAbandonPercent, c);
     staffing.patienceSeconds = Optional(request.patienceSeconds, c);
+    staffing.lines = Optional(request.lines, c);
+    staffing.redialPercent = Optional(request.redialPercent, c).value_or(0);
+    staffing.maxBlockingPercent = Optional(request.maxBlockingPercent, c);
     staffing::CheckRequest(staffing);
     if (staffing::OfferedLoad(staffing) == 0) {
       throw std::invalid_argument(
@@ -205,13 +229,22 @@ plot::ServiceLevelChart BuildServiceLevelChart(const ServiceLevelRequest& reques
     curve.name = options[maker].legend(c);
     curve.key = options[maker].key(c);
     curve.target = {staffing.serviceLevel->percent / kPercent, staffing.serviceLevel->seconds};
+    // No more agents than fixed lines staff them.
+    const double to = staffing.lines ? std::min(request.to, *staffing.lines) : request.to;
+    if (!(to > request.from)) {
+      throw std::invalid_argument(
+          "--agents " + RoundTripText(request.from) + ":" + RoundTripText(request.to) + ": on " +
+          RoundTripText(*staffing.lines) + " lines at most as many agents answer");
+    }
     curve.points = plot::SampleStaffing([&](double agents) { return PointAt(staffing, agents); },
-                                        request.from, request.to, plot::kDefaultEvaluations, logX);
+                                        request.from, to, plot::kDefaultEvaluations, logX);
     const double needed = staffing::AgentsNeeded(staffing).agents;
     curve.firstMeeting = PointAt(staffing, needed);
     curve.binding = BindingAt(staffing, needed);
     const staffing::Targets targets = staffing::TargetsOf(staffing);
-    curve.further = {targets.asaSeconds, targets.occupancy, targets.abandon};
+    curve.further = {targets.asaSeconds, targets.occupancy, targets.abandon, targets.blocking};
+    curve.onLines = staffing.OnLines();
+    curve.lines = staffing.lines;
     for (const plot::StaffingPoint& p : curve.points) {
       if (p.serviceLevel >= kAsaAxisLevel && std::isfinite(p.asa)) {
         asaTop = std::max(asaTop, p.asa);

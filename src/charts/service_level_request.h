@@ -30,6 +30,11 @@ struct ServiceLevelRequest {
   double from = 0;  // the agents
   double to = 0;
   plot::ScaleChoice xScale = plot::ScaleChoice::kAuto;
+  // Finite lines: the lines, the callers who call again, the blocking cap
+  // (which sizes the lines without lines given).
+  std::vector<double> lines = {};
+  std::vector<double> redialPercent = {};
+  std::vector<double> maxBlockingPercent = {};
 };
 
 // Throws std::invalid_argument with a sentence for the user for a request

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/test_reference.h"
+#include "text/number_text.h"
 
 namespace zx::charts {
 namespace {
@@ -177,6 +178,91 @@ TEST(ServiceLevelRequestTest, SaysWhichTargetsDecideTheCount) {
     EXPECT_EQ(std::any_of(figure.curves.begin(), figure.curves.end(),
                           [](const plot::FigureCurve& f) { return f.yColumn == "occupancy"; }),
               !c.occupancy.empty());
+  }
+}
+
+// On finite lines the blocking is drawn on the left axis with its cap, and
+// the points are those of the check values (46 agents on 50 lines).
+TEST(ServiceLevelRequestTest, FiniteLinesDrawTheBlockingWithItsCap) {
+  struct Case {
+    const char* what;
+    std::vector<double> patience;
+    std::vector<double> lines;
+    std::vector<staffing::ServiceLevelTarget> sl;
+    double maxBlockingPercent;
+    const char* model;
+    double agents;  // the first count meeting every target
+    bool blockingBinds;
+  } cases[] = {
+      {"sized lines",
+       {120},
+       {},
+       {{80, 20}},
+       1,
+       "M/M/N/K+M, 300 calls in 30 min, AHT 240 s, patience 120 s, blocked \u2264 1 %",
+       41,
+       false},
+      {"fixed lines, blocking falls with the agents",
+       {},
+       {50},
+       {{50, 20}},
+       2,
+       "M/M/N/K, 300 calls in 30 min, AHT 240 s, 50 lines, blocked \u2264 2 %",
+       48,  // blocking 0.0198 (47: 0.0211)
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ServiceLevelRequest request = Planner();
+    request.from = 30;
+    request.to = 50;
+    request.patienceSeconds = c.patience;
+    request.lines = c.lines;
+    request.serviceLevels = c.sl;
+    request.maxBlockingPercent = {c.maxBlockingPercent};
+    const plot::ServiceLevelChart chart = BuildServiceLevelChart(request);
+    EXPECT_EQ(chart.model, c.model);
+    const plot::StaffingCurve& curve = chart.cases.at(0);
+    EXPECT_TRUE(curve.onLines);
+    ASSERT_TRUE(curve.firstMeeting);
+    EXPECT_EQ(curve.firstMeeting->agents, c.agents);
+    EXPECT_EQ(curve.binding.blocking, c.blockingBinds);
+    for (const plot::StaffingPoint& p : curve.points) {
+      EXPECT_TRUE(p.blocking >= 0 && p.blocking <= 1) << p.agents;
+      if (p.agents == c.agents - 1 && c.blockingBinds) {
+        EXPECT_GT(p.blocking, c.maxBlockingPercent / 100);
+      }
+    }
+    const plot::Figure figure = plot::ServiceLevelFigure(chart);
+    EXPECT_TRUE(std::any_of(figure.curves.begin(), figure.curves.end(),
+                            [](const plot::FigureCurve& f) { return f.yColumn == "blocking"; }));
+    const std::string cap = "blocked \u2264 " + RoundTripText(c.maxBlockingPercent) + " %" +
+                            (c.blockingBinds ? " (binding)" : "");
+    EXPECT_TRUE(std::any_of(figure.lines.begin(), figure.lines.end(),
+                            [&](const plot::FigureLine& l) {
+                              return l.label == cap && l.side == plot::Side::kLeft &&
+                                     l.y == c.maxBlockingPercent / 100;
+                            }))
+        << cap;
+  }
+  // The check values: 46 agents on 50 lines, patience 120 s.
+  ServiceLevelRequest request = Planner();
+  request.patienceSeconds = {120};
+  request.lines = {50};
+  const plot::ServiceLevelChart chart = BuildServiceLevelChart(request);
+  const auto at46 = std::find_if(chart.cases[0].points.begin(), chart.cases[0].points.end(),
+                                 [](const plot::StaffingPoint& p) { return p.agents == 46; });
+  ASSERT_NE(at46, chart.cases[0].points.end());
+  EXPECT_NEAR(at46->serviceLevel, 0.958458095585656, 1e-14);
+  EXPECT_NEAR(at46->asa, 1.21377489078075, 1e-12);
+  EXPECT_NEAR(at46->blocking, 0.0154601166526791, 1e-15);
+  // No more agents than lines: the points stop at 50, and the chart says so.
+  EXPECT_EQ(chart.cases[0].points.back().agents, 50);
+  const plot::Figure figure = plot::ServiceLevelFigure(chart);
+  EXPECT_NE(std::find(figure.notes.begin(), figure.notes.end(), "at most 50 agents on 50 lines"),
+            figure.notes.end());
+  for (const std::string& note : figure.notes) {
+    EXPECT_EQ(note.find("unstable"), std::string::npos) << note;
   }
 }
 

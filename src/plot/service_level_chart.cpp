@@ -23,6 +23,7 @@ constexpr std::string_view kServiceLevelDash;
 constexpr std::string_view kAsaDash = "9 4";
 constexpr std::string_view kAbandonDash = "2 3";
 constexpr std::string_view kOccupancyDash = "9 3 2 3";
+constexpr std::string_view kBlockingDash = "5 2 1 2 1 2";
 // A measure the same in every case is drawn once, in the ink's colour.
 constexpr std::string_view kSharedColour = "#444444";
 
@@ -32,7 +33,7 @@ std::string TargetText(const ServiceTarget& target) {
   return Percent(target.share) + " in " + RoundedLabel(target.seconds, 10) + " s";
 }
 
-enum class Measure { kServiceLevel, kAsa, kAbandon, kOccupancy };
+enum class Measure { kServiceLevel, kAsa, kAbandon, kOccupancy, kBlocking };
 
 struct MeasureKind {
   Measure measure;
@@ -47,6 +48,7 @@ constexpr MeasureKind kMeasures[] = {
     {Measure::kAsa, "asa", "ASA", kAsaDash, Side::kRight},
     {Measure::kAbandon, "abandon", "abandoned", kAbandonDash, Side::kLeft},
     {Measure::kOccupancy, "occupancy", "occupancy", kOccupancyDash, Side::kLeft},
+    {Measure::kBlocking, "blocking", "blocked", kBlockingDash, Side::kLeft},
 };
 
 double ValueOf(const StaffingPoint& p, Measure measure) {
@@ -59,6 +61,8 @@ double ValueOf(const StaffingPoint& p, Measure measure) {
       return p.abandon;
     case Measure::kOccupancy:
       return p.occupancy;
+    case Measure::kBlocking:
+      return p.blocking;
   }
   return p.serviceLevel;
 }
@@ -72,6 +76,8 @@ bool Drawn(const ServiceLevelChart& chart, Measure measure) {
       return any([](const StaffingCurve& c) { return c.further.maxAbandon.has_value(); });
     case Measure::kOccupancy:
       return any([](const StaffingCurve& c) { return c.further.maxOccupancy.has_value(); });
+    case Measure::kBlocking:
+      return any([](const StaffingCurve& c) { return c.onLines; });
     default:
       return true;
   }
@@ -291,6 +297,10 @@ Figure ServiceLevelFigure(const ServiceLevelChart& chart) {
       AddTarget(lines, Side::kLeft, *c.further.maxOccupancy,
                 "occupancy \u2264 " + Percent(*c.further.maxOccupancy), c, c.binding.occupancy);
     }
+    if (c.further.maxBlocking) {
+      AddTarget(lines, Side::kLeft, *c.further.maxBlocking,
+                "blocked \u2264 " + Percent(*c.further.maxBlocking), c, c.binding.blocking);
+    }
   }
   // The counts without a service level, once where every case has the same.
   std::vector<std::string> unstable;
@@ -319,6 +329,16 @@ Figure ServiceLevelFigure(const ServiceLevelChart& chart) {
       }
     }
     figure.lines.push_back({line.side, line.y, text});
+  }
+  for (const StaffingCurve& c : chart.cases) {
+    if (c.lines && *c.lines < chart.to) {
+      const std::string note =
+          "at most " + CountLabel(*c.lines) + " agents on " + CountLabel(*c.lines) + " lines";
+      const std::string named = several ? c.name + ": " + note : note;
+      if (std::find(figure.notes.begin(), figure.notes.end(), named) == figure.notes.end()) {
+        figure.notes.push_back(named);
+      }
+    }
   }
   if (largestAsa > asaTop) {
     figure.notes.push_back("ASA above " + RoundedLabel(asaTop, 10) + " s not shown");

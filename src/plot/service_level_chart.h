@@ -3,8 +3,9 @@
 // The service-level chart of a contact centre: the service level against the
 // number of agents on the left axis, the average speed of answer (ASA) on the
 // right, and every other target a sizing uses drawn with its measure: the
-// abandonment and the occupancy in percent on the left, each with its cap as
-// a line, the ASA target as a line on the right. The first count that meets
+// abandonment, the occupancy and (on finite lines) the blocking in percent
+// on the left, each with its cap as a line, the ASA target as a line on the
+// right. The first count that meets
 // every target is marked, and the targets that decide it are said. One case
 // draws each measure in a colour of its own; several draw each case in one
 // colour, a dash for each measure, with a legend entry per case.
@@ -29,6 +30,7 @@ struct StaffingPoint {
   double asa = 0;
   double abandon = std::numeric_limits<double>::quiet_NaN();
   double occupancy = std::numeric_limits<double>::quiet_NaN();
+  double blocking = std::numeric_limits<double>::quiet_NaN();  // on finite lines only
 };
 
 struct ServiceTarget {
@@ -42,6 +44,7 @@ struct FurtherTargets {
   std::optional<double> asaSeconds;
   std::optional<double> maxOccupancy;
   std::optional<double> maxAbandon;
+  std::optional<double> maxBlocking;  // on finite lines
 };
 
 // The targets a count just below the first meeting count fails: those that
@@ -51,6 +54,7 @@ struct BindingTargets {
   bool asa = false;
   bool occupancy = false;
   bool abandon = false;
+  bool blocking = false;
 };
 
 struct StaffingCurve {
@@ -63,6 +67,10 @@ struct StaffingCurve {
   std::optional<StaffingPoint> firstMeeting;
   FurtherTargets further;
   BindingTargets binding;
+  bool onLines = false;  // finite lines: the blocking is drawn, with its cap where there is one
+  // Fixed lines, which no more agents than these can staff: the points stop
+  // there, and a range beyond them is said.
+  std::optional<double> lines = std::nullopt;
 };
 
 struct ServiceLevelChart {
@@ -75,8 +83,9 @@ struct ServiceLevelChart {
   ScaleKind xScale = ScaleKind::kLinear;
 };
 
-// How many curves a case draws: the service level and the ASA, and the
-// abandonment and the occupancy where a case caps them.
+// How many curves a case draws: the service level and the ASA, the
+// abandonment and the occupancy where a case caps them, and the blocking
+// where a case is on finite lines.
 std::size_t CurvesPerCase(const ServiceLevelChart& chart);
 
 // The results at the whole agent counts of from..to that SampleCurve picks

@@ -38,6 +38,7 @@ Targets TargetsOf(const StaffingRequest& request) {
   targets.occupancyPercent = request.maxOccupancyPercent;
   if (request.maxAbandonPercent) targets.abandon = *request.maxAbandonPercent / 100;
   if (request.maxWaitPercent) targets.pWait = *request.maxWaitPercent / 100;
+  if (request.maxBlockingPercent) targets.blocking = *request.maxBlockingPercent / 100;
   targets.basis = request.basis;
   targets.shortAbandonSeconds = request.shortAbandonSeconds;
   if (!targets.shortAbandonSeconds && request.serviceLevel) {
@@ -64,15 +65,18 @@ bool MeetsTargets(const QueueMeasures& measures, const Targets& targets, double 
   if (targets.occupancy) {
     const double cap = *targets.occupancy;
     const bool near = std::fabs(measures.occupancy - cap) <= kRoundingShare * cap;
-    // Erlang A's occupancy counts the answered callers only: no typed number
-    // gives it exactly, and rounding settles it.
-    const bool met = near && !measures.abandonment && targets.occupancyPercent
+    // Erlang A's occupancy, and that of finite lines, counts the answered
+    // callers only: no typed number gives it exactly, and rounding settles it.
+    const bool met = near && !measures.abandonment && !measures.lines && targets.occupancyPercent
                          ? ExactOccupancyMet(targets, agents)
                          : measures.occupancy <= cap;
     if (!met) return false;
   }
   if (targets.abandon &&
       !(measures.abandonment && measures.abandonment->abandon <= *targets.abandon)) {
+    return false;
+  }
+  if (targets.blocking && !(measures.lines && measures.lines->blocking <= *targets.blocking)) {
     return false;
   }
   return true;

@@ -23,6 +23,15 @@ struct Abandonment {
   std::optional<double> abandonedWithin;
 };
 
+// On finite lines only.
+struct LineMeasures {
+  double lines = 0;         // the lines: given, or the fewest meeting the blocking target
+  double blocking = 0;      // the share of attempts that find every line busy
+  double totalOffered = 0;  // the attempts' Erlangs, redials included
+  double lostShare = 0;     // the share of fresh callers who finally give up
+  double linesInUse = 0;    // the mean number of lines busy, in service or waiting
+};
+
 struct QueueMeasures {
   std::optional<double> serviceLevel;  // answered within the target's time; with that target only
   std::vector<double> moreServiceLevels;  // within the further targets' times, in their order
@@ -30,6 +39,7 @@ struct QueueMeasures {
   double occupancy = 0;                   // the carried load over the agents
   double pWait = 0;                       // the share of callers who wait at all
   std::optional<Abandonment> abandonment;
+  std::optional<LineMeasures> lines;
 };
 
 // The offered load as typed: Erlangs, or calls x aht / (interval x 60).
@@ -52,6 +62,7 @@ struct Targets {
   std::optional<double> occupancy;   // at most
   std::optional<double> abandon;     // at most
   std::optional<double> pWait;       // at most: the callers who wait at all
+  std::optional<double> blocking;    // at most: the attempts blocked, on finite lines
   ServiceLevelBasis basis = ServiceLevelBasis::kOffered;
   std::optional<double> shortAbandonSeconds;  // the short-abandon time, where there is one
   // The occupancy cap in percent and the load, as typed: where A / N meets
@@ -59,7 +70,9 @@ struct Targets {
   std::optional<double> occupancyPercent;
   TypedLoad load;
 
-  bool Any() const { return serviceLevel || asaSeconds || occupancy || abandon || pWait; }
+  bool Any() const {
+    return serviceLevel || asaSeconds || occupancy || abandon || pWait || blocking;
+  }
 };
 
 // The targets of a checked request, as shares.

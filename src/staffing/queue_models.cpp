@@ -5,6 +5,7 @@
 
 #include "staffing/erlang_a_staffing.h"
 #include "staffing/erlang_c_staffing.h"
+#include "staffing/finite_lines_staffing.h"
 
 namespace zx::staffing {
 namespace {
@@ -12,6 +13,17 @@ namespace {
 bool WithPatience(const StaffingRequest& request) { return request.patienceSeconds.has_value(); }
 
 bool Always(const StaffingRequest& /*request*/) { return true; }
+
+bool OnLinesWithPatience(const StaffingRequest& request) {
+  return request.OnLines() && request.patienceSeconds.has_value();
+}
+
+bool OnLines(const StaffingRequest& request) { return request.OnLines(); }
+
+std::optional<QueueMeasures> FiniteLinesRow(const StaffingRequest& request, const Targets& targets,
+                                            double load, double agents) {
+  return FiniteLinesMeasures(request, targets, load, agents);
+}
 
 std::optional<QueueMeasures> ErlangARow(const StaffingRequest& request, const Targets& targets,
                                         double load, double agents) {
@@ -32,7 +44,10 @@ double ErlangCSized(const StaffingRequest& request, const Targets& targets, doub
   return ErlangCAgentsNeeded(load, request.ahtSeconds, targets, request.fractional);
 }
 
-constexpr std::array<QueueModel, 2> kModels = {{
+constexpr std::array<QueueModel, 4> kModels = {{
+    {"finite-lines-patience", "M/M/N/K+M", OnLinesWithPatience, true, false, FiniteLinesRow,
+     FiniteLinesAgentsNeeded},
+    {"finite-lines", "M/M/N/K", OnLines, false, false, FiniteLinesRow, FiniteLinesAgentsNeeded},
     {"erlang-a", "Erlang A", WithPatience, true, false, ErlangARow, ErlangASized},
     {"erlang-c", "Erlang C", Always, false, true, ErlangCRow, ErlangCSized},
 }};

@@ -34,7 +34,8 @@ struct QueueModel {
 // Every queue model, the most particular first.
 std::span<const QueueModel> QueueModels();
 
-// The model of a request: Erlang A with a patience, Erlang C without.
+// The model of a request: on finite lines M/M/N/K+M with a patience and
+// M/M/N/K without; else Erlang A with a patience, Erlang C without.
 const QueueModel& QueueModelOf(const StaffingRequest& request);
 
 }  // namespace zx::staffing

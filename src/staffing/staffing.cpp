@@ -11,7 +11,7 @@ namespace zx::staffing {
 namespace {
 
 // No calls: nobody waits, nobody hangs up, every agent is idle.
-QueueMeasures IdleMeasures(const StaffingRequest& request, const Targets& targets) {
+QueueMeasures IdleMeasures(const StaffingRequest& request, const Targets& targets, double agents) {
   QueueMeasures measures;
   if (targets.serviceLevel) measures.serviceLevel = 1;
   measures.moreServiceLevels.assign(targets.moreServiceLevels.size(), 1);
@@ -19,6 +19,7 @@ QueueMeasures IdleMeasures(const StaffingRequest& request, const Targets& target
     measures.abandonment = Abandonment{};
     if (targets.shortAbandonSeconds) measures.abandonment->abandonedWithin = 0;
   }
+  if (request.OnLines()) measures.lines = LineMeasures{request.lines.value_or(agents), 0, 0, 0, 0};
   return measures;
 }
 
@@ -45,13 +46,17 @@ StaffingRow RowAt(const StaffingRequest& request, const Targets& targets, double
   row.agents = agents;
   row.scheduled = ScheduledAgents(request, agents);
   if (row.load == 0) {
-    row.measures = IdleMeasures(request, targets);
-  } else if (request.patienceSeconds && agents == 0) {
+    row.measures = IdleMeasures(request, targets, agents);
+  } else if (request.patienceSeconds && agents == 0 && !request.OnLines()) {
     row.measures = NobodyAnswered(request, targets, row.calls);
   } else {
     row.measures = QueueModelOf(request).measures(request, targets, row.load, agents);
     if (row.measures && row.measures->abandonment) {
-      row.measures->abandonment->abandonedCalls = row.measures->abandonment->abandon * row.calls;
+      // A share of the attempts, which redials make more than the calls.
+      const double attempts = row.measures->lines
+                                  ? row.calls * row.measures->lines->totalOffered / row.load
+                                  : row.calls;
+      row.measures->abandonment->abandonedCalls = row.measures->abandonment->abandon * attempts;
     }
   }
   row.meetsTargets = row.measures && MeetsTargets(*row.measures, targets, agents);
@@ -66,7 +71,7 @@ StaffingRow AgentsNeeded(const StaffingRequest& request) {
   if (!targets.Any()) {
     throw std::invalid_argument(
         "give at least one target: a service level, an ASA, a maximum occupancy, a maximum "
-        "abandonment or a maximum share of callers who wait");
+        "abandonment, a maximum share of callers who wait or a maximum blocking");
   }
   const double load = OfferedLoad(request);
   double agents = 0;

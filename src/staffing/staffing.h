@@ -3,7 +3,8 @@
 // Staffing a contact centre, one interval at a time: the smallest number of
 // agents on the phones that meets every target of a request, or what a given
 // number achieves; with the agents to schedule for the shrinkage. Erlang C
-// when nobody hangs up, Erlang A with the callers' patience. Pure.
+// when nobody hangs up, Erlang A with the callers' patience, M/M/N/K(+M) on
+// finite lines with redials (queue_models.h). Pure.
 
 #include <optional>
 

@@ -106,6 +106,24 @@ void CheckRequest(const StaffingRequest& request) {
   }
   Require(request.shrinkagePercent >= 0 && request.shrinkagePercent < 100,
           "the shrinkage must be at least 0 % and below 100 %");
+  if (request.lines) {
+    const double lines = *request.lines;
+    if (!(lines >= 1 && lines <= engine::kMaxLoad && std::floor(lines) == lines)) {
+      throw std::invalid_argument(
+          Joined({"the lines must be a whole number, at least 1 and at most ", BoundText()}));
+    }
+  }
+  if (request.maxBlockingPercent) {
+    const double percent = *request.maxBlockingPercent;
+    Require(percent > 0 && percent < 100, "the maximum blocking must be above 0 % and below 100 %");
+  }
+  Require(request.redialPercent >= 0 && request.redialPercent < 100,
+          "the share of callers who call again must be at least 0 % and below 100 %");
+  Require(request.redialPercent == 0 || request.OnLines(),
+          "redials are of blocked and abandoned callers on finite lines: give the lines or a "
+          "maximum blocking");
+  Require(!(request.fractional && request.OnLines()),
+          "fractional agents are Erlang C only; finite lines take whole agents");
   if (request.patienceSeconds) {
     Require(FinitePositive(*request.patienceSeconds), "the patience must be above 0 seconds");
     Require(!request.fractional,

@@ -1,9 +1,10 @@
 #pragma once
 
 // What a contact-centre planner asks of one interval: its traffic, the targets
-// every answer must meet, the shrinkage, and optionally the callers' patience.
-// With a patience the queue is Erlang A (callers hang up), without it Erlang C
-// (nobody does). Percentages are given in percent, times in seconds.
+// every answer must meet, the shrinkage, and optionally the callers' patience
+// and the centre's lines. With a patience the queue is Erlang A (callers hang
+// up), without it Erlang C (nobody does); on finite lines M/M/N/K+M and
+// M/M/N/K. Percentages are given in percent, times in seconds.
 
 #include <optional>
 #include <string>
@@ -49,6 +50,19 @@ struct StaffingRequest {
   // the first service level's time unless given.
   std::optional<double> shortAbandonSeconds;
   bool fractional = false;  // real agent counts (Erlang C only)
+
+  // Finite lines (trunk channels), each holding a call in service or
+  // waiting; an attempt that finds every line busy is blocked. With lines,
+  // or a blocking target that sizes them, the queue is M/M/N/K (+M with a
+  // patience), and every share counts all attempts, blocked ones included.
+  std::optional<double> lines;               // whole, at least the agents
+  std::optional<double> maxBlockingPercent;  // target: attempts blocked, percent at most
+  // The share of blocked and abandoned callers who call again, in percent;
+  // the calls (or Erlangs) then count fresh callers, not attempts.
+  double redialPercent = 0;
+
+  // Whether the request is on finite lines.
+  bool OnLines() const { return lines.has_value() || maxBlockingPercent.has_value(); }
 };
 
 // Throws std::invalid_argument with a sentence for the user (lower case, no
@@ -57,7 +71,9 @@ struct StaffingRequest {
 // (engine::kMaxLoad), calls beyond the range of doubles, an interval, handling
 // time or patience not above 0, a service level outside [1 %, 100 %) (below 1
 // % a share given for a percent) or its time not above 0 or beyond 1e308
-// handling times, an ASA not above 0, a maximum
+// handling times, an ASA not above 0, lines that are not whole or not in
+// [1, 1e9], a maximum blocking outside (0 %, 100 %), redials outside
+// [0 %, 100 %) or without lines, fractional agents on lines, a maximum
 // occupancy outside [1 %, 100 %], an abandonment outside (0 %, 100 %], an abandonment target
 // without a patience, a shrinkage outside [0 %, 100 %), fractional agents with a patience.
 void CheckRequest(const StaffingRequest& request);

@@ -431,7 +431,34 @@ TEST(Staffing, RefusesRequestsOutsideTheModels) {
        "fractional agents are Erlang C only; callers who hang up take whole agents"},
       {"no target", [](StaffingRequest& r) { r.serviceLevel.reset(); },
        "give at least one target: a service level, an ASA, a maximum occupancy, a maximum "
-       "abandonment or a maximum share of callers who wait"},
+       "abandonment, a maximum share of callers who wait or a maximum blocking"},
+      {"lines 0", [](StaffingRequest& r) { r.lines = 0; },
+       "the lines must be a whole number, at least 1 and at most 1e9"},
+      {"lines 45.5", [](StaffingRequest& r) { r.lines = 45.5; },
+       "the lines must be a whole number, at least 1 and at most 1e9"},
+      {"blocking 100", [](StaffingRequest& r) { r.maxBlockingPercent = 100; },
+       "the maximum blocking must be above 0 % and below 100 %"},
+      {"redials 100",
+       [](StaffingRequest& r) {
+         r.lines = 50;
+         r.redialPercent = 100;
+       },
+       "the share of callers who call again must be at least 0 % and below 100 %"},
+      {"redials without lines", [](StaffingRequest& r) { r.redialPercent = 50; },
+       "redials are of blocked and abandoned callers on finite lines: give the lines or a "
+       "maximum blocking"},
+      {"fractional on lines",
+       [](StaffingRequest& r) {
+         r.lines = 50;
+         r.fractional = true;
+       },
+       "fractional agents are Erlang C only; finite lines take whole agents"},
+      {"lines too few",
+       [](StaffingRequest& r) {
+         r.lines = 45;
+         r.maxBlockingPercent = 1;
+       },
+       "no agent count meets every target on 45 lines"},
   };
   for (const Case& c : cases) {
     StaffingRequest request = WorkedExample();
@@ -628,10 +655,21 @@ TEST(Staffing, EveryQueueModelIsARowThatSizesAndMeasures) {
     std::optional<double> patience;
     const char* name;
     bool hangUp;
-  } cases[] = {{{}, "erlang-c", false}, {120, "erlang-a", true}};
+    std::optional<double> lines;
+    std::optional<double> maxBlockingPercent;
+  } cases[] = {
+      {{}, "erlang-c", false, {}, {}},
+      {120, "erlang-a", true, {}, {}},
+      {120, "finite-lines-patience", true, 50, {}},
+      {120, "finite-lines-patience", true, {}, 1},
+      {{}, "finite-lines", false, 50, {}},
+      {{}, "finite-lines", false, {}, 2},
+  };
   for (const Case& c : cases) {
     StaffingRequest request = WorkedExample();
     request.patienceSeconds = c.patience;
+    request.lines = c.lines;
+    request.maxBlockingPercent = c.maxBlockingPercent;
     const QueueModel& model = QueueModelOf(request);
     EXPECT_EQ(model.name, c.name);
     EXPECT_EQ(model.callersHangUp, c.hangUp);
@@ -641,6 +679,7 @@ TEST(Staffing, EveryQueueModelIsARowThatSizesAndMeasures) {
     ASSERT_TRUE(measures) << c.name;
     EXPECT_TRUE(MeetsTargets(*measures, targets, agents)) << c.name;
     EXPECT_EQ(measures->abandonment.has_value(), c.hangUp) << c.name;
+    EXPECT_EQ(measures->lines.has_value(), request.OnLines()) << c.name;
     EXPECT_EQ(AgentsNeeded(request).agents, agents) << c.name;
   }
   std::size_t rows = 0;
@@ -648,7 +687,7 @@ TEST(Staffing, EveryQueueModelIsARowThatSizesAndMeasures) {
     EXPECT_FALSE(model.title.empty());
     ++rows;
   }
-  EXPECT_EQ(rows, 2U);
+  EXPECT_EQ(rows, 4U);
 }
 
 TEST(Staffing, AMaximumShareOfCallersWhoWait) {

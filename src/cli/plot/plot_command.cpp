@@ -39,8 +39,9 @@ constexpr std::string_view kCapacityHelp =
 constexpr std::string_view kServiceLevelHelp =
     "The service level of a contact centre against agents, the ASA on the right\n"
     "axis, and every target the sizing uses drawn as a line with its measure: the\n"
-    "abandonment (--max-abandon-percent) and the occupancy (--max-occupancy-percent)\n"
-    "as curves on the left axis, the --asa target on the right one. The first count\n"
+    "abandonment (--max-abandon-percent), the occupancy (--max-occupancy-percent)\n"
+    "and, on finite lines (--lines, --max-blocking-percent), the blocking as curves\n"
+    "on the left axis, the --asa target on the right one. The first count\n"
     "meeting every target is marked and the targets that decide it say \"binding\"\n"
     "(Erlang C; Erlang A with --patience). The service level is the share of the\n"
     "offered calls answered within the target's time, the ASA the mean wait of the\n"
@@ -338,6 +339,15 @@ class PlotRunner : public VerbRunner {
             "a further target with --patience: the share who hang up at most, in percent");
     AddList(*serviceLevelChart, patience, "--patience",
             "the callers' mean patience in seconds: Erlang A (without it Erlang C)");
+    AddList(*serviceLevelChart, lines, "--lines",
+            "the trunk lines, each holding a call in service or waiting: blocked callers "
+            "(M/M/N/K, with --patience M/M/N/K+M)");
+    AddList(*serviceLevelChart, redialPercent, "--redial-percent",
+            "with --lines or --max-blocking-percent: the share of blocked and abandoned callers "
+            "who call again, in percent");
+    AddList(*serviceLevelChart, maxBlocking, "--max-blocking-percent",
+            "a further target on finite lines: the attempts blocked at most, in percent; "
+            "without --lines each count takes the fewest lines meeting it");
     AddList(*serviceLevelChart, agents, "--agents", "the range of agents", "FROM:TO");
     AddOutput(*serviceLevelChart, serviceLevelOutput);
     serviceLevelChart->footer(Joined({kServiceLevelHelp, "\n\n", kListFooter}));
@@ -452,6 +462,9 @@ class PlotRunner : public VerbRunner {
     request.maxOccupancyPercent = ListOf(maxOccupancy, "--max-occupancy-percent");
     request.maxAbandonPercent = ListOf(maxAbandon, "--max-abandon-percent");
     request.patienceSeconds = ListOf(patience, "--patience");
+    request.lines = ListOf(lines, "--lines");
+    request.redialPercent = ListOf(redialPercent, "--redial-percent");
+    request.maxBlockingPercent = ListOf(maxBlocking, "--max-blocking-percent");
     std::tie(request.from, request.to) = RangeOf(agents, "--agents", "30:60");
     request.xScale = serviceLevelOutput.XScale();
     return request;
@@ -479,6 +492,9 @@ class PlotRunner : public VerbRunner {
   TextOption asa;
   TextOption maxOccupancy;
   TextOption maxAbandon;
+  TextOption lines;
+  TextOption redialPercent;
+  TextOption maxBlocking;
   TextOption patience;
   TextOption agents;
   Output serviceLevelOutput;

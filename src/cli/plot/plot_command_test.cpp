@@ -347,6 +347,11 @@ TEST(PlotCommand, DrawsWhatAReportNeeds) {
        {"Abandoned", "Occupancy", "abandoned \xE2\x89\xA4 3 %",
         "occupancy \xE2\x89\xA4 85 % (binding)", "Service level, abandoned, occupancy (%)"},
        {}},
+      // On finite lines the blocking with its cap.
+      {{"service-level", "--calls", "300", "--aht", "240", "--sl", "50/20", "--lines", "50",
+        "--max-blocking-percent", "2", "--agents", "30:50"},
+       {"48 agents", "Blocked", "blocked \xE2\x89\xA4 2 % (binding)", "Service level, blocked (%)"},
+       {"target 50 % in 20 s (binding)"}},
       // What the chart leaves out, said.
       {{"service-level", "--calls", "300", "--aht", "240", "--sl", "80/20", "--patience", "600",
         "--agents", "30:60"},

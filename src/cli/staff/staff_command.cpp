@@ -9,6 +9,7 @@
 #include <new>
 #include <ostream>
 
+#include "cli/framework/call_options.h"
 #include "cli/framework/case_sweep.h"
 #include "cli/framework/command_table.h"
 #include "cli/io/csv_reader.h"
@@ -36,11 +37,12 @@ constexpr double kNotedAbandon = 0.05;
 
 // The names of the results, passed over in an input file so that an output
 // reads back; asa only beside load (see FileColumns).
-constexpr std::array<std::string_view, 18> kResultNames = {
-    "load",        "scheduled",      "service_level",   "asa",       "occupancy",
-    "p_wait",      "abandon",        "abandoned_calls", "mean_wait", "meets_targets",
-    "stable",      "error",          "max_calls",       "max_load",  "agent_hours",
-    "peak_agents", "peak_scheduled", "abandoned_within"};
+constexpr std::array<std::string_view, 24> kResultNames = {
+    "load",        "scheduled",      "service_level",    "asa",       "occupancy",
+    "p_wait",      "abandon",        "abandoned_calls",  "mean_wait", "meets_targets",
+    "stable",      "error",          "max_calls",        "max_load",  "agent_hours",
+    "peak_agents", "peak_scheduled", "abandoned_within", "blocking",  "total_offered",
+    "lost_share",  "kbps_per_call",  "peak_kbps",        "mean_kbps"};
 
 // Whether a header names a result: one of kResultNames, or the service level
 // of a target joined with + (service_level_2, ...).
@@ -294,6 +296,7 @@ class StaffRunner : public VerbRunner {
                                  "standard input")
                       ->type_name("FILE");
     AddDelimiterOption(sub, delimiter);
+    call.AddTo(sub, false);
   }
 
   void SetNotes(std::ostream& stream) override { notes = &stream; }
@@ -325,6 +328,11 @@ class StaffRunner : public VerbRunner {
       if (d.levels) layout.moreServiceLevels = d.levels->MostJoined();
     }
     CheckGiven(fromFile);
+    CheckCall();
+    layout.lines = layout.Has(Id::kLines) || layout.Has(Id::kMaxBlockingPercent);
+    layout.redials = layout.Has(Id::kRedialPercent);
+    layout.bandwidth = call.Given();
+    if (call.Given()) settings = call.Settings();
     layout.evaluate = layout.Has(Id::kAgents);
     layout.abandonment = layout.Has(Id::kPatience);
     layout.erlangC = !fromOptions[Index(Id::kPatience)];
@@ -407,9 +415,7 @@ class StaffRunner : public VerbRunner {
         throw UsageError(
             Joined({"--solve calls needs --agents: the agents whose calls it finds", where}));
       }
-      if (!layout.Has(Id::kSl) && !layout.Has(Id::kMaxAsa) &&
-          !layout.Has(Id::kMaxOccupancyPercent) && !layout.Has(Id::kMaxAbandonPercent) &&
-          !layout.Has(Id::kMaxWaitPercent)) {
+      if (!AnyTarget()) {
         throw UsageError(Joined({"--solve calls needs a target that the calls must keep", where}));
       }
     } else if (!layout.Has(Id::kCalls) && !layout.Has(Id::kErlangs)) {
@@ -421,14 +427,23 @@ class StaffRunner : public VerbRunner {
     if (!layout.Has(Id::kAht)) {
       throw UsageError(Joined({"--aht is needed: the average handling time in seconds", where}));
     }
-    if (!layout.Has(Id::kAgents) && !layout.Has(Id::kSl) && !layout.Has(Id::kMaxAsa) &&
-        !layout.Has(Id::kMaxOccupancyPercent) && !layout.Has(Id::kMaxAbandonPercent) &&
-        !layout.Has(Id::kMaxWaitPercent)) {
+    if (!layout.Has(Id::kAgents) && !AnyTarget()) {
       throw UsageError(
           Joined({"give a target to size for: --sl PERCENT/SECONDS, --asa, "
-                  "--max-occupancy-percent, --max-abandon-percent or --max-wait-percent; or "
-                  "--agents to evaluate",
+                  "--max-occupancy-percent, --max-abandon-percent, --max-wait-percent or "
+                  "--max-blocking-percent; or --agents to evaluate",
                   where}));
+    }
+    const bool onLines = layout.Has(Id::kLines) || layout.Has(Id::kMaxBlockingPercent);
+    if (layout.Has(Id::kRedialPercent) && !onLines) {
+      throw UsageError(
+          "--redial-percent needs --lines or --max-blocking-percent: the callers who call again "
+          "are those blocked on finite lines and those who hang up");
+    }
+    if (fractional && onLines) {
+      throw UsageError(
+          "--fractional: finite lines (--lines, --max-blocking-percent) take whole "
+          "agents; give one of them");
     }
     if (layout.Has(Id::kMaxAbandonPercent) && !layout.Has(Id::kPatience)) {
       throw UsageError(
@@ -437,6 +452,26 @@ class StaffRunner : public VerbRunner {
     if (fractional && layout.Has(Id::kPatience)) {
       throw UsageError(
           "--fractional: callers who hang up (patience) take whole agents; give one of them");
+    }
+  }
+
+  bool AnyTarget() const {
+    return layout.Has(Id::kSl) || layout.Has(Id::kMaxAsa) || layout.Has(Id::kMaxOccupancyPercent) ||
+           layout.Has(Id::kMaxAbandonPercent) || layout.Has(Id::kMaxWaitPercent) ||
+           layout.Has(Id::kMaxBlockingPercent);
+  }
+
+  // Throws UsageError for a codec without finite lines (the lines are the
+  // trunk channels), and for what CallOptions refuses.
+  void CheckCall() const {
+    ParamSet given;
+    if (layout.Has(Id::kCodecKbps)) given.Add(param::kCodecKbps);
+    if (layout.Has(Id::kPtime)) given.Add(param::kPtime);
+    call.Check(given);
+    if (call.Given() && !layout.Has(Id::kLines) && !layout.Has(Id::kMaxBlockingPercent)) {
+      throw UsageError(
+          "--codec: staff takes it with --lines or --max-blocking-percent (the lines are the "
+          "trunk channels whose bandwidth it gives)");
     }
   }
 
@@ -593,6 +628,7 @@ class StaffRunner : public VerbRunner {
       }
       std::string error;
       limit.reset();
+      callBandwidth.reset();
       const std::optional<staffing::StaffingRow> row = Answer(c, error);
       if (!row) {
         writer.Error(sweep.where + error);
@@ -600,7 +636,10 @@ class StaffRunner : public VerbRunner {
         allAnswered = false;
         continue;
       }
-      writer.Row(limit ? StaffLimitFields(*limit, layout) : StaffResultFields(*row, layout), "");
+      const bandwidth::CallBandwidth* perCall = callBandwidth ? &*callBandwidth : nullptr;
+      writer.Row(limit ? StaffLimitFields(*limit, layout, perCall)
+                       : StaffResultFields(*row, layout, perCall),
+                 "");
       NoteAbandonment(c, *row);
       day.Add(*row, c.serviceLevel);
       ++answered;
@@ -646,6 +685,7 @@ class StaffRunner : public VerbRunner {
       staffing::StaffingRequest request = RequestOf(c, fractional);
       request.basis = BasisNamed(basis);
       if (labelInterval) request.intervalMinutes = *labelInterval;
+      if (call.Given()) callBandwidth = bandwidth::BandwidthPerCall(CaseCall(settings, c));
       if (const std::optional<double> agents = c.Number(Id::kAgents)) {
         if (layout.solve) {
           limit = staffing::MaxLoad(request, *agents);
@@ -680,6 +720,10 @@ class StaffRunner : public VerbRunner {
   bool totalRows = false;
   std::string solve;
   std::string basis = "offered";
+  CallOptions call;
+  bandwidth::CallSettings settings;
+  // What one call of the case being answered takes, with a codec.
+  std::optional<bandwidth::CallBandwidth> callBandwidth;
   // The answer of --solve calls to the case being answered.
   std::optional<staffing::LoadLimit> limit;
   std::string format = "text";

@@ -37,6 +37,10 @@ constexpr std::array<StaffInput, kStaffInputCount> kInputs = {{
      &kPercentage, "target with --patience: callers who hang up, percent at most"},
     {Id::kMaxWaitPercent, "max_wait_percent", "--max-wait-percent", Kind::kNumber, &kPercentage,
      "target: the callers who wait at all (p_wait), percent at most"},
+    {Id::kMaxBlockingPercent, "max_blocking_percent", "--max-blocking-percent", Kind::kNumber,
+     &kBlockingPercent,
+     "target on finite lines: attempts blocked (every line busy), percent at most; without "
+     "--lines each agent count takes the fewest lines meeting it"},
     {Id::kShrinkagePercent, "shrinkage_percent", "--shrinkage-percent", Kind::kNumber, &kShrinkage,
      "the share of paid time off the phones, 0 unless given"},
     {Id::kPatience, "patience", "--patience", Kind::kNumber, &kPositive,
@@ -44,8 +48,19 @@ constexpr std::array<StaffInput, kStaffInputCount> kInputs = {{
     {Id::kShortAbandon, "short_abandon", "--short-abandon", Kind::kNumber, &kNotNegative,
      "with --patience: callers who hang up within this many seconds are short abandons "
      "(abandoned_within; the service level's time unless given)"},
+    {Id::kLines, "lines", "--lines", Kind::kNumber, &kWholeLines,
+     "the trunk lines, each holding a call in service or waiting (at least the agents): an "
+     "attempt that finds every line busy is blocked; M/M/N/K, with --patience M/M/N/K+M"},
+    {Id::kRedialPercent, "redial_percent", "--redial-percent", Kind::kNumber, &kRedialPercent,
+     "with --lines or --max-blocking-percent: the share of blocked and abandoned callers who call "
+     "again, percent; the calls then count fresh callers, not attempts"},
     {Id::kAgents, "agents", "--agents", Kind::kNumber, &kWholeAgents,
      "evaluate these agent counts instead of sizing"},
+    {Id::kCodecKbps, "codec_kbps", "--codec-kbps", Kind::kNumber, &kPositive,
+     "with --codec: the codec's rate in kbit/s, in place of its own (needed for opus)"},
+    {Id::kPtime, "ptime", "--ptime", Kind::kNumber, &kPositive,
+     "with --codec: the packetisation time in ms (default 20; 30 for g723.1 and for ilbc at "
+     "13.33 kbit/s)"},
 }};
 
 bool SingleNumber(const NumberList& list) {
@@ -81,7 +96,14 @@ std::string BoundedAgentsRefusal(double value) {
              : "must be at least 0 and at most " + staffing::BoundText() + " agents";
 }
 
+std::string WholeLinesRefusal(double value) {
+  return value >= 1 && value <= engine::kMaxLoad && std::floor(value) == value
+             ? ""
+             : "must be a whole number of lines, at least 1 and at most " + staffing::BoundText();
+}
+
 std::string BoundedRange(const Rule& rule) {
+  if (&rule == &kWholeLines) return "(a whole number >= 1, <= " + staffing::BoundText() + ")";
   if (&rule == &kLoadErlangs || &rule == &kBoundedAgents) {
     return "(>= 0, <= " + staffing::BoundText() + ")";
   }
@@ -251,8 +273,18 @@ staffing::StaffingRequest RequestOf(const StaffCase& c, bool fractional) {
   request.shrinkagePercent = c.Number(Id::kShrinkagePercent).value_or(0);
   request.patienceSeconds = c.Number(Id::kPatience);
   request.shortAbandonSeconds = c.Number(Id::kShortAbandon);
+  request.lines = c.Number(Id::kLines);
+  request.maxBlockingPercent = c.Number(Id::kMaxBlockingPercent);
+  request.redialPercent = c.Number(Id::kRedialPercent).value_or(0);
   request.fractional = fractional;
   return request;
+}
+
+bandwidth::CallSettings CaseCall(const bandwidth::CallSettings& shared, const StaffCase& c) {
+  bandwidth::CallSettings call = shared;
+  call.codecKbps = c.Number(Id::kCodecKbps);
+  call.ptime = c.Number(Id::kPtime);
+  return call;
 }
 
 }  // namespace zx

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bandwidth/call_bandwidth.h"
 #include "cli/framework/parameter.h"
 #include "cli/io/number_list.h"
 #include "staffing/staffing_request.h"
@@ -31,10 +32,15 @@ enum class StaffInputId {
   kMaxOccupancyPercent,
   kMaxAbandonPercent,
   kMaxWaitPercent,
+  kMaxBlockingPercent,
   kShrinkagePercent,
   kPatience,
   kShortAbandon,
+  kLines,
+  kRedialPercent,
   kAgents,
+  kCodecKbps,
+  kPtime,
   kCount
 };
 
@@ -68,6 +74,7 @@ std::string ShrinkageRefusal(double value);
 std::string ServiceLevelPercentRefusal(double value);
 std::string WholeAgentsRefusal(double value);
 std::string BoundedAgentsRefusal(double value);
+std::string WholeLinesRefusal(double value);
 // Loads and agents up to the engine's bound (engine::kMaxLoad): their ranges
 // are made from it by BoundedRange.
 inline constexpr Rule kLoadErlangs{LoadErlangsRefusal, ""};
@@ -75,6 +82,9 @@ inline constexpr Rule kShrinkage{ShrinkageRefusal, "(>= 0, < 100)"};
 inline constexpr Rule kServiceLevelPercent{ServiceLevelPercentRefusal, "(> 0, < 100)"};
 inline constexpr Rule kWholeAgents{WholeAgentsRefusal, ""};
 inline constexpr Rule kBoundedAgents{BoundedAgentsRefusal, ""};
+inline constexpr Rule kWholeLines{WholeLinesRefusal, ""};
+inline constexpr Rule kRedialPercent{ShrinkageRefusal, "(>= 0, < 100)"};
+inline constexpr Rule kBlockingPercent{ServiceLevelPercentRefusal, "(> 0, < 100)"};
 
 // The range a rule's help shows, the bound of loads and agents written in.
 std::string BoundedRange(const Rule& rule);
@@ -149,6 +159,10 @@ struct StaffCase {
     return numbers[static_cast<std::size_t>(id)];
   }
 };
+
+// The settings of a case's calls on the network: those every case shares
+// with the case's codec_kbps and ptime.
+bandwidth::CallSettings CaseCall(const bandwidth::CallSettings& shared, const StaffCase& c);
 
 // The staffing request of a case; its interval 30 minutes unless given.
 staffing::StaffingRequest RequestOf(const StaffCase& c, bool fractional);

@@ -34,6 +34,13 @@ constexpr ResultColumn kMaxCalls{"max_calls", 9};
 constexpr ResultColumn kMaxLoad{"max_load", 8};
 constexpr ResultColumn kPeakAgents{"peak_agents", 6};
 constexpr ResultColumn kPeakScheduled{"peak_scheduled", 6};
+constexpr ResultColumn kLines{"lines", 6};
+constexpr ResultColumn kBlocking{"blocking", 7};
+constexpr ResultColumn kTotalOffered{"total_offered", 7};
+constexpr ResultColumn kLostShare{"lost_share", 7};
+constexpr ResultColumn kKbpsPerCall{"kbps_per_call", 7};
+constexpr ResultColumn kPeakKbps{"peak_kbps", 9};
+constexpr ResultColumn kMeanKbps{"mean_kbps", 9};
 
 constexpr std::string_view kUnstableText = "false: agents <= load, the queue grows without end";
 
@@ -82,6 +89,7 @@ std::vector<Column> StaffColumns(const StaffLayout& layout) {
   }
   add(kLoad);
   if (!layout.evaluate) add(kAgents);
+  if (layout.lines && !layout.Has(Id::kLines)) add(kLines);
   add(kScheduled);
   if (layout.Has(Id::kSl)) add(kServiceLevel);
   for (std::size_t i = 0; i < layout.moreServiceLevels; ++i) {
@@ -90,11 +98,21 @@ std::vector<Column> StaffColumns(const StaffLayout& layout) {
   add(kAsa);
   add(kOccupancy);
   add(kPWait);
+  if (layout.lines) add(kBlocking);
+  if (layout.redials) {
+    add(kTotalOffered);
+    add(kLostShare);
+  }
   if (layout.abandonment) {
     add(kAbandon);
     if (layout.Has(Id::kSl) || layout.Has(Id::kShortAbandon)) add(kAbandonedWithin);
     add(kAbandonedCalls);
     add(kMeanWait);
+  }
+  if (layout.bandwidth) {
+    add(kKbpsPerCall);
+    add(kPeakKbps);
+    add(kMeanKbps);
   }
   if (layout.evaluate && !layout.solve) {
     add(kMeetsTargets);
@@ -133,9 +151,14 @@ Fields StaffInputFields(const StaffCase& c) {
   return fields;
 }
 
-Fields StaffResultFields(const staffing::StaffingRow& row, const StaffLayout& layout) {
+Fields StaffResultFields(const staffing::StaffingRow& row, const StaffLayout& layout,
+                         const bandwidth::CallBandwidth* call) {
   Fields fields = {EngineField(kLoad.name, row.load)};
   if (!layout.evaluate) fields.push_back(EngineField(kAgents.name, row.agents));
+  const staffing::LineMeasures* lines =
+      row.measures && row.measures->lines ? &*row.measures->lines : nullptr;
+  if (lines != nullptr && !layout.Has(Id::kLines))
+    fields.push_back(EngineField(kLines.name, lines->lines));
   fields.push_back(EngineField(kScheduled.name, row.scheduled));
   if (!row.measures) {
     fields.push_back(Truth(kMeetsTargets, false, TruthText(false)));
@@ -151,6 +174,13 @@ Fields StaffResultFields(const staffing::StaffingRow& row, const StaffLayout& la
   fields.push_back(Seconds(kAsa, measures.asa));
   fields.push_back(Share(kOccupancy, measures.occupancy));
   fields.push_back(Share(kPWait, measures.pWait));
+  if (lines != nullptr) {
+    fields.push_back(Share(kBlocking, lines->blocking));
+    if (layout.redials) {
+      fields.push_back(EngineField(kTotalOffered.name, lines->totalOffered));
+      fields.push_back(Share(kLostShare, lines->lostShare));
+    }
+  }
   if (measures.abandonment) {
     const staffing::Abandonment& abandonment = *measures.abandonment;
     fields.push_back(Share(kAbandon, abandonment.abandon));
@@ -160,6 +190,11 @@ Fields StaffResultFields(const staffing::StaffingRow& row, const StaffLayout& la
     fields.push_back({kAbandonedCalls.name, abandonment.abandonedCalls,
                       FixedText(abandonment.abandonedCalls, 1)});
     fields.push_back(Seconds(kMeanWait, abandonment.meanWait));
+  }
+  if (lines != nullptr && call != nullptr) {
+    fields.push_back(EngineField(kKbpsPerCall.name, call->kbpsPerCall));
+    fields.push_back(EngineField(kPeakKbps.name, bandwidth::GroupKbps(*call, lines->lines)));
+    fields.push_back(EngineField(kMeanKbps.name, bandwidth::GroupKbps(*call, lines->linesInUse)));
   }
   if (layout.evaluate && !layout.solve) {
     fields.push_back(Truth(kMeetsTargets, row.meetsTargets, TruthText(row.meetsTargets)));
@@ -187,10 +222,11 @@ std::string ServiceLevelsText(const staffing::DayTotal& total) {
 
 }  // namespace
 
-Fields StaffLimitFields(const staffing::LoadLimit& limit, const StaffLayout& layout) {
+Fields StaffLimitFields(const staffing::LoadLimit& limit, const StaffLayout& layout,
+                        const bandwidth::CallBandwidth* call) {
   Fields fields = {{kMaxCalls.name, limit.maxCalls, ReadableText(limit.maxCalls)},
                    {kMaxLoad.name, limit.maxLoad, ReadableText(limit.maxLoad)}};
-  const Fields results = StaffResultFields(limit.row, layout);
+  const Fields results = StaffResultFields(limit.row, layout, call);
   fields.insert(fields.end(), results.begin(), results.end());
   return fields;
 }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "bandwidth/call_bandwidth.h"
 #include "cli/io/result_writer.h"
 #include "cli/staff/staff_inputs.h"
 #include "staffing/day_total.h"
@@ -30,6 +31,9 @@ struct StaffLayout {
   bool erlangC = true;       // some row may have no patience
   bool total = false;        // csv and json end with the day's total rows
   bool solve = false;        // the largest calls the agents take (--solve calls)
+  bool lines = false;        // lines or a blocking target are given: rows on finite lines
+  bool redials = false;      // callers call again: total_offered, lost_share
+  bool bandwidth = false;    // a codec is given: what the lines take on the network
   // The most service-level targets a case joins to its first with +: the
   // columns service_level_2, service_level_3, ...
   std::size_t moreServiceLevels = 0;
@@ -37,9 +41,12 @@ struct StaffLayout {
   bool Has(StaffInputId id) const { return given[static_cast<std::size_t>(id)]; }
 };
 
-// The columns: the inputs given, then load, agents (when sized), scheduled,
-// service_level (with a service-level target), asa, occupancy, p_wait; with
-// a patience abandon, abandoned_calls, mean_wait; when evaluating
+// The columns: the inputs given, then load, agents (when sized), lines (on
+// finite lines, unless given), scheduled, service_level (with a
+// service-level target), asa, occupancy, p_wait; on finite lines blocking,
+// and with redials total_offered and lost_share; with a patience abandon,
+// abandoned_calls, mean_wait; with a codec kbps_per_call, peak_kbps and
+// mean_kbps; when evaluating
 // meets_targets and, where Erlang C rows may be, stable; with the total
 // agent_hours, peak_agents and peak_scheduled.
 std::vector<Column> StaffColumns(const StaffLayout& layout);
@@ -51,11 +58,14 @@ Fields StaffInputFields(const StaffCase& c);
 // on no more agents than Erlangs) has only its load, agents, scheduled,
 // meets_targets false and stable false ("false: agents <= load, the queue
 // grows without end" in text).
-Fields StaffResultFields(const staffing::StaffingRow& row, const StaffLayout& layout);
+// call: what one call takes on the network, with a codec.
+Fields StaffResultFields(const staffing::StaffingRow& row, const StaffLayout& layout,
+                         const bandwidth::CallBandwidth* call = nullptr);
 
 // The results of --solve calls: max_calls, max_load, then the results of the
 // agents at max_calls.
-Fields StaffLimitFields(const staffing::LoadLimit& limit, const StaffLayout& layout);
+Fields StaffLimitFields(const staffing::LoadLimit& limit, const StaffLayout& layout,
+                        const bandwidth::CallBandwidth* call = nullptr);
 
 // The text form's last line for a day's forecast: "total of 48 intervals:
 // 9610 calls, 452.5 agent-hours scheduled, service level 84.7 %, ASA 11.2 s,
