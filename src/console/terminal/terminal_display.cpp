@@ -13,9 +13,9 @@
 #include <cwchar>
 
 #include "console/keys.h"
-#include "console/terminal/capabilities.h"
 #include "console/terminal/size_notice.h"
 #include "console/terminal/terminal_guard.h"
+#include "console/terminal/terminfo.h"
 
 namespace zx::terminal {
 
