@@ -36,7 +36,7 @@ enum class ScreenId {
   kErlangCFromCalls,     // ErlangCEntryScreen, erlangc/erlangc_entry_screen.cpp
   kErlangCFromCcs,       // ErlangCEntryScreen, erlangc/erlangc_entry_screen.cpp
   kErlangCFromErlangs,   // ErlangCEntryScreen, erlangc/erlangc_entry_screen.cpp
-  kErlangCPrintTable,    // PrintDelayTable, erlangc/delay_table_report.cpp
+  kErlangCPrintTable,    // PrintDelayTable, erlangc/delay_table_screen.cpp
   kErlangCReverse,       // ErlangCReverseScreen, erlangc/erlangc_reverse_screen.cpp
   kErlangCPrintReverse,  // PrintErlangCReverse, erlangc/erlangc_reverse_screen.cpp
 
