@@ -1,8 +1,8 @@
 #pragma once
 
 // One character of UTF-8 text read from its first byte: the decoder that the
-// escaping of untrusted bytes and the SVG writer share, each deciding on its
-// own which of the well-formed characters it lets through.
+// escaping of untrusted bytes, the SVG writer and the conversion to code page
+// 437 share, each deciding on its own which well-formed characters it takes.
 
 #include <cstddef>
 #include <cstdint>
