@@ -67,7 +67,7 @@ format-check:
 
 tidy: prerequisites
 	@cmake --preset debug >/dev/null
-	@git ls-files 'src/*.cpp' 'fuzz/*.cpp' | xargs -P $(JOBS) -n 8 clang-tidy -p build/debug --quiet --extra-arg=-Wno-unknown-warning-option
+	@git ls-files 'src/*.cpp' 'fuzz/*.cpp' 'bench/*.cpp' | xargs -P $(JOBS) -n 8 clang-tidy -p build/debug --quiet --extra-arg=-Wno-unknown-warning-option
 
 # The prefix is the tree's own, so that the manual names the installed files.
 install: program

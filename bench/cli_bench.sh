@@ -9,7 +9,7 @@
 #   3. what a streamed case costs beyond the engine, in csv, json and text:
 #      the best whole-process time of those million sizings, less a million
 #      times the engine's own time for such a sizing (engine_bench's
-#      BM_EngineErlangBSizeCases, run here on the same machine), divided by a
+#      BenchEngineErlangBSizeCases, run here on the same machine), divided by a
 #      million; the aim is at most 0.5 us.
 # Not a test: run it by hand or through `make bench`; BENCH_QUICK=1 makes it
 # a few runs, only to show it still works.
@@ -84,7 +84,7 @@ fi
 # What a case costs beyond the engine, for each form.
 engine_bench=$(dirname "$program")/bench/engine_bench
 if [ -x "$engine_bench" ]; then
-  engine_ms=$("${pin[@]}" "$engine_bench" --benchmark_filter='^BM_EngineErlangBSizeCases$' \
+  engine_ms=$("${pin[@]}" "$engine_bench" --benchmark_filter='^BenchEngineErlangBSizeCases$' \
     --benchmark_format=csv 2>/dev/null | awk -F, '$1 ~ /SizeCases/ { print $3 }')
   echo "engine, 1000000 sizings of size erlang-b: $engine_ms ms"
   for form in csv json text; do

@@ -10,7 +10,7 @@
 
 namespace {
 
-void BM_ErlangA(benchmark::State& state, double load, double patience, int agents) {
+void BenchErlangA(benchmark::State& state, double load, double patience, int agents) {
   const zx::engine::ErlangAQueue queue{load, 240, patience, agents};
   for (auto _ : state) {
     benchmark::DoNotOptimize(queue);
@@ -18,13 +18,13 @@ void BM_ErlangA(benchmark::State& state, double load, double patience, int agent
   }
 }
 // The check values: 40 E on 46 agents, 240 s handling, 120 s patience, 20 s.
-BENCHMARK_CAPTURE(BM_ErlangA, 40_on_46, 40.0, 120.0, 46)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ErlangA, 2000_on_2040, 2000.0, 120.0, 2040)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ErlangA, 40_on_46_patience_1h, 40.0, 3600.0, 46)
+BENCHMARK_CAPTURE(BenchErlangA, 40_on_46, 40.0, 120.0, 46)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchErlangA, 2000_on_2040, 2000.0, 120.0, 2040)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchErlangA, 40_on_46_patience_1h, 40.0, 3600.0, 46)
     ->Unit(benchmark::kMicrosecond);
 // Large centres, near their sized counts.
-BENCHMARK_CAPTURE(BM_ErlangA, 1e5_on_100200, 1e5, 120.0, 100200)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ErlangA, 1e6_on_1000600, 1e6, 120.0, 1000600)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchErlangA, 1e5_on_100200, 1e5, 120.0, 100200)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchErlangA, 1e6_on_1000600, 1e6, 120.0, 1000600)->Unit(benchmark::kMicrosecond);
 
 zx::staffing::StaffingRequest Request(double erlangs, std::optional<double> patience) {
   zx::staffing::StaffingRequest request;
@@ -37,8 +37,8 @@ zx::staffing::StaffingRequest Request(double erlangs, std::optional<double> pati
   return request;
 }
 
-void BM_Sizing(benchmark::State& state, double erlangs, std::optional<double> patience,
-               bool fractional) {
+void BenchSizing(benchmark::State& state, double erlangs, std::optional<double> patience,
+                 bool fractional) {
   zx::staffing::StaffingRequest request = Request(erlangs, patience);
   request.fractional = fractional;
   double agents = 0;
@@ -51,25 +51,27 @@ void BM_Sizing(benchmark::State& state, double erlangs, std::optional<double> pa
   state.counters["agents"] = agents;
 }
 // Erlang A: 80/20 and at most 5 % abandoning.
-BENCHMARK_CAPTURE(BM_Sizing, erlang_a_40, 40.0, 120.0, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Sizing, erlang_a_400, 400.0, 120.0, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Sizing, erlang_a_2000, 2000.0, 120.0, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Sizing, erlang_a_10000, 10000.0, 120.0, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Sizing, erlang_a_1e5, 1e5, 120.0, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Sizing, erlang_a_1e6, 1e6, 120.0, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Sizing, erlang_a_400_patience_1h, 400.0, 3600.0, false)
+BENCHMARK_CAPTURE(BenchSizing, erlang_a_40, 40.0, 120.0, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchSizing, erlang_a_400, 400.0, 120.0, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchSizing, erlang_a_2000, 2000.0, 120.0, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchSizing, erlang_a_10000, 10000.0, 120.0, false)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Sizing, erlang_a_2000_patience_1h, 2000.0, 3600.0, false)
+BENCHMARK_CAPTURE(BenchSizing, erlang_a_1e5, 1e5, 120.0, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchSizing, erlang_a_1e6, 1e6, 120.0, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchSizing, erlang_a_400_patience_1h, 400.0, 3600.0, false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchSizing, erlang_a_2000_patience_1h, 2000.0, 3600.0, false)
     ->Unit(benchmark::kMicrosecond);
 // Erlang C: 80/20.
-BENCHMARK_CAPTURE(BM_Sizing, erlang_c_40, 40.0, std::nullopt, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Sizing, erlang_c_2000, 2000.0, std::nullopt, false)
+BENCHMARK_CAPTURE(BenchSizing, erlang_c_40, 40.0, std::nullopt, false)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Sizing, erlang_c_40_fractional, 40.0, std::nullopt, true)
+BENCHMARK_CAPTURE(BenchSizing, erlang_c_2000, 2000.0, std::nullopt, false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchSizing, erlang_c_40_fractional, 40.0, std::nullopt, true)
     ->Unit(benchmark::kMicrosecond);
 
 // A day of half-hours rising to 460 calls and falling again, with its total.
-void BM_Day(benchmark::State& state, std::optional<double> patience) {
+void BenchDay(benchmark::State& state, std::optional<double> patience) {
   for (auto _ : state) {
     zx::staffing::DayTotal total;
     for (int interval = 0; interval < 48; ++interval) {
@@ -81,7 +83,7 @@ void BM_Day(benchmark::State& state, std::optional<double> patience) {
     benchmark::DoNotOptimize(total.AgentHoursScheduled());
   }
 }
-BENCHMARK_CAPTURE(BM_Day, erlang_a, 120.0)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Day, erlang_c, std::nullopt)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchDay, erlang_a, 120.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchDay, erlang_c, std::nullopt)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

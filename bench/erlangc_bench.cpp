@@ -10,7 +10,7 @@
 namespace {
 
 // The walk up to the first row of 706 Erlangs, advances only.
-void BM_ErlangCWalkAdvance(benchmark::State& state) {
+void BenchErlangCWalkAdvance(benchmark::State& state) {
   constexpr int kSteps = 706;
   for (auto _ : state) {
     zx::ErlangCWalk walk = zx::ErlangCWalkStart(706);
@@ -21,9 +21,9 @@ void BM_ErlangCWalkAdvance(benchmark::State& state) {
       benchmark::Counter(kSteps * static_cast<double>(state.iterations()),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ErlangCWalkAdvance);
+BENCHMARK(BenchErlangCWalkAdvance);
 
-void BM_ErlangCTable(benchmark::State& state, double load, zx::TValues thresholds) {
+void BenchErlangCTable(benchmark::State& state, double load, zx::TValues thresholds) {
   double circuits = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(load);
@@ -36,22 +36,22 @@ void BM_ErlangCTable(benchmark::State& state, double load, zx::TValues threshold
       benchmark::Counter(circuits * static_cast<double>(state.iterations()),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK_CAPTURE(BM_ErlangCTable, 706_one_threshold, 706.0, zx::TValues{{9.999}, 1})
+BENCHMARK_CAPTURE(BenchErlangCTable, 706_one_threshold, 706.0, zx::TValues{{9.999}, 1})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ErlangCTable, 706_seven_thresholds, 706.0,
+BENCHMARK_CAPTURE(BenchErlangCTable, 706_seven_thresholds, 706.0,
                   zx::TValues{{0.5, 1, 2, 3, 5, 7, 9.999}, 7})
     ->Unit(benchmark::kMicrosecond);
 
-void BM_ErlangCReverseSearch(benchmark::State& state, double t, double target, double circuits) {
+void BenchErlangCReverseSearch(benchmark::State& state, double t, double target, double circuits) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(circuits);
     const double load = zx::ErlangCReverseSearch(t, target, circuits);
     benchmark::DoNotOptimize(load);
   }
 }
-BENCHMARK_CAPTURE(BM_ErlangCReverseSearch, t0_5_target0_1_on_20, 0.5, 0.1, 20.0)
+BENCHMARK_CAPTURE(BenchErlangCReverseSearch, t0_5_target0_1_on_20, 0.5, 0.1, 20.0)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ErlangCReverseSearch, t0_5_target0_1_on_700, 0.5, 0.1, 700.0)
+BENCHMARK_CAPTURE(BenchErlangCReverseSearch, t0_5_target0_1_on_700, 0.5, 0.1, 700.0)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

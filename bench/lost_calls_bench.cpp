@@ -1,7 +1,7 @@
 // Speed of the screens' lost-calls walks, Erlang B and Poisson: the forward
 // answer at a large load, and the reverse search, which restarts the walk for
 // every candidate load. One row per model; the benchmarks of a row keep the
-// names they are compared by (BM_ErlangBCircuitsNeeded/700_at_0_001, ...).
+// names they are compared by (BenchErlangBCircuitsNeeded/700_at_0_001, ...).
 
 #include <benchmark/benchmark.h>
 
@@ -60,7 +60,7 @@ void ReverseSearch(benchmark::State& state, const LostCallsModel& model, Reverse
 
 const bool kRegistered = [] {
   for (const LostCallsModel& model : kModels) {
-    const std::string prefix = std::string("BM_") + model.name;
+    const std::string prefix = std::string("Bench") + model.name;
     benchmark::RegisterBenchmark((prefix + "CircuitsNeeded/" + model.forwardCase).c_str(),
                                  CircuitsNeeded, model);
     for (const ReverseCase& c : kReverseCases) {

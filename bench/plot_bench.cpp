@@ -17,7 +17,7 @@ namespace {
 // The shape of a capacity curve at about 1 % blocking.
 double CapacityLike(double circuits) { return circuits - 2.33 * std::sqrt(circuits) + 1; }
 
-void BM_SampleCapacityCurve(benchmark::State& state, double circuits) {
+void BenchSampleCapacityCurve(benchmark::State& state, double circuits) {
   int evaluations = 0;
   std::size_t points = 0;
   for (auto _ : state) {
@@ -34,12 +34,12 @@ void BM_SampleCapacityCurve(benchmark::State& state, double circuits) {
   state.counters["evaluations"] = evaluations;
   state.counters["points"] = static_cast<double>(points);
 }
-BENCHMARK_CAPTURE(BM_SampleCapacityCurve, 1_to_5000, 5000.0)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SampleCapacityCurve, 1_to_2e6, 2e6)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchSampleCapacityCurve, 1_to_5000, 5000.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchSampleCapacityCurve, 1_to_2e6, 2e6)->Unit(benchmark::kMicrosecond);
 
 // The whole capacity chart of 1..circuits at three GoS: three curves sampled,
 // laid out, written as SVG and as csv.
-void BM_CapacityChart(benchmark::State& state, double circuits) {
+void BenchCapacityChart(benchmark::State& state, double circuits) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     zx::plot::CapacityChart chart;
@@ -61,11 +61,11 @@ void BM_CapacityChart(benchmark::State& state, double circuits) {
   }
   state.counters["svg_bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK_CAPTURE(BM_CapacityChart, 1_to_5000, 5000.0)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_CapacityChart, 1_to_2e6, 2e6)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchCapacityChart, 1_to_5000, 5000.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchCapacityChart, 1_to_2e6, 2e6)->Unit(benchmark::kMicrosecond);
 
 // A blocking chart of 1..5000 circuits at three loads, on a log axis.
-void BM_BlockingChart(benchmark::State& state) {
+void BenchBlockingChart(benchmark::State& state) {
   for (auto _ : state) {
     zx::plot::BlockingChart chart;
     chart.model = "Erlang B";
@@ -89,6 +89,6 @@ void BM_BlockingChart(benchmark::State& state) {
     benchmark::DoNotOptimize(svg.size());
   }
 }
-BENCHMARK(BM_BlockingChart)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BenchBlockingChart)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "text/utf8_sequence.h"
+
 namespace zx::cp437 {
 namespace {
 
@@ -33,6 +35,45 @@ std::uint8_t FromUnicode(char32_t cp) {
   for (std::size_t i = 0; i < kUpper.size(); ++i)
     if (kUpper[i] == cp) return static_cast<std::uint8_t>(128 + i);
   return 0;
+}
+
+std::string FromUtf8(std::string_view utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Utf8Sequence sequence = DecodeUtf8(utf8, i);
+    if (sequence.length == 0) {  // a byte that is not UTF-8
+      out.push_back('?');
+      ++i;
+      continue;
+    }
+    i += sequence.length;
+    if (sequence.code < 128) {
+      out.push_back(static_cast<char>(sequence.code));
+    } else {
+      const std::uint8_t ch = FromUnicode(sequence.code);
+      out.push_back(ch == 0 ? '?' : static_cast<char>(ch));
+    }
+  }
+  return out;
+}
+
+std::string ToUtf8(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    const auto ch = static_cast<unsigned char>(c);
+    const char32_t cp = ch < 128 ? ch : ToUnicode(ch);
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+  }
+  return out;
 }
 
 }  // namespace zx::cp437

@@ -1,8 +1,11 @@
 #pragma once
 
-// Code page 437 characters the screens draw with, by name.
+// Code page 437 characters the screens draw with, by name, and the
+// conversion of code page 437 text to and from UTF-8, for messages and tests.
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace zx::cp437 {
 
@@ -28,5 +31,11 @@ inline constexpr std::uint8_t kUpperHalfBlock = 223;     // ▀
 char32_t ToUnicode(std::uint8_t ch);
 // The code page 437 character for a Unicode code point, or 0 if it has none.
 std::uint8_t FromUnicode(char32_t cp);
+
+// UTF-8 text to code page 437 bytes; characters without a code page 437 form
+// become '?'.
+std::string FromUtf8(std::string_view utf8);
+// Code page 437 bytes to UTF-8.
+std::string ToUtf8(std::string_view text);
 
 }  // namespace zx::cp437

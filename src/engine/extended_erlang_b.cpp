@@ -1,7 +1,5 @@
 #include "engine/extended_erlang_b.h"
 
-#include <boost/math/tools/roots.hpp>
-#include <cstdint>
 #include <limits>
 #include <stdexcept>
 
@@ -35,20 +33,8 @@ double NotBlocked(double servers, double total) {
 // (1 - R) + R (1 - B): near R = 1 in overload both R and B are close to 1.
 double TotalOffered(double servers, double load, double retry) {
   if (retry == 0 || load == 0) return load;
-  auto surplus = [&](double total) {
-    return total * ((1 - retry) + retry * NotBlocked(servers, total)) - load;
-  };
-  const double lower = load;
-  const double upper = load / (1 - retry);
-  const double atLower = surplus(lower);
-  const double atUpper = surplus(upper);
-  if (atLower >= 0) return lower;
-  if (atUpper <= 0) return upper;
-  std::uintmax_t iterations = 100;
-  const auto bracket =
-      boost::math::tools::toms748_solve(surplus, lower, upper, atLower, atUpper,
-                                        boost::math::tools::eps_tolerance<double>(), iterations);
-  return 0.5 * (bracket.first + bracket.second);
+  return TotalOfferedWithRetries(load, retry,
+                                 [&](double total) { return NotBlocked(servers, total); });
 }
 
 // The lost share (1 - R) B T / A is, by T (1 - R B) = A,

@@ -171,6 +171,29 @@ double SolveServers(Excess excess, double lower, double upper, double atLower, d
   return 0.5 * (bracket.first + bracket.second);
 }
 
+// The total load T offered when a share retry (< 1) of the refused calls
+// tries again: the root of T ((1 - R) + R answered(T)) - A in [A, A / (1 - R)],
+// answered(T) the share of the calls offered at T that are answered. The
+// surplus is at most 0 at A and at least 0 at A / (1 - R); an end where it is
+// already 0 or beyond is the answer.
+template <typename Answered>
+double TotalOfferedWithRetries(double load, double retry, Answered answered) {
+  auto surplus = [&](double total) {
+    return total * ((1 - retry) + retry * answered(total)) - load;
+  };
+  const double lower = load;
+  const double upper = load / (1 - retry);
+  const double atLower = surplus(lower);
+  const double atUpper = surplus(upper);
+  if (atLower >= 0) return lower;
+  if (atUpper <= 0) return upper;
+  std::uintmax_t iterations = 100;
+  const auto bracket =
+      boost::math::tools::toms748_solve(surplus, lower, upper, atLower, atUpper,
+                                        boost::math::tools::eps_tolerance<double>(), iterations);
+  return 0.5 * (bracket.first + bracket.second);
+}
+
 // The real count x in [whole - 1, whole] at which probability(x) equals gos,
 // for a probability that falls with x and whose log is close to linear over
 // one server (Erlang B's blocking, Poisson's); whole is the smallest whole

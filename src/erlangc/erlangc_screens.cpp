@@ -4,7 +4,7 @@
 
 #include "analysis/analysis_menu.h"
 #include "console/cp437.h"
-#include "erlangc/delay_table_report.h"
+#include "erlangc/delay_table_screen.h"
 #include "erlangc/erlangc_entry_screen.h"
 #include "erlangc/erlangc_reverse_screen.h"
 #include "shell/screen_kit.h"

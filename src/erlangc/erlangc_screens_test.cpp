@@ -7,7 +7,7 @@
 
 #include "analysis/print_report.h"
 #include "erlangc/delay_echo.h"
-#include "erlangc/delay_table_report.h"
+#include "erlangc/delay_table_screen.h"
 #include "erlangc/delay_table_text.h"
 #include "erlangc/erlangc_reverse_screen.h"
 #include "erlangc/model/erlangc_model.h"

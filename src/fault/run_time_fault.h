@@ -5,6 +5,7 @@
 // box and where to resume by the screen context alone, and lets the cause of
 // the fault only sharpen the box's advice.
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -49,5 +50,13 @@ class PrinterFault : public RuntimeFault {
  public:
   using RuntimeFault::RuntimeFault;
 };
+
+// Stored results must be finite: Finite returns value rounded to a double,
+// and throws ArithmeticFault unless it is finite.
+inline double Finite(long double value, const char* what = "value") {
+  const auto stored = static_cast<double>(value);
+  if (!std::isfinite(stored)) throw ArithmeticFault(std::string(what) + " is not finite");
+  return stored;
+}
 
 }  // namespace zx

@@ -5,6 +5,11 @@
 // window is 23 columns by 10 rows from its top-left corner; the pop-up form
 // puts it at the lower right of the screen it opens over, the full-screen
 // form in the middle of its own screen.
+//
+// The two forms: the pop-up form opens over the screen of an entry field and
+// returns to it; the full-screen form is an item of the Miscellaneous menu
+// and goes back to that menu. Closing either one sets QuietReask, so the
+// entry field that asks next does so without ErrorTone.
 
 #include "console/screen.h"
 #include "misc/calculator.h"
@@ -35,5 +40,14 @@ void DrawCalculatorState(Screen& screen, WindowCorner corner, const Calculator& 
 // ErrorTone and ringing the bell as it asks. Keys are polled. The window is
 // left as it stands.
 void RunCalculator(Program& program, WindowCorner corner);
+
+// Opens the window at the lower right of the current screen, with the hint
+// line hidden, and runs it until Off. Then blanks the window's area (what it
+// covered is not restored), draws the hint line again and returns.
+void PopupCalculator(Program& program);
+
+// Its own screen with the window in the middle; Off leads to the
+// Miscellaneous menu.
+ScreenId FullScreenCalculator(Program& program);
 
 }  // namespace zx

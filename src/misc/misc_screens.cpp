@@ -1,6 +1,6 @@
 #include "misc/misc_screens.h"
 
-#include "misc/calculator_forms.h"
+#include "misc/calculator_window.h"
 #include "misc/conversion_screen.h"
 #include "shell/screen_kit.h"
 

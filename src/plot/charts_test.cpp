@@ -21,6 +21,7 @@
 #include "plot/chart_input.h"
 #include "plot/curve_sampler.h"
 #include "plot/figure.h"
+#include "plot/figure_layout.h"
 #include "plot/palette.h"
 #include "plot/service_level_chart.h"
 #include "plot/svg_document.h"
@@ -541,6 +542,22 @@ TEST(Palette, EveryColourStandsOutOnWhitePaper) {
       EXPECT_NE(CurveStyleAt(i).dash, CurveStyleAt(j).dash) << i << " and " << j;
     }
   }
+}
+
+TEST(ClippedSegment, KeepsThePartInsideTheBox) {
+  const layout::Box box{0, 0, 10, 10};
+  const auto across = layout::ClippedSegment({{-5, 5}, {15, 5}}, box);
+  ASSERT_TRUE(across.has_value());
+  EXPECT_DOUBLE_EQ(across->from.x, 0);
+  EXPECT_DOUBLE_EQ(across->to.x, 10);
+  EXPECT_DOUBLE_EQ(across->to.y, 5);
+  const auto inside = layout::ClippedSegment({{2, 3}, {4, 8}}, box);
+  ASSERT_TRUE(inside.has_value());
+  EXPECT_DOUBLE_EQ(inside->from.y, 3);
+  EXPECT_DOUBLE_EQ(inside->to.x, 4);
+  EXPECT_FALSE(layout::ClippedSegment({{11, 0}, {11, 10}}, box).has_value());
+  EXPECT_FALSE(layout::ClippedSegment({{-5, 0}, {0, -5}}, box).has_value());
+  EXPECT_TRUE(layout::ClippedSegment({{10, 10}, {20, 20}}, box).has_value());  // the corner
 }
 
 }  // namespace

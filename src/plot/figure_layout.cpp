@@ -1,6 +1,7 @@
 #include "plot/figure_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <stdexcept>
 
@@ -91,6 +92,36 @@ AxisLayout VerticalAxis(const FigureAxis& axis, double height) {
 }  // namespace
 
 double TextHeight(double size) { return size * (kAscentEm + kDescentEm); }
+
+std::optional<Segment> ClippedSegment(const Segment& segment, const Box& box) {
+  // Liang-Barsky: the segment's parameters t0 to t1 that lie inside the box.
+  double t0 = 0;
+  double t1 = 1;
+  const double dx = segment.to.x - segment.from.x;
+  const double dy = segment.to.y - segment.from.y;
+  const std::array<double, 4> p = {-dx, dx, -dy, dy};
+  const std::array<double, 4> q = {segment.from.x - box.left, box.right - segment.from.x,
+                                   segment.from.y - box.top, box.bottom - segment.from.y};
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) {
+        return std::nullopt;
+      }
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) {
+      return std::nullopt;
+    }
+  }
+  return Segment{{segment.from.x + t0 * dx, segment.from.y + t0 * dy},
+                 {segment.from.x + t1 * dx, segment.from.y + t1 * dy}};
+}
 
 Box TextBox(PixelPoint at, std::string_view text, double size, TextAnchor anchor) {
   const double width = TextWidth(text, size);

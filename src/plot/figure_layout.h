@@ -56,6 +56,14 @@ struct Box {
   }
 };
 
+struct Segment {
+  PixelPoint from;
+  PixelPoint to;
+};
+
+// The part of the segment inside the box (or on its edge), if any.
+std::optional<Segment> ClippedSegment(const Segment& segment, const Box& box);
+
 // Where a text drawn at at in size and anchor lies, by the width estimate.
 Box TextBox(PixelPoint at, std::string_view text, double size, TextAnchor anchor);
 

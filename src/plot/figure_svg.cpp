@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "plot/figure.h"
@@ -14,38 +15,6 @@ namespace zx::plot {
 namespace {
 
 using namespace layout;  // NOLINT: the layout's sizes and places throughout
-
-// The part of the segment a-b inside the plot (Liang-Barsky), if any.
-bool ClipSegment(PixelPoint& a, PixelPoint& b, const Box& box) {
-  double t0 = 0;
-  double t1 = 1;
-  const double dx = b.x - a.x;
-  const double dy = b.y - a.y;
-  const double p[] = {-dx, dx, -dy, dy};
-  const double q[] = {a.x - box.left, box.right - a.x, a.y - box.top, box.bottom - a.y};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) {
-        return false;
-      }
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) {
-      return false;
-    }
-  }
-  const PixelPoint start{a.x + t0 * dx, a.y + t0 * dy};
-  const PixelPoint end{a.x + t1 * dx, a.y + t1 * dy};
-  a = start;
-  b = end;
-  return true;
-}
 
 bool Drawable(PixelPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
@@ -76,12 +45,13 @@ std::vector<std::vector<PixelPoint>> VisibleRuns(const std::vector<PixelPoint>& 
     if (i + 1 == points.size() || !Drawable(points[i + 1])) {
       continue;
     }
-    PixelPoint a = p;
-    PixelPoint b = points[i + 1];
-    if (!ClipSegment(a, b, box)) {
+    const std::optional<Segment> inside = ClippedSegment({p, points[i + 1]}, box);
+    if (!inside) {
       close();
       continue;
     }
+    const PixelPoint a = inside->from;
+    const PixelPoint b = inside->to;
     const bool continues = !run.empty() && std::fabs(run.back().x - a.x) < 1e-9 &&
                            std::fabs(run.back().y - a.y) < 1e-9;
     if (!continues) {

@@ -54,32 +54,7 @@ PixelPoint NearestPointOf(const Box& box, PixelPoint p) {
 }  // namespace
 
 bool SegmentCrossesBox(const Segment& segment, const Box& box) {
-  // Liang-Barsky: the part of the segment inside the box, if any.
-  double t0 = 0;
-  double t1 = 1;
-  const double dx = segment.to.x - segment.from.x;
-  const double dy = segment.to.y - segment.from.y;
-  const std::array<double, 4> p = {-dx, dx, -dy, dy};
-  const std::array<double, 4> q = {segment.from.x - box.left, box.right - segment.from.x,
-                                   segment.from.y - box.top, box.bottom - segment.from.y};
-  for (std::size_t i = 0; i < p.size(); ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) {
-        return false;
-      }
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) {
-      return false;
-    }
-  }
-  return true;
+  return ClippedSegment(segment, box).has_value();
 }
 
 double DistanceToBox(PixelPoint point, const Box& box) {

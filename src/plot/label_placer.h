@@ -17,11 +17,6 @@
 
 namespace zx::plot::layout {
 
-struct Segment {
-  PixelPoint from;
-  PixelPoint to;
-};
-
 // Whether the segment passes through the box (or touches it).
 bool SegmentCrossesBox(const Segment& segment, const Box& box);
 

@@ -1,9 +1,9 @@
 #include "plot/svg_document.h"
 
 #include <cmath>
-#include <cstdint>
 
 #include "text/number_text.h"
+#include "text/utf8_sequence.h"
 
 namespace zx::plot {
 
@@ -14,38 +14,9 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 // The length of the well-formed UTF-8 sequence starting at text[i] whose code
 // point XML 1.0 allows, or 0.
 std::size_t XmlCharLength(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) {
-    return (lead >= 0x20 || lead == '\t' || lead == '\n' || lead == '\r') ? 1 : 0;
-  }
-  std::size_t length = 0;
-  std::uint32_t code = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code = lead & 0x1Fu;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code = lead & 0x0Fu;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code = lead & 0x07u;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size()) {
-    return 0;
-  }
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(k) & 0xC0u) != 0x80u) {
-      return 0;
-    }
-    code = (code << 6) | (byte(k) & 0x3Fu);
-  }
-  const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  const bool nonCharacter = code == 0xFFFE || code == 0xFFFF || code > 0x10FFFF;
-  return (overlong || surrogate || nonCharacter) ? 0 : length;
+  const auto [length, code] = DecodeUtf8(text, i);
+  if (length == 1) return (code >= 0x20 || code == '\t' || code == '\n' || code == '\r') ? 1 : 0;
+  return (code == 0xFFFE || code == 0xFFFF) ? 0 : length;
 }
 
 std::string_view AnchorName(TextAnchor anchor) {

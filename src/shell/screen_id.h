@@ -36,16 +36,16 @@ enum class ScreenId {
   kErlangCFromCalls,     // ErlangCEntryScreen, erlangc/erlangc_entry_screen.cpp
   kErlangCFromCcs,       // ErlangCEntryScreen, erlangc/erlangc_entry_screen.cpp
   kErlangCFromErlangs,   // ErlangCEntryScreen, erlangc/erlangc_entry_screen.cpp
-  kErlangCPrintTable,    // PrintDelayTable, erlangc/delay_table_report.cpp
+  kErlangCPrintTable,    // PrintDelayTable, erlangc/delay_table_screen.cpp
   kErlangCReverse,       // ErlangCReverseScreen, erlangc/erlangc_reverse_screen.cpp
   kErlangCPrintReverse,  // PrintErlangCReverse, erlangc/erlangc_reverse_screen.cpp
 
-  kMiscellaneousMenu,  // MiscellaneousMenu, misc/miscellaneous_menu.cpp
+  kMiscellaneousMenu,  // MiscellaneousMenu, misc/misc_screens.cpp
   kConvertMinutes,     // ConversionScreen, misc/conversion_screen.cpp
   kConvertErlangs,     // ConversionScreen, misc/conversion_screen.cpp
   kConvertCcs,         // ConversionScreen, misc/conversion_screen.cpp
   kConvertSeconds,     // ConversionScreen, misc/conversion_screen.cpp
-  kCalculator,         // FullScreenCalculator, misc/calculator_forms.cpp
+  kCalculator,         // FullScreenCalculator, misc/calculator_window.cpp
 
   kTutorialMenu,      // TutorialMenu, tutorial/tutorial_screens.cpp
   kTutorialOverview,  // TutorialOverview, tutorial/tutorial_screens.cpp

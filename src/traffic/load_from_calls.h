@@ -5,7 +5,7 @@
 // of the busy hour; divided by 60 they give Erlangs
 // (1 Erlang = 36 CCS = 60 call-minutes = 3600 call-seconds per hour).
 
-#include "fault/finite.h"
+#include "fault/run_time_fault.h"
 
 namespace zx {
 

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/cp437_text.h"
+#include "console/cp437.h"
 #include "console/test_console.h"
 #include "shell/program.h"
 #include "shell/screen_loop.h"

@@ -352,15 +352,10 @@ struct Parser {
   std::string shell;
 };
 
-// The choices of an option or positional, when a validator names them: the
-// set that CLI11 shows in braces after its type ("MODEL:{erlang-b,poisson}").
-std::vector<std::string> ChoicesOf(const CLI::Option& option) {
-  const std::string type = option.get_type_name();
-  const std::size_t open = type.find(":{");
-  const std::size_t close = type.find('}', open);
+// The choices between the braces of a CLI11 set, "a,b,c": CLI11 writes them
+// joined by commas, without blanks.
+std::vector<std::string> SplitChoices(std::string_view set) {
   std::vector<std::string> choices;
-  if (open == std::string::npos || close == std::string::npos) return choices;
-  std::string_view set = std::string_view(type).substr(open + 2, close - open - 2);
   while (!set.empty()) {
     const std::size_t comma = set.find(',');
     choices.emplace_back(set.substr(0, comma));
@@ -368,6 +363,16 @@ std::vector<std::string> ChoicesOf(const CLI::Option& option) {
     set.remove_prefix(comma + 1);
   }
   return choices;
+}
+
+// The choices of an option or positional, when a validator names them: the
+// set that CLI11 shows in braces after its type ("MODEL:{erlang-b,poisson}").
+std::vector<std::string> ChoicesOf(const CLI::Option& option) {
+  const std::string type = option.get_type_name();
+  const std::size_t open = type.find(":{");
+  const std::size_t close = type.find('}', open);
+  if (open == std::string::npos || close == std::string::npos) return {};
+  return SplitChoices(std::string_view(type).substr(open + 2, close - open - 2));
 }
 
 CompletedCommand Completed(const CLI::App& app) {
@@ -436,15 +441,9 @@ std::string WithMeantChoice(const std::string& message) {
     return message;
   }
   const std::string given = message.substr(colon + 2, notIn - colon - 2);
-  std::vector<std::string> choices;
   std::string_view set = std::string_view(message).substr(notIn + 9);
   set.remove_suffix(1);
-  while (!set.empty()) {
-    const std::size_t comma = set.find(',');
-    choices.emplace_back(set.substr(0, comma));
-    if (comma == std::string_view::npos) break;
-    set.remove_prefix(comma + 1);
-  }
+  const std::vector<std::string> choices = SplitChoices(set);
   const std::string nearest = NearestName(given, choices, SuggestionReach(given));
   return nearest.empty() ? message : message + "; did you mean " + Quoted(nearest) + "?";
 }

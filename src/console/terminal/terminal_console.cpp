@@ -14,9 +14,9 @@
 
 #include "console/printer_child.h"
 #include "console/terminal/key_decoder.h"
-#include "console/terminal/terminal_check.h"
 #include "console/terminal/terminal_display.h"
 #include "console/terminal/terminal_guard.h"
+#include "console/terminal/terminfo.h"
 
 namespace zx {
 namespace {

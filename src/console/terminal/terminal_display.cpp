@@ -13,9 +13,8 @@
 #include <cwchar>
 
 #include "console/keys.h"
-#include "console/terminal/capabilities.h"
-#include "console/terminal/size_notice.h"
 #include "console/terminal/terminal_guard.h"
+#include "console/terminal/terminfo.h"
 
 namespace zx::terminal {
 
@@ -43,6 +42,33 @@ bool TerminalSize(int& rows, int& cols) {
 }
 
 }  // namespace
+
+bool LargeEnough(int rows, int cols) { return rows >= Screen::kRows && cols >= Screen::kCols; }
+
+std::string SizeNotice(int rows, int cols) {
+  return "Zephrolantimax needs a terminal of " + std::to_string(Screen::kCols) + " x " +
+         std::to_string(Screen::kRows) + "; this one is " + std::to_string(cols) + " x " +
+         std::to_string(rows) + ".";
+}
+
+std::vector<std::string> WrapText(const std::string& text, int width) {
+  std::vector<std::string> lines;
+  if (width < 1) return lines;
+  const auto limit = static_cast<std::size_t>(width);
+  std::size_t start = 0;
+  while (start < text.size()) {
+    if (text.size() - start <= limit) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    std::size_t end = text.rfind(' ', start + limit);
+    if (end == std::string::npos || end <= start) end = start + limit;  // one long word
+    lines.push_back(text.substr(start, end - start));
+    start = end;
+    while (start < text.size() && text[start] == ' ') ++start;
+  }
+  return lines;
+}
 
 std::unique_ptr<TerminalDisplay> TerminalDisplay::Open(std::string& whyNot) {
   std::unique_ptr<TerminalDisplay> display(new TerminalDisplay());

@@ -18,6 +18,17 @@ struct screen;  // curses' SCREEN
 
 namespace zx::terminal {
 
+// The program draws on 80 x 25 cells; a smaller terminal shows instead one
+// line saying what it needs and what it has, until it is large enough.
+bool LargeEnough(int rows, int cols);
+
+// "Zephrolantimax needs a terminal of 80 x 25; this one is 70 x 20."
+std::string SizeNotice(int rows, int cols);
+
+// The text in lines of at most `width` characters, broken at blanks where it
+// can be (a terminal narrower than the notice still shows all of it).
+std::vector<std::string> WrapText(const std::string& text, int width);
+
 // What changed between the screen last shown on the terminal and the screen
 // now, as runs of changed cells, so that only those are written again:
 // cells row, col .. col + count - 1 (rows and columns from 1) changed.

@@ -6,7 +6,7 @@
 // all start from ErlangBWalkStart and step with ErlangBWalkStep, so the
 // screens, their printouts and --classic give the same digits.
 
-#include "fault/finite.h"
+#include "fault/run_time_fault.h"
 #include "traffic/forward_result.h"
 
 namespace zx {

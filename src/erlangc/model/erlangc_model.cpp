@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "fault/finite.h"
+#include "fault/run_time_fault.h"
 #include "traffic/staged_reverse_search.h"
 
 namespace zx {

@@ -10,7 +10,6 @@
 #include <limits>
 #include <string>
 
-#include "fault/finite.h"
 #include "fault/run_time_fault.h"
 #include "traffic/forward_result.h"
 

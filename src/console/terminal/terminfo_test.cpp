@@ -1,4 +1,4 @@
-#include "console/terminal/terminal_check.h"
+#include "console/terminal/terminfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "misc/calculator_forms.h"
+
+#include "misc/calculator_window.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "console/cp437.h"
-#include "misc/calculator_window.h"
 #include "misc/misc_screens.h"
 #include "screen_test.h"
 #include "shell/entry_field.h"

@@ -1,4 +1,4 @@
-#include "erlangc/delay_table_report.h"
+#include "erlangc/delay_table_screen.h"
 
 #include <gtest/gtest.h>
 
