@@ -191,7 +191,7 @@ class BandwidthRunner : public VerbRunner {
   bool AnswerSweep(const CaseSweep& sweep, ResultWriter& out) {
     SweepCases cases(sweep);
     carriedCells = sweep.carried;
-    Case c;
+    CaseValues c;
     bool allAnswered = true;
     while (cases.Next(c)) {
       if (!sweep.problem.empty()) {
@@ -204,7 +204,7 @@ class BandwidthRunner : public VerbRunner {
     return allAnswered;
   }
 
-  Fields InputFields(const Case& c) const {
+  Fields InputFields(const CaseValues& c) const {
     Fields inputs = carriedCells;
     inputs.push_back({"codec", 0, call.CodecName(), -1, FieldKind::kText});
     inputs.push_back({"link", 0, call.LinkName(), -1, FieldKind::kText});
@@ -218,7 +218,7 @@ class BandwidthRunner : public VerbRunner {
   }
 
   // Writes the answer of one case; false when it cannot be answered.
-  bool Answer(const Case& c, ResultWriter& out) {
+  bool Answer(const CaseValues& c, ResultWriter& out) {
     out.BeginCase(InputFields(c));
     try {
       const bandwidth::CallBandwidth bytes = bandwidth::BandwidthPerCall(CaseCall(settings, c));

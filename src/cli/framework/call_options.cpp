@@ -97,7 +97,7 @@ std::vector<std::pair<std::string_view, bool>> CallOptions::Flags() const {
   return {{"ipv6", ipv6}, {"srtp", srtp}, {"crtp", crtp}};
 }
 
-bandwidth::CallSettings CaseCall(const bandwidth::CallSettings& shared, const Case& c) {
+bandwidth::CallSettings CaseCall(const bandwidth::CallSettings& shared, const CaseValues& c) {
   bandwidth::CallSettings call = shared;
   if (c.Has(param::kCodecKbps)) call.codecKbps = c.At(param::kCodecKbps);
   if (c.Has(param::kPtime)) call.ptime = c.At(param::kPtime);

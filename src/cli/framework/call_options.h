@@ -69,6 +69,6 @@ class CallOptions {
 
 // The settings of one case: those every case shares with the case's
 // codec_kbps and ptime.
-bandwidth::CallSettings CaseCall(const bandwidth::CallSettings& shared, const Case& c);
+bandwidth::CallSettings CaseCall(const bandwidth::CallSettings& shared, const CaseValues& c);
 
 }  // namespace zx

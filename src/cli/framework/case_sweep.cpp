@@ -25,7 +25,7 @@ void AddToSweep(CaseSweep& sweep, const Command& command, const Param& param,
   sweep.lists.insert(at, {&param, std::move(values)});
 }
 
-Fields InputFields(const Command& command, const Case& c) {
+Fields InputFields(const Command& command, const CaseValues& c) {
   Fields fields;
   for (const Param* param : command.params) {
     if (param->list == nullptr && c.Has(*param)) {
@@ -37,7 +37,7 @@ Fields InputFields(const Command& command, const Case& c) {
 }
 
 // Answers one case; false when it fails.
-bool AnswerCase(const Command& command, const Case& c, ResultWriter& out) {
+bool AnswerCase(const Command& command, const CaseValues& c, ResultWriter& out) {
   try {
     command.answer(c, out);
     return true;
@@ -123,7 +123,7 @@ std::string FixedListProblem(const Param& param, const NumberList& list) {
 
 SweepCases::SweepCases(const CaseSweep& cases) : sweep(cases), at(cases.lists.size()) {}
 
-bool SweepCases::Next(Case& c) {
+bool SweepCases::Next(CaseValues& c) {
   const auto& lists = sweep.lists;
   auto put = [&](std::size_t i) { c.Set(*lists[i].first, lists[i].second->At(at[i])); };
   if (!started) {
@@ -304,7 +304,7 @@ std::vector<Column> OutputColumns(const Command& command, const CaseSweep& optio
 
 bool AnswerSweep(const Command& command, const CaseSweep& sweep, ResultWriter& out) {
   SweepCases cases(sweep);
-  Case c;
+  CaseValues c;
   bool allAnswered = true;
   while (cases.Next(c)) {
     Fields inputs = sweep.carried;

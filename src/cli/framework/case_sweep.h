@@ -52,7 +52,7 @@ class SweepCases {
   explicit SweepCases(const CaseSweep& cases);
   // Makes c the next case; false once every case has been made. Only the
   // values that change are written, so c must be the same case every time.
-  bool Next(Case& c);
+  bool Next(CaseValues& c);
 
  private:
   const CaseSweep& sweep;

@@ -88,7 +88,7 @@ struct Command {
   // Answers one case. The inputs have passed their rules and the load is one
   // load. Throws std::invalid_argument or RuntimeFault, with a message for
   // the user, when the case cannot be answered.
-  std::function<void(const Case& c, ResultWriter& out)> answer = nullptr;
+  std::function<void(const CaseValues& c, ResultWriter& out)> answer = nullptr;
   bool takesLoad = false;
   TextForm text = TextForm::kColumns;
   // The screens' arithmetic and limits: chosen by --classic.

@@ -67,7 +67,7 @@ std::string LoadProblem(const ParamSet& given, bool dashes) {
   return {};
 }
 
-AnalysisValues LoadValues(const Case& c) {
+AnalysisValues LoadValues(const CaseValues& c) {
   AnalysisValues v;
   if (c.Has(param::kErlangs)) {
     v.entryKind = EntryKind::kErlangs;

@@ -25,6 +25,6 @@ std::string LoadProblem(const ParamSet& given, bool dashes);
 // The analysis values of the case's load as the entry screens leave them:
 // the way of entry, the answers, and load in Erlangs (ccs / 36, or the calls
 // formula). Throws ArithmeticFault when the calls formula overflows.
-AnalysisValues LoadValues(const Case& c);
+AnalysisValues LoadValues(const CaseValues& c);
 
 }  // namespace zx

@@ -101,7 +101,7 @@ void ParamSet::Add(const Param& param) {
   if (!Has(param)) params.push_back(&param);
 }
 
-void Case::Set(const Param& param, double value) {
+void CaseValues::Set(const Param& param, double value) {
   for (auto& [p, v] : values) {
     if (p == &param) {
       v = value;
@@ -111,21 +111,21 @@ void Case::Set(const Param& param, double value) {
   values.emplace_back(&param, value);
 }
 
-const double* Case::Find(const Param& param) const {
+const double* CaseValues::Find(const Param& param) const {
   for (const auto& [p, v] : values) {
     if (p == &param) return &v;
   }
   return nullptr;
 }
 
-const NumberList* Case::List(const Param& param) const {
+const NumberList* CaseValues::List(const Param& param) const {
   for (const auto& [p, list] : lists) {
     if (p == &param) return list.get();
   }
   return nullptr;
 }
 
-void Case::SetList(const Param& param, std::shared_ptr<const NumberList> list) {
+void CaseValues::SetList(const Param& param, std::shared_ptr<const NumberList> list) {
   for (auto& [p, l] : lists) {
     if (p == &param) {
       l = std::move(list);

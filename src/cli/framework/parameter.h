@@ -148,7 +148,7 @@ class ParamSet {
 
 // The values of one case: a number for each swept param, a list for each
 // list param, and whether the answer may be a real server count.
-class Case {
+class CaseValues {
  public:
   bool Has(const Param& param) const { return Find(param) != nullptr; }
   // The value of a param the case has.

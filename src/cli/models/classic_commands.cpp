@@ -60,7 +60,7 @@ Field Pictured(std::string_view name, std::string_view picture, double value, in
 }
 
 // The case's load as the entry screens leave it.
-AnalysisValues ScreensLoad(const Case& c) {
+AnalysisValues ScreensLoad(const CaseValues& c) {
   try {
     return LoadValues(c);
   } catch (const ArithmeticFault&) {
@@ -103,7 +103,7 @@ void ForwardRow(ResultWriter& out, double load, double circuits, double carried,
           "");
 }
 
-void SizeErlangB(const Case& c, ResultWriter& out) {
+void SizeErlangB(const CaseValues& c, ResultWriter& out) {
   const double load = ScreensLoad(c).load;
   WithinTheScreens(load, [&] {
     const ForwardResult r = ErlangBCircuitsNeeded(load, c.At(param::kGos));
@@ -111,7 +111,7 @@ void SizeErlangB(const Case& c, ResultWriter& out) {
   });
 }
 
-void SizePoisson(const Case& c, ResultWriter& out) {
+void SizePoisson(const CaseValues& c, ResultWriter& out) {
   const double load = ScreensLoad(c).load;
   RequirePoissonResolves(c.At(param::kGos));
   WithinTheScreens(load, [&] {
@@ -122,7 +122,7 @@ void SizePoisson(const Case& c, ResultWriter& out) {
 
 // --- table
 
-AnalysisValues TableValues(const Case& c) {
+AnalysisValues TableValues(const CaseValues& c) {
   AnalysisValues v = ScreensLoad(c);
   v.gos = c.At(param::kGos);
   v.gosMode = GosMode::kLimit;
@@ -159,7 +159,7 @@ Field Shown(std::string_view name, double value, std::string text) {
   return {name, value, std::move(text)};
 }
 
-void TableErlangB(const Case& c, ResultWriter& out) {
+void TableErlangB(const CaseValues& c, ResultWriter& out) {
   const AnalysisValues v = TableValues(c);
   out.Heading(LostCallsTableHead(LoadEchoPrinted(v), kCircuitTableHeading1, kCircuitTableHeading2));
   WithinTheScreens(v.load, [&] {
@@ -178,7 +178,7 @@ void TableErlangB(const Case& c, ResultWriter& out) {
   });
 }
 
-void TablePoisson(const Case& c, ResultWriter& out) {
+void TablePoisson(const CaseValues& c, ResultWriter& out) {
   const AnalysisValues v = TableValues(c);
   out.Heading(LostCallsTableHead(LoadEchoPrinted(v), kPoissonTableHeading1, kPoissonTableHeading2));
   RequirePoissonResolves(v.gos);
@@ -198,7 +198,7 @@ void TablePoisson(const Case& c, ResultWriter& out) {
 
 // --- delay
 
-TValues Thresholds(const Case& c) {
+TValues Thresholds(const CaseValues& c) {
   TValues t;
   for (const double x : c.List(kThresholds)->FirstValues(kThresholdsForm.most)) {
     t.t[static_cast<std::size_t>(t.count++)] = x;
@@ -208,7 +208,7 @@ TValues Thresholds(const Case& c) {
 
 // The delay table as its report prints it; in csv and json one row per
 // circuit count and t value.
-void Delay(const Case& c, ResultWriter& out) {
+void Delay(const CaseValues& c, ResultWriter& out) {
   const AnalysisValues v = ScreensLoad(c);
   const TValues thresholds = Thresholds(c);
   ReportBuilder head;
@@ -260,32 +260,36 @@ double SearchWithinTheScreens(double circuits, Search search) {
   }
 }
 
-double ReverseLoadErlangB(const Case& c) {
+double ReverseLoadErlangB(const CaseValues& c) {
   const double circuits = c.At(param::kCircuits);
   return SearchWithinTheScreens(circuits,
                                 [&] { return ErlangBReverseSearch(c.At(param::kGos), circuits); });
 }
 
-double ReverseLoadPoisson(const Case& c) {
+double ReverseLoadPoisson(const CaseValues& c) {
   const double circuits = c.At(param::kCircuits);
   RequirePoissonResolves(c.At(param::kGos));
   return SearchWithinTheScreens(circuits,
                                 [&] { return PoissonReverseSearch(c.At(param::kGos), circuits); });
 }
 
-void ReverseErlangB(const Case& c, ResultWriter& out) { ReverseRow(out, ReverseLoadErlangB(c)); }
+void ReverseErlangB(const CaseValues& c, ResultWriter& out) {
+  ReverseRow(out, ReverseLoadErlangB(c));
+}
 
-void ReversePoisson(const Case& c, ResultWriter& out) { ReverseRow(out, ReverseLoadPoisson(c)); }
+void ReversePoisson(const CaseValues& c, ResultWriter& out) {
+  ReverseRow(out, ReverseLoadPoisson(c));
+}
 
-void ReverseErlangC(const Case& c, ResultWriter& out) {
+void ReverseErlangC(const CaseValues& c, ResultWriter& out) {
   const double circuits = c.At(param::kCircuits);
   ReverseRow(out, SearchWithinTheScreens(circuits, [&] {
                return ErlangCReverseSearch(c.At(kMultiple), c.At(kTarget), circuits);
              }));
 }
 
-template <double (*Load)(const Case&)>
-void PrintedTable(const Case& c, ResultWriter& out) {
+template <double (*Load)(const CaseValues&)>
+void PrintedTable(const CaseValues& c, ResultWriter& out) {
   out.Row({Pictured("load", kLoadPicture, Load(c), kGridDecimals)}, "");
 }
 
@@ -295,7 +299,7 @@ const std::vector<Command>& ClassicCommands() {
   static const std::vector<Command> kCommands = [] {
     std::vector<Command> commands;
     const std::vector<const Param*> loadAndGos = ParamsOf(LoadParams(), param::kGos);
-    using Answer = void (*)(const Case&, ResultWriter&);
+    using Answer = void (*)(const CaseValues&, ResultWriter&);
     struct Model {
       std::string_view name;
       Answer size, table, reverse, printed;

@@ -54,7 +54,7 @@ std::vector<ResultColumn> Results() {
 }
 
 template <TrafficUnit From, const Param& Source>
-void Convert(const Case& c, ResultWriter& out) {
+void Convert(const CaseValues& c, ResultWriter& out) {
   const std::array<double, 3> values = ConvertedValues(From, c.At(Source));
   const std::array<TrafficUnit, 3> units = OtherUnits(From);
   Fields fields;

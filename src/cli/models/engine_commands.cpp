@@ -17,7 +17,7 @@ std::vector<ResultColumn> Results(std::initializer_list<std::string_view> first,
   return results;
 }
 
-void Size(const ModelFace& model, const Case& c, ResultWriter& out) {
+void Size(const ModelFace& model, const CaseValues& c, ResultWriter& out) {
   const double load = EngineLoad(c);
   const engine::Sizing sizing = model.ServersNeeded(c, load);
   Fields fields = {EngineField("load", load), EngineField("circuits", sizing.servers)};
@@ -25,7 +25,7 @@ void Size(const ModelFace& model, const Case& c, ResultWriter& out) {
   out.Row(fields, "");
 }
 
-void Reverse(const ModelFace& model, const Case& c, ResultWriter& out) {
+void Reverse(const ModelFace& model, const CaseValues& c, ResultWriter& out) {
   const double servers = c.At(model.PositiveCircuits());
   const double load = model.MaxLoad(c, servers);
   Fields fields = {EngineField("load", load)};
@@ -33,7 +33,7 @@ void Reverse(const ModelFace& model, const Case& c, ResultWriter& out) {
   out.Row(fields, "");
 }
 
-void Blocking(const ModelFace& model, const Case& c, ResultWriter& out) {
+void Blocking(const ModelFace& model, const CaseValues& c, ResultWriter& out) {
   const double load = EngineLoad(c);
   Fields fields = {EngineField("load", load)};
   model.AddFields(c, c.At(model.AnyCircuits()), load, fields);
@@ -59,7 +59,7 @@ void AddCommands(const ModelFace& model, std::vector<Command>& commands) {
          .model = row.name,
          .params = ParamsOf(LoadParams(), own, model.Target(), model.CallParams()),
          .results = Results({"load", "circuits"}, model),
-         .answer = [&model](const Case& c, ResultWriter& out) { Size(model, c, out); },
+         .answer = [&model](const CaseValues& c, ResultWriter& out) { Size(model, c, out); },
          .takesLoad = true,
          .fractional = row.fractional,
          .calls = model.TakesCalls(),
@@ -71,7 +71,7 @@ void AddCommands(const ModelFace& model, std::vector<Command>& commands) {
          .model = row.name,
          .params = ParamsOf(own, model.Target(), model.PositiveCircuits(), model.CallParams()),
          .results = Results({"load"}, model),
-         .answer = [&model](const Case& c, ResultWriter& out) { Reverse(model, c, out); },
+         .answer = [&model](const CaseValues& c, ResultWriter& out) { Reverse(model, c, out); },
          .calls = model.TakesCalls(),
          .optional = ParamsOf(model.CallParams())});
   }
@@ -81,7 +81,7 @@ void AddCommands(const ModelFace& model, std::vector<Command>& commands) {
          .model = row.name,
          .params = ParamsOf(LoadParams(), own, model.AnyCircuits(), model.CallParams()),
          .results = Results({"load"}, model),
-         .answer = [&model](const Case& c, ResultWriter& out) { Blocking(model, c, out); },
+         .answer = [&model](const CaseValues& c, ResultWriter& out) { Blocking(model, c, out); },
          .takesLoad = true,
          .calls = model.TakesCalls(),
          .optional = OptionalInBlocking(model)});

@@ -44,24 +44,24 @@ const Param& ModelFace::AnyCircuits() const {
   return row.wholeServers ? param::kAnyWholeCircuits : param::kAnyCircuits;
 }
 
-engine::ModelValues ModelFace::Values(const Case& c) const {
+engine::ModelValues ModelFace::Values(const CaseValues& c) const {
   engine::ModelValues given{};
   for (std::size_t i = 0; i < own.size(); ++i) given.at(i) = c.Has(*own[i]) ? c.At(*own[i]) : 0;
   return engine::ValuesGiven(row, given);
 }
 
-double ModelFace::Probability(const Case& c, double servers, double load) const {
+double ModelFace::Probability(const CaseValues& c, double servers, double load) const {
   return row.probability(Values(c), servers, load);
 }
 
-engine::Sizing ModelFace::ServersNeeded(const Case& c, double load) const {
+engine::Sizing ModelFace::ServersNeeded(const CaseValues& c, double load) const {
   const engine::ServerCount count = c.fractional && row.fractional
                                         ? engine::ServerCount::kFractional
                                         : engine::ServerCount::kWhole;
   return row.serversNeeded(Values(c), load, c.At(*target), count);
 }
 
-double ModelFace::MaxLoad(const Case& c, double servers) const {
+double ModelFace::MaxLoad(const CaseValues& c, double servers) const {
   const double load = row.maxLoad(Values(c), servers, c.At(*target));
   if (load > engine::kMaxLoad) {
     throw std::invalid_argument(Joined(
@@ -92,7 +92,7 @@ std::vector<ResultColumn> ModelFace::Results() const {
   return results;
 }
 
-void ModelFace::AddFields(const Case& c, double servers, double load, Fields& fields) const {
+void ModelFace::AddFields(const CaseValues& c, double servers, double load, Fields& fields) const {
   const engine::ModelResults values = row.resultsAt(Values(c), servers, load);
   for (std::size_t i = 0; i < row.results.size(); ++i) {
     bool left = false;
@@ -114,7 +114,8 @@ void ModelFace::AddFields(const Case& c, double servers, double load, Fields& fi
                 fields);
 }
 
-void ModelFace::AddCallFields(const Case& c, double servers, double carried, Fields& fields) const {
+void ModelFace::AddCallFields(const CaseValues& c, double servers, double carried,
+                              Fields& fields) const {
   if (c.call == nullptr || !TakesCalls()) return;
   const bandwidth::CallBandwidth call = bandwidth::BandwidthPerCall(CaseCall(*c.call, c));
   fields.push_back(EngineField(kCallResults[0], call.kbpsPerCall));
@@ -140,7 +141,7 @@ const ModelFace* FindModelFace(std::string_view name) {
   return nullptr;
 }
 
-double EngineLoad(const Case& c) {
+double EngineLoad(const CaseValues& c) {
   double load = 0;
   try {
     load = LoadValues(c).load;

@@ -61,16 +61,16 @@ class ModelFace {
 
   // The engine's values of the row's own params in a case; an own param the
   // case leaves out (one optional in blocking) is 0.
-  engine::ModelValues Values(const Case& c) const;
+  engine::ModelValues Values(const CaseValues& c) const;
 
-  double Probability(const Case& c, double servers, double load) const;
+  double Probability(const CaseValues& c, double servers, double load) const;
   // The circuits needed for the case's target at the load, real ones when
   // the case is fractional and the row takes them.
-  engine::Sizing ServersNeeded(const Case& c, double load) const;
+  engine::Sizing ServersNeeded(const CaseValues& c, double load) const;
   // The largest load the servers carry at the case's target. Throws
   // std::invalid_argument naming the circuits and the target given when it
   // lies beyond the engine's bound, where no result can be evaluated.
-  double MaxLoad(const Case& c, double servers) const;
+  double MaxLoad(const CaseValues& c, double servers) const;
 
   // Whether its circuits are trunk channels: its commands take --codec.
   bool TakesCalls() const { return row.trunkChannels; }
@@ -82,12 +82,12 @@ class ModelFace {
   // shown only when given, and those of a call's bandwidth only with --codec.
   std::vector<ResultColumn> Results() const;
   // The results on servers offered load, as Results names them.
-  void AddFields(const Case& c, double servers, double load, Fields& fields) const;
+  void AddFields(const CaseValues& c, double servers, double load, Fields& fields) const;
   // With --codec, what the calls of servers trunk channels take on the
   // network: kbps_per_call (one call, one direction), peak_kbps (every
   // channel busy) and mean_kbps (carried, the mean number busy). Throws
   // std::invalid_argument for a call that cannot be sent so (an iLBC ptime).
-  void AddCallFields(const Case& c, double servers, double carried, Fields& fields) const;
+  void AddCallFields(const CaseValues& c, double servers, double carried, Fields& fields) const;
 
  private:
   const engine::EngineModel& row;
@@ -106,7 +106,7 @@ const ModelFace* FindModelFace(std::string_view name);
 // The load of a case in Erlangs: --erlangs, --ccs / 36 or the calls formula.
 // Throws std::invalid_argument when the calls formula overflows or gives
 // more than the engine's bound.
-double EngineLoad(const Case& c);
+double EngineLoad(const CaseValues& c);
 
 // Results of the engine, shown in six digits in the text form.
 std::vector<ResultColumn> ReadableResults(std::initializer_list<std::string_view> names);

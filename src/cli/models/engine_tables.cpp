@@ -52,7 +52,7 @@ std::vector<ResultColumn> TableResults(const ModelFace& model) {
 // One row; true when it ends the table: the first row whose probability
 // meets the grade of service (for Erlang B, as on the screens, the first
 // below it).
-bool TableRow(const ModelFace& model, const Case& c, double load, double servers,
+bool TableRow(const ModelFace& model, const CaseValues& c, double load, double servers,
               engine::ErlangBRow& step, ResultWriter& out) {
   const engine::EngineModel& row = model.Row();
   Fields fields = {EngineField("load", load), EngineField("circuits", servers)};
@@ -75,7 +75,7 @@ bool TableRow(const ModelFace& model, const Case& c, double load, double servers
   return row.tableEndsBelow ? probability < gos : probability <= gos;
 }
 
-void Table(const ModelFace& model, const Case& c, ResultWriter& out) {
+void Table(const ModelFace& model, const CaseValues& c, ResultWriter& out) {
   const double load = EngineLoad(c);
   engine::ErlangBRow step;
   if (const NumberList* window = c.List(WindowOf(model))) {
@@ -93,7 +93,7 @@ void Table(const ModelFace& model, const Case& c, ResultWriter& out) {
 
 // --- the printed Erlang table
 
-void PrintedTable(const ModelFace& model, const Case& c, ResultWriter& out) {
+void PrintedTable(const ModelFace& model, const CaseValues& c, ResultWriter& out) {
   out.Row({EngineField("load", model.MaxLoad(c, c.At(model.PositiveCircuits())))}, "");
 }
 
@@ -107,7 +107,7 @@ void AddTables(const ModelFace& model, std::vector<Command>& commands) {
        .model = model.Name(),
        .params = ParamsOf(LoadParams(), own, param::kGos, window, model.CallParams()),
        .results = TableResults(model),
-       .answer = [&model](const Case& c, ResultWriter& out) { Table(model, c, out); },
+       .answer = [&model](const CaseValues& c, ResultWriter& out) { Table(model, c, out); },
        .takesLoad = true,
        .calls = model.TakesCalls(),
        .optional = ParamsOf(param::kGos, window, model.CallParams()),
@@ -117,7 +117,7 @@ void AddTables(const ModelFace& model, std::vector<Command>& commands) {
        .model = model.Name(),
        .params = ParamsOf(own, circuits, param::kGos),
        .results = ReadableResults({"load"}),
-       .answer = [&model](const Case& c, ResultWriter& out) { PrintedTable(model, c, out); },
+       .answer = [&model](const CaseValues& c, ResultWriter& out) { PrintedTable(model, c, out); },
        .text = TextForm::kGrid,
        .optional = {&circuits},
        .check = PrintedTableCheck});
@@ -128,7 +128,7 @@ void AddTables(const ModelFace& model, std::vector<Command>& commands) {
 // One row per t for each circuit count above the load, from the smallest
 // whole count above it to the first whose probability of delay is below
 // 0.001, as on the screens.
-void Delay(const Case& c, ResultWriter& out) {
+void Delay(const CaseValues& c, ResultWriter& out) {
   constexpr double kTableEnd = 0.001;
   const double load = EngineLoad(c);
   const std::vector<double> thresholds = c.List(kThresholds)->FirstValues(kThresholdsForm.most);
