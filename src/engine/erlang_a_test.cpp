@@ -247,9 +247,8 @@ TEST(ErlangA, RefusesArgumentsOutsideTheModel) {
       {{40, 240, 120, 0}, 20, "callers who hang up need at least one agent"},
       {{40, 240, 120, 46}, -1, "the answer time must be finite and at least 0"},
       {{40, 240, 120, 46}, inf, "the answer time must be finite and at least 0"},
-      // About 1e6 patience / aht x (A - N) = 1e9 waiting places before the
-      // terms start to fall.
-      {{2000, 1, 1e6, 1000},
+      // The ASA's waiting places spread over some sqrt(1e12 x 2000) = 4.5e7.
+      {{2000, 1, 1e12, 1000},
        20,
        "more than 10 million waiting callers carry weight in this queue; give more agents or a "
        "shorter patience"},
