@@ -35,15 +35,15 @@ std::vector<double> Misses(const QueueMeasures& measures, const Targets& targets
   return misses;
 }
 
-}  // namespace
-
-QueueMeasures ErlangAMeasures(double load, int agents, double ahtSeconds, double patienceSeconds,
-                              const Targets& targets) {
+// The measures, with the ASA (whose cost grows with the queue) only where
+// withAsa; without it asa is left at 0.
+QueueMeasures Measures(double load, int agents, double ahtSeconds, double patienceSeconds,
+                       const Targets& targets, bool withAsa) {
   const engine::ErlangAQueue queue{load, ahtSeconds, patienceSeconds, agents};
+  const double shortAbandon = targets.shortAbandonSeconds ? *targets.shortAbandonSeconds : -1;
   const engine::ErlangAResult result =
-      targets.shortAbandonSeconds
-          ? engine::ErlangA(queue, targets.answerSeconds, *targets.shortAbandonSeconds)
-          : engine::ErlangA(queue, targets.answerSeconds);
+      withAsa ? engine::ErlangA(queue, targets.answerSeconds, shortAbandon)
+              : engine::ErlangAShares(queue, targets.answerSeconds, shortAbandon);
   // The service level on its basis, from the share of all offered callers
   // answered within the time.
   auto onBasis = [&](double offered) {
@@ -68,9 +68,17 @@ QueueMeasures ErlangAMeasures(double load, int agents, double ahtSeconds, double
   measures.abandonment = Abandonment{result.abandon, 0, result.meanWait, {}};
   if (targets.shortAbandonSeconds) measures.abandonment->abandonedWithin = result.abandonedWithin;
   for (const auto& [share, seconds] : targets.moreServiceLevels) {
-    measures.moreServiceLevels.push_back(onBasis(engine::ErlangA(queue, seconds).serviceLevel));
+    measures.moreServiceLevels.push_back(
+        onBasis(engine::ErlangAShares(queue, seconds).serviceLevel));
   }
   return measures;
+}
+
+}  // namespace
+
+QueueMeasures ErlangAMeasures(double load, int agents, double ahtSeconds, double patienceSeconds,
+                              const Targets& targets) {
+  return Measures(load, agents, ahtSeconds, patienceSeconds, targets, true);
 }
 
 int ErlangAAgentsNeeded(double load, double ahtSeconds, double patienceSeconds,
@@ -89,8 +97,8 @@ int ErlangAAgentsNeeded(double load, double ahtSeconds, double patienceSeconds,
     RequireAgentsWithinBound(static_cast<double>(agents));
     QueueMeasures measures;
     try {
-      measures =
-          ErlangAMeasures(load, static_cast<int>(agents), ahtSeconds, patienceSeconds, probing);
+      measures = Measures(load, static_cast<int>(agents), ahtSeconds, patienceSeconds, probing,
+                          probing.asaSeconds.has_value());
     } catch (const std::invalid_argument&) {
       // Millions of callers waiting on fewer agents than Erlangs: no service
       // level, ASA, abandonment or wait target holds there, so the count
