@@ -6,8 +6,11 @@
 #include <boost/math/special_functions/gamma.hpp>
 #include <boost/multiprecision/mpfr.hpp>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <random>
+#include <string>
+#include <utility>
 #include <stdexcept>
 #include <vector>
 
@@ -25,7 +28,10 @@ struct Measures {
 // caller followed one by one, by first-step analysis for the chance to be
 // answered and the wait of the answered, and by uniformisation for the chance
 // to be answered within the answer time.
-Measures ErlangAReference(double load, double aht, double patience, int agents, double answerTime) {
+// Without uniformise the service level is left out (0): its uniformisation
+// costs the answer time's jumps times the waiting places, too many at 1e6 E.
+Measures ErlangAReference(double load, double aht, double patience, int agents, double answerTime,
+                          bool uniformise = true) {
   const Real mu = 1 / Real(aht);
   const Real theta = 1 / Real(patience);
   const Real lambda = Real(load) * mu;
@@ -73,7 +79,7 @@ Measures ErlangAReference(double load, double aht, double patience, int agents, 
   h[0] = 1;
   Real poisson = exp(-mean);
   Real poissonSum = 0;
-  for (int k = 0; poissonSum < 1 - tiny; ++k) {
+  for (int k = 0; uniformise && poissonSum < 1 - tiny; ++k) {
     for (int n = 1; n <= std::min(places, k); ++n) within[n] += poisson * h[n];
     poissonSum += poisson;
     for (int n = std::min(places, k + 1); n >= 1; --n) {
@@ -186,6 +192,50 @@ TEST(ErlangA, AgreesWithTheReferenceOnRandomQueues) {
                   ErlangA({load, aht, patience, agents}, answerTime), 1e-12,
                   Describe(load, aht, patience, agents, answerTime));
   }
+}
+
+// The service level from the chain's P(wait) and the offered wait in 50
+// digits, Boost's incomplete gamma functions on MPFR (others than the double
+// algorithms): the waiting callers answered within T are
+// a (P(a + 1, b) - P(a + 1, b e^-T / patience)) / (b P(a, b)).
+Real ServiceLevelReference(double load, double aht, double patience, int agents, double answerTime,
+                           const Real& pWait) {
+  const Real a = Real(agents) * Real(patience) / Real(aht);
+  const Real b = Real(load) * Real(patience) / Real(aht);
+  const Real c = b * exp(-Real(answerTime) / Real(patience));
+  const Real within =
+      a * (boost::math::gamma_p(a + 1, b) - boost::math::gamma_p(a + 1, c)) /
+      (b * boost::math::gamma_p(a, b));
+  return 1 - pWait + pWait * within;
+}
+
+TEST(ErlangA, AgreesWithTheReferenceInLargeCentres) {
+  // 1e4 to 1e6 Erlangs, near the counts a sizing probes; the queue's places
+  // in 50 digits bound the patience and the shortfall of agents.
+  std::mt19937_64 random(20270102);
+  std::uniform_real_distribution<double> unit(0, 1);
+  double worst = 0;
+  for (int i = 0; i < 24; ++i) {
+    const double load = std::exp(std::log(1e4) + unit(random) * std::log(100.0));
+    const double aht = 30 + unit(random) * 600;
+    const double patience = aht * std::exp(std::log(0.1) + unit(random) * std::log(50.0));
+    const int agents = static_cast<int>(std::lround(load * (0.98 + unit(random) * 0.06)));
+    const double answerTime = unit(random) * aht;
+    const std::string where = Describe(load, aht, patience, agents, answerTime);
+    Measures expected = ErlangAReference(load, aht, patience, agents, answerTime, false);
+    expected.serviceLevel = static_cast<double>(
+        ServiceLevelReference(load, aht, patience, agents, answerTime, Real(expected.pWait)));
+    const ErlangAResult got = ErlangA({load, aht, patience, agents}, answerTime);
+    ExpectMatches(expected, got, 1e-12, where);
+    for (const auto& [value, reference] :
+         {std::pair{got.pWait, expected.pWait}, std::pair{got.abandon, expected.abandon},
+          std::pair{got.meanWait, expected.meanWait},
+          std::pair{got.serviceLevel, expected.serviceLevel}, std::pair{got.asa, expected.asa}}) {
+      if (reference > 1e-300) worst = std::max(worst, std::abs(value - reference) / reference);
+    }
+  }
+  RecordProperty("worst_relative_error", std::to_string(worst));
+  std::printf("worst relative error at 1e4-1e6 E: %.3g\n", worst);
 }
 
 TEST(ErlangA, VeryPatientCallersApproachErlangC) {
