@@ -145,9 +145,10 @@ double HarmonicGap(double x, double n) {
   // psi(z) = log z - 1 / (2 z) - 1 / (12 z^2) + 1 / (120 z^4) - 1 / (252 z^6) ...
   const double gap2 = n * (x + y) * inverseX2 * inverseY2;  // 1 / x^2 - 1 / y^2
   const double gap4 = gap2 * (inverseX2 + inverseY2);       // 1 / x^4 - 1 / y^4
-  const double gap6 = gap2 * (inverseX2 * inverseX2 + inverseX2 * inverseY2 + inverseY2 * inverseY2);
-  return sum + boost::math::log1p(n / x, BoostPolicy()) + n / (2 * x * y) + gap2 / 12 -
-         gap4 / 120 + gap6 / 252;
+  const double gap6 =
+      gap2 * (inverseX2 * inverseX2 + inverseX2 * inverseY2 + inverseY2 * inverseY2);
+  return sum + boost::math::log1p(n / x, BoostPolicy()) + n / (2 * x * y) + gap2 / 12 - gap4 / 120 +
+         gap6 / 252;
 }
 
 // E[V e^-V | wait] in patiences (the waits of the answered callers over all
@@ -158,7 +159,8 @@ double HarmonicGap(double x, double n) {
 double AnsweredWaitShare(double a, double b) {
   const double mode = std::max(0.0, std::floor(b - a));
   const double width = std::sqrt(std::max(a, b));
-  if (40 * width > kMostWaitingPlaces) throw std::invalid_argument(kTooLong);
+  // Within 3 sqrt(max(a, b)) of the largest term lie most of the weight.
+  if (6 * width > kMostWaitingPlaces) throw std::invalid_argument(kTooLong);
   const double start = mode <= 10 * width + 50 ? 0 : mode;
   double states = 0;
   double waits = 0;
@@ -283,8 +285,7 @@ ErlangAResult ErlangA(const ErlangAQueue& queue, double answerTime, double short
   return Evaluate(queue, answerTime, shortAbandonTime, true);
 }
 
-ErlangAResult ErlangAShares(const ErlangAQueue& queue, double answerTime,
-                            double shortAbandonTime) {
+ErlangAResult ErlangAShares(const ErlangAQueue& queue, double answerTime, double shortAbandonTime) {
   return Evaluate(queue, answerTime, shortAbandonTime, false);
 }
 

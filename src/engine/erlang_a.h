@@ -28,7 +28,7 @@
 //
 // The ASA has no such form (it weights each waiting place by the harmonic sum
 // of its stages): it is summed over the waiting places that carry weight,
-// some 20 sqrt(max(a, b)) of them from the largest term out; ErlangAShares
+// some 18 sqrt(max(a, b)) of them from the largest term out; ErlangAShares
 // leaves it out.
 
 namespace zx::engine {
@@ -60,9 +60,10 @@ struct ErlangAResult {
 // Waits are in the unit of aht and patience. Requires a finite load >= 0, a
 // finite aht > 0, a finite patience > 0, agents >= 1 and a finite answer time
 // >= 0 (std::invalid_argument otherwise, and for the ASA where more than 10
-// million waiting places carry weight: callers some 1e11 times more patient
-// than the handling time). At load 0 nobody waits: the service level
-// is 1 and everything else 0.
+// million waiting places carry weight: a and b beyond some 3e12, callers
+// thousands of times more patient than the handling time on a billion
+// Erlangs). At load 0 nobody waits: the service level is 1 and everything
+// else 0.
 ErlangAResult ErlangA(const ErlangAQueue& queue, double answerTime);
 
 // The same with abandonedWithin: those who hang up within shortAbandonTime

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <utility>
-#include <stdexcept>
 #include <vector>
 
 namespace zx::engine {
@@ -203,9 +203,8 @@ Real ServiceLevelReference(double load, double aht, double patience, int agents,
   const Real a = Real(agents) * Real(patience) / Real(aht);
   const Real b = Real(load) * Real(patience) / Real(aht);
   const Real c = b * exp(-Real(answerTime) / Real(patience));
-  const Real within =
-      a * (boost::math::gamma_p(a + 1, b) - boost::math::gamma_p(a + 1, c)) /
-      (b * boost::math::gamma_p(a, b));
+  const Real within = a * (boost::math::gamma_p(a + 1, b) - boost::math::gamma_p(a + 1, c)) /
+                      (b * boost::math::gamma_p(a, b));
   return 1 - pWait + pWait * within;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/arguments.h"
 #include "engine/erlang_a.h"
 
 namespace zx::staffing {
@@ -126,13 +127,17 @@ int ErlangAAgentsNeeded(double load, double ahtSeconds, double patienceSeconds,
   };
   // Secant steps on the misses from two probes around the load: each target's
   // count where the line through the last two probes crosses 0, the largest
-  // of them rounded up.
-  long before = std::clamp(std::lround(load), 1L, static_cast<long>(INT_MAX));
-  long after = before + std::max(1L, std::lround(std::sqrt(load) / 2));
+  // of them rounded up. No probe goes beyond the bound until the bound itself
+  // fails (and the probe beyond it refuses the sizing).
+  const long bound = static_cast<long>(engine::kMaxLoad);
+  auto within = [&](long agents) { return std::min(agents, fails >= bound ? bound + 1 : bound); };
+  const long spread = std::max(1L, std::lround(std::sqrt(load) / 2));
+  long before = std::clamp(std::lround(load), 1L, bound);
+  long after = before + spread <= bound ? before + spread : std::max(1L, before - spread);
   std::vector<double> missesBefore = probe(before).second;
-  std::vector<double> missesAfter = probe(after).second;
-  long start = after;
-  for (int i = 0; i < kMostSecantSteps && passes - fails > 1; ++i) {
+  std::vector<double> missesAfter = after == before ? missesBefore : probe(after).second;
+  long start = std::max(before, after);
+  for (int i = 0; i < kMostSecantSteps && passes - fails > 1 && after != before; ++i) {
     double guess = -1;
     for (std::size_t k = 0; k < missesBefore.size(); ++k) {
       const double x0 = missesBefore[k], x1 = missesAfter[k];
@@ -142,7 +147,7 @@ int ErlangAAgentsNeeded(double load, double ahtSeconds, double patienceSeconds,
     }
     if (!(guess >= 0)) break;
     const long next =
-        std::clamp(static_cast<long>(std::ceil(std::min(guess, 1e18))), fails + 1, passes);
+        within(std::clamp(static_cast<long>(std::ceil(std::min(guess, 1e18))), fails + 1, passes));
     start = next;
     if (next == passes || next == after) break;
     before = after;
@@ -156,7 +161,7 @@ int ErlangAAgentsNeeded(double load, double ahtSeconds, double patienceSeconds,
     if (startMeets) {
       if (!probe(std::max(fails + 1, passes - step)).first) break;
     } else {
-      if (fails + step >= passes || probe(fails + step).first) break;
+      if (fails + step >= passes || probe(within(fails + step)).first) break;
     }
   }
   while (passes - fails > 1) probe(fails + (passes - fails) / 2);
