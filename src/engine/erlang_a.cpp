@@ -82,8 +82,12 @@ WaitingTail FromFraction(double alpha, double x) {
   double d = 0;
   for (int k = 1;; ++k) {
     if (k > kMostFractionTerms) throw std::invalid_argument(kTooLong);
+    // The k-th numerator after U's first: i x for the 2i-th term of the
+    // whole fraction, -(alpha + i) x for the (2i + 1)-th.
     const int m = k + 2;
-    const double numerator = m % 2 == 0 ? (m / 2) * x : -(alpha + (m - 1) / 2) * x;
+    const int index = m / 2;
+    const double half = index;
+    const double numerator = m % 2 == 0 ? half * x : -(alpha + half) * x;
     const double denominator = alpha + 2 + k;
     d = denominator + numerator * d;
     if (d == 0) d = tiny;
@@ -250,16 +254,16 @@ ErlangAResult Evaluate(const ErlangAQueue& queue, double answerTime, double shor
     const WaitingTail atT = Waiting(a, b * std::exp(-tau));
     const double late = std::exp(-tau) * StillWaiting(a, b, tau, atB, atT) * atT.answerShare;
     const double notWithin = result.pWait * (atB.abandonShare + late);
-    double within = 0;
     if (notWithin < 0.5) {
       result.serviceLevel = 1 - notWithin;
     } else {
       // Answered within T: (a / b) (P(a + 1, b) - P(a + 1, c)) / P(a, b), as
       // a difference of upper tails where both lie above the median.
       const double c = b * std::exp(-tau);
-      within = !atB.fromFraction && c > a + 1
-                   ? a / b * (UpperTail(a + 1, c) - UpperTail(a + 1, b)) / atB.lowerTail
-                   : atB.answerShare - late;
+      const double within =
+          !atB.fromFraction && c > a + 1
+              ? a / b * (UpperTail(a + 1, c) - UpperTail(a + 1, b)) / atB.lowerTail
+              : atB.answerShare - late;
       result.serviceLevel = notWaiting + result.pWait * std::max(0.0, within);
     }
   }
