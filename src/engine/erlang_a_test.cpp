@@ -237,6 +237,46 @@ TEST(ErlangA, AgreesWithTheReferenceInLargeCentres) {
   std::printf("worst relative error at 1e4-1e6 E: %.3g\n", worst);
 }
 
+TEST(ErlangA, SharesAreTheMeasuresWithoutTheAsa) {
+  const ErlangAResult full = ErlangA({40, 240, 120, 46}, 20, 20);
+  const ErlangAResult shares = ErlangAShares({40, 240, 120, 46}, 20, 20);
+  EXPECT_EQ(shares.pWait, full.pWait);
+  EXPECT_EQ(shares.abandon, full.abandon);
+  EXPECT_EQ(shares.meanWait, full.meanWait);
+  EXPECT_EQ(shares.serviceLevel, full.serviceLevel);
+  EXPECT_EQ(shares.occupancy, full.occupancy);
+  EXPECT_EQ(shares.abandonedWithin, full.abandonedWithin);
+  EXPECT_EQ(shares.asa, 0);
+}
+
+TEST(ErlangA, SharesStayWithinTheirRangeUpToTheBound) {
+  // Up to the engine's bound of 1e9 E, callers from nearly impatient to very
+  // patient: every share in [0, 1], and more agents never make callers wait
+  // or hang up more.
+  struct Case {
+    double load, patience;
+  } cases[] = {{1e7, 1}, {1e7, 3600}, {1e8, 120}, {1e8, 1e5}, {1e9, 1}, {1e9, 3600}, {1e9, 1e6}};
+  for (const Case& c : cases) {
+    double previousWait = 2, previousAbandon = 2;
+    for (const double share : {0.9, 0.999, 1.0, 1.0001, 1.001, 1.1}) {
+      const int agents = static_cast<int>(c.load * share);
+      const ErlangAResult r = ErlangAShares({c.load, 240, c.patience, agents}, 20, 10);
+      const std::string where = "load " + std::to_string(c.load) + " patience " +
+                                std::to_string(c.patience) + " agents " + std::to_string(agents);
+      for (const double value :
+           {r.pWait, r.abandon, r.serviceLevel, r.occupancy, r.abandonedWithin}) {
+        EXPECT_GE(value, 0) << where;
+        EXPECT_LE(value, 1) << where;
+      }
+      EXPECT_LE(r.abandonedWithin, r.abandon) << where;
+      EXPECT_LE(r.pWait, previousWait) << where;
+      EXPECT_LE(r.abandon, previousAbandon) << where;
+      previousWait = r.pWait;
+      previousAbandon = r.abandon;
+    }
+  }
+}
+
 TEST(ErlangA, VeryPatientCallersApproachErlangC) {
   // Erlang C for 40 E on 46 agents, 240 s handling: C, the share answered
   // within 20 s, and the mean wait.
