@@ -26,6 +26,24 @@ BENCHMARK_CAPTURE(BenchErlangA, 40_on_46_patience_1h, 40.0, 3600.0, 46)
 BENCHMARK_CAPTURE(BenchErlangA, 1e5_on_100200, 1e5, 120.0, 100200)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BenchErlangA, 1e6_on_1000600, 1e6, 120.0, 1000600)->Unit(benchmark::kMicrosecond);
 
+// The shares alone (everything but the ASA), as a sizing probes them.
+void BenchErlangAShares(benchmark::State& state, double load, double patience, int agents) {
+  const zx::engine::ErlangAQueue queue{load, 240, patience, agents};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(queue);
+    benchmark::DoNotOptimize(zx::engine::ErlangAShares(queue, 20));
+  }
+}
+BENCHMARK_CAPTURE(BenchErlangAShares, 40_on_46, 40.0, 120.0, 46)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchErlangAShares, 2000_on_2040, 2000.0, 120.0, 2040)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchErlangAShares, 1e5_on_100200, 1e5, 120.0, 100200)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchErlangAShares, 1e6_on_1000600, 1e6, 120.0, 1000600)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchErlangAShares, 1e8_on_99448193_patience_1h, 1e8, 3600.0, 99448193)
+    ->Unit(benchmark::kMicrosecond);
+
 zx::staffing::StaffingRequest Request(double erlangs, std::optional<double> patience) {
   zx::staffing::StaffingRequest request;
   request.erlangs = erlangs;
@@ -58,6 +76,8 @@ BENCHMARK_CAPTURE(BenchSizing, erlang_a_10000, 10000.0, 120.0, false)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BenchSizing, erlang_a_1e5, 1e5, 120.0, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BenchSizing, erlang_a_1e6, 1e6, 120.0, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchSizing, erlang_a_1e8_patience_1h, 1e8, 3600.0, false)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BenchSizing, erlang_a_400_patience_1h, 400.0, 3600.0, false)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BenchSizing, erlang_a_2000_patience_1h, 2000.0, 3600.0, false)

@@ -1,226 +1,196 @@
 #include "engine/erlang_a.h"
 
 #include <algorithm>
+#include <boost/math/special_functions/gamma.hpp>
+#include <boost/math/special_functions/log1p.hpp>
 #include <cfloat>
 #include <cmath>
-#include <numbers>
+#include <limits>
 #include <stdexcept>
+
+#include "engine/boost_policy.h"
+#include "engine/erlang_b_evaluation.h"
 
 namespace zx::engine {
 namespace {
 
-// A sum stops where the bound on its rest is at most this share of it.
-constexpr double kRestShare = 0x1p-56;
-// Partial sums and terms are held scaled by 2^(kScaleBits x scale).
-constexpr int kScaleBits = 900;
-constexpr double kScaleUp = 0x1p900;
-constexpr double kScaleDown = 0x1p-900;
-// The free-agent states stop once they outweigh the waiting places by more
-// than this many scale steps: every share of waiting is then below the double
-// range.
-constexpr int kNegligibleScales = 3;
-// e^x is a normal double from here up (DBL_MIN = e^-708.4).
-constexpr double kLogSmallest = -708;
-constexpr long kMostWaitingPlaces = 10'000'000;
+// In units of the patience: a = N mu / theta (the answer rate of a full
+// house) and b = lambda / theta. A caller who waits sees the waiting places
+// j = 0, 1, ... with weights t_j = b^j / ((a + 1) ... (a + j)), whose sum is
+// J = a e^b b^-a gamma(a, b); their offered wait V has P(V > v | wait) =
+// P(a, b e^-v) / P(a, b), P the regularised lower incomplete gamma function.
+// Every measure is a ratio of such tails, taken as ratios so that no
+// difference of nearly equal values appears.
+
+// The continued fraction of the lower incomplete gamma function
+// (DLMF 8.9.2) converges in a few dozen terms where alpha - x is at least
+// kFractionDeviations sqrt(alpha), and in about sqrt(alpha) terms up to
+// kFractionCount; closer to alpha = x the tails come from Boost (Temme's
+// expansion above 2e4), where they do not underflow.
+constexpr double kFractionDeviations = 3;
+constexpr double kFractionCount = 400;
+constexpr int kMostFractionTerms = 100000;
+constexpr double kFractionTolerance = 0x1p-54;
+// The waiting places of the ASA sum stop where a term is below this share of
+// what is summed.
+constexpr double kRestShare = 0x1p-58;
+constexpr double kMostWaitingPlaces = 1e7;
 constexpr const char* kTooLong =
     "more than 10 million waiting callers carry weight in this queue; give more agents or a "
     "shorter patience";
 
-// Sums over the waiting places j = 0, 1, ... (state N + j, j callers waiting),
-// each term t_j = p(N + j) / p(N) times a weight, all scaled alike.
-struct WaitingSums {
-  double states = 0;         // t_j
-  double queue = 0;          // j t_j
-  double answered = 0;       // t_j a_j, a_j the chance of an arrival there to be answered
-  double abandoned = 0;      // t_j (1 - a_j)
-  double answeredWait = 0;   // t_j a_j E[wait | answered]
-  double withinTime = 0;     // t_j a_j P(wait <= T | answered), see SumWaitingPlaces
-  double notWithinTime = 0;  // t_j (1 - a_j P(wait <= T | answered))
-  double hungUpWithin = 0;   // t_j P(patience <= S, patience < V_j), see SumWaitingPlaces
-  int scale = 0;
-
-  void Scale() {
-    for (double* sum : {&states, &queue, &answered, &abandoned, &answeredWait, &withinTime,
-                        &notWithinTime, &hungUpWithin}) {
-      *sum *= kScaleDown;
-    }
-    ++scale;
-  }
+// A queue of answer rate alpha and load x (in units of the patience), seen
+// by a caller who waits.
+struct WaitingTail {
+  double inverseRatio = 0;  // g(alpha, x) / P(alpha, x), g = gamma_p_derivative
+  double abandonShare = 0;  // the share who hang up: 1 - (alpha / x) (1 - x g / (alpha P))
+  double answerShare = 0;   // the share answered: (alpha / x) (1 - x g / (alpha P))
+  bool fromFraction = false;
+  double lowerTail = 0;  // P(alpha, x) where not fromFraction
 };
 
-// The wait of an answered caller who found j others waiting is the sum of
-// stages of rates N + i r, i = 1..j+1 (in handling times): the (j + 1)-th
-// smallest of N / r + j + 1 independent exponentials of rate r. So it exceeds
-// tau with the chance P(X <= j), and stays within it with P(X >= j + 1), for X
-// negative binomial: the failures before N / r + 1 successes, each trial
-// failing with q = 1 - e^(-r tau). The terms P(X = k) come in turn, k = 0, 1,
-// ...; the first, e^-(N + r) tau, may lie far below the double range, so they
-// are held as term x e^logScale, the scale moved into the exponent whenever
-// the term passes 2^64 (terms whose exponent is below the double range count
-// as 0: they are below 2^64 e^-708 = 6e-289).
-class AnswerTimeDistribution {
- public:
-  AnswerTimeDistribution(double agentCount, double r, double tau)
-      : q(-std::expm1(-r * tau)), qPerR(q / r), agents(agentCount) {
-    SetScale(-(agents + r) * tau);
-  }
-
-  // P(X < k) and P(X = k) for the current k.
-  double Below() const { return std::min(1.0, below * factor); }
-  double Term() const { return term * factor; }
-
-  void Advance() {
-    below += term;
-    term *= NextRatio();
-    ++k;
-    if (term > 0x1p64) {
-      term *= 0x1p-64;
-      below *= 0x1p-64;
-      SetScale(logScale + 64 * std::numbers::ln2);
-    }
-  }
-
-  // P(X >= k), summed without cancellation: 1 - P(X < k) while that is at
-  // least a half, else the terms from k on (past the median, so falling).
-  double AtLeast() {
-    if (Below() <= 0.5) return 1 - Below();
-    double rest = 0;
-    for (long i = 0; i < kMostWaitingPlaces; ++i) {
-      rest += Term();
-      const double ratio = NextRatio();
-      if (ratio < 1 && Term() * ratio / (1 - ratio) <= kRestShare * rest) return rest;
-      Advance();
-    }
-    throw std::invalid_argument(kTooLong);
-  }
-
- private:
-  // P(X = k + 1) / P(X = k) = q (k + N / r + 1) / (k + 1), falling in k.
-  double NextRatio() const {
-    const double next = static_cast<double>(k + 1);
-    return (q * next + agents * qPerR) / next;
-  }
-
-  void SetScale(double logValue) {
-    logScale = logValue;
-    factor = logScale < kLogSmallest ? 0 : std::exp(logScale);
-  }
-
-  double q, qPerR, agents;
-  double term = 1, below = 0;
-  double logScale = 0, factor = 1;
-  long k = 0;
-};
-
-// sigma: the short-abandon time, or below 0 where hungUpWithin is not asked
-// for. A caller who finds j waiting would be reached after the offered wait
-// V_j, stages of rates N + i r, i = j..0: the (j + 1)-th smallest of
-// N / r + j exponentials of rate r, the distribution above for N - r agents.
-// They hang up within S where their patience P <= S and P < V_j:
-// P(P <= S) - P(V_j < P <= S) = 1 - P(answered within S) - e^-rS P(V_j > S).
-WaitingSums SumWaitingPlaces(double load, double agents, double r, double tau, double sigma) {
-  AnswerTimeDistribution answerTime(agents, r, tau);
-  const bool shortAbandons = sigma >= 0;
-  AnswerTimeDistribution answeredBySigma(agents, r, std::max(sigma, 0.0));
-  AnswerTimeDistribution offeredBySigma(agents - r, r, std::max(sigma, 0.0));
-  const double stillWaiting = std::exp(-r * std::max(sigma, 0.0));
-  WaitingSums sums;
-  double term = 1;  // t_j
-  double meanAnsweredWait = 0;
-  for (long j = 0;; ++j) {
-    if (j == kMostWaitingPlaces) {
-      throw std::invalid_argument(kTooLong);
-    }
-    const double place = static_cast<double>(j);
-    // 1 / (N + (j + 1) r): the mean of the stage that ends the wait.
-    const double stage = 1 / (agents + (place + 1) * r);
-    const double answered = agents * stage;
-    const double abandoned = (place + 1) * r * stage;
-    meanAnsweredWait += stage;
-    // sum_j c_j P(X >= j + 1) = sum_k P(X = k) sum_{j < k} c_j, c_j = t_j a_j:
-    // positive terms only, so a small service level keeps its digits.
-    sums.withinTime += answerTime.Term() * sums.answered;
-    answerTime.Advance();
-    const double late = answerTime.Below();
-    sums.states += term;
-    sums.queue += place * term;
-    sums.answered += term * answered;
-    sums.abandoned += term * abandoned;
-    sums.answeredWait += term * answered * meanAnsweredWait;
-    sums.notWithinTime += term * (abandoned + answered * late);
-    if (shortAbandons) {
-      answeredBySigma.Advance();
-      offeredBySigma.Advance();
-      const double hungUp =
-          abandoned + answered * answeredBySigma.Below() - stillWaiting * offeredBySigma.Below();
-      sums.hungUpWithin += term * hungUp;
-    }
-
-    // The terms fall by at least `ratio` from here on once it is below 1.
-    const double ratio = load * stage;
-    if (ratio < 1 && term * ratio <= kRestShare * sums.states * (1 - ratio)) {
-      const double rest = term * ratio / (1 - ratio);       // bounds the sum of t_i, i > j
-      const double spreadRest = rest / (1 - ratio);         // of (i - j) t_i
-      const double placesRest = place * rest + spreadRest;  // of i t_i
-      // The weights a_i fall, the stages ahead are at most `stage` long.
-      const bool done = rest <= kRestShare * sums.states && placesRest <= kRestShare * sums.queue &&
-                        answered * rest <= kRestShare * sums.answered &&
-                        r * stage * (placesRest + rest) <= kRestShare * sums.abandoned &&
-                        answered * (meanAnsweredWait * rest + spreadRest * stage) <=
-                            kRestShare * sums.answeredWait &&
-                        rest <= kRestShare * std::max(sums.notWithinTime, 0x1p-30 * sums.states) &&
-                        (!shortAbandons ||
-                         rest <= kRestShare * std::max(sums.hungUpWithin, 0x1p-30 * sums.states));
-      if (done) {
-        // The rest of the sum of withinTime, with the answered weights complete.
-        sums.withinTime += answerTime.AtLeast() * sums.answered;
-        return sums;
-      }
-    }
-    term *= ratio;
-    if (term > kScaleUp) {
-      term *= kScaleDown;
-      sums.Scale();
-    }
-  }
+bool TakesFraction(double alpha, double x) {
+  const double gap = alpha - x;
+  return gap > 0 && (alpha <= kFractionCount ||
+                     gap * gap >= kFractionDeviations * kFractionDeviations * alpha);
 }
 
-struct ScaledSum {
-  double sum = 0;
-  double idle = 0;  // the same terms, each times its idle agents m
-  int scale = 0;
-};
-
-// The states with a free agent, sum over k < N of p(k) / p(N) =
-// sum over m = 1..N of prod_{i < m} (N - i) / A; stopped once it is
-// kNegligibleScales scale steps above stopScale.
-ScaledSum SumFreeAgentStates(double load, int agents, int stopScale) {
-  ScaledSum result;
-  double term = 1;
-  const double step = 1 / load;  // between ratios; for the stopping test only
-  auto scale = [&] {
-    term *= kScaleDown;
-    result.sum *= kScaleDown;
-    result.idle *= kScaleDown;
-    return ++result.scale >= stopScale + kNegligibleScales;
-  };
-  for (int m = 1; m <= agents; ++m) {
-    const double ratio = (agents - m + 1) / load;
-    // A term below 2^900 times a ratio up to 2^100 stays finite.
-    if (ratio > 0x1p100 && term > kScaleUp / ratio && scale()) break;
-    term *= ratio;
-    result.sum += term;
-    result.idle += m * term;
-    if (term > kScaleUp && scale()) break;
-    const double next = ratio - step;
-    if (next < 1) {
-      // The rest falls at least as fast as next^j, weighted by m + j.
-      const double rest = term * next / (1 - next);
-      const double idleRest = m * rest + rest / (1 - next);
-      if (rest <= kRestShare * result.sum && idleRest <= kRestShare * result.idle) break;
-    }
+double LowerTail(double alpha, double x) {
+  if (InTemmeBand(alpha, x)) {
+    const double smaller = SmallerGammaTail(alpha, x);
+    return x < alpha ? smaller : 1 - smaller;
   }
-  return result;
+  return boost::math::gamma_p(alpha, x, BoostPolicy());
+}
+
+double UpperTail(double alpha, double x) {
+  if (InTemmeBand(alpha, x)) {
+    const double smaller = SmallerGammaTail(alpha, x);
+    return x > alpha ? smaller : 1 - smaller;
+  }
+  return boost::math::gamma_q(alpha, x, BoostPolicy());
+}
+
+// With alpha > x: T = alpha + 1 + x / U, U = (alpha + 2) - (alpha + 1) x /
+// ((alpha + 3) + 2 x / ((alpha + 4) - (alpha + 2) x / ...)), by Lentz's
+// method. Then J = T / (T - x), the answered share alpha / T and the
+// abandoning share (1 + x / U) / T: sums of positive terms.
+WaitingTail FromFraction(double alpha, double x) {
+  const double tiny = 0x1p-1000;
+  double f = alpha + 2;
+  double c = f;
+  double d = 0;
+  for (int k = 1;; ++k) {
+    if (k > kMostFractionTerms) throw std::invalid_argument(kTooLong);
+    // The k-th numerator after U's first: i x for the 2i-th term of the
+    // whole fraction, -(alpha + i) x for the (2i + 1)-th.
+    const int m = k + 2;
+    const int index = m / 2;
+    const double half = index;
+    const double numerator = m % 2 == 0 ? half * x : -(alpha + half) * x;
+    const double denominator = alpha + 2 + k;
+    d = denominator + numerator * d;
+    if (d == 0) d = tiny;
+    c = denominator + numerator / c;
+    if (c == 0) c = tiny;
+    d = 1 / d;
+    const double delta = c * d;
+    f *= delta;
+    if (std::abs(delta - 1) <= kFractionTolerance) break;
+  }
+  const double beyond = 1 + x / f;  // T - alpha
+  const double t = alpha + beyond;
+  WaitingTail tail;
+  tail.fromFraction = true;
+  tail.abandonShare = beyond / t;
+  tail.answerShare = alpha / t;
+  tail.inverseRatio = alpha * (alpha - x + beyond) / (x * t);
+  return tail;
+}
+
+WaitingTail Waiting(double alpha, double x) {
+  if (TakesFraction(alpha, x)) return FromFraction(alpha, x);
+  WaitingTail tail;
+  tail.lowerTail = LowerTail(alpha, x);
+  tail.inverseRatio = GammaDensity(alpha, x) / tail.lowerTail;
+  const double inverseJ = x * tail.inverseRatio / alpha;
+  tail.answerShare = alpha / x * (1 - inverseJ);
+  // Positive terms where x >= alpha; near alpha = x within a few sqrt(alpha),
+  // where the difference loses at most a factor of 10.
+  tail.abandonShare = std::clamp(tail.inverseRatio + (x - alpha) / x, 0.0, 1.0);
+  return tail;
+}
+
+// P(a, c) / P(a, b) for c = b e^-s <= b: the share of waiting callers whose
+// offered wait exceeds s patiences.
+double StillWaiting(double a, double b, double s, const WaitingTail& atB, const WaitingTail& atC) {
+  if (s == 0) return 1;
+  const double c = b * std::exp(-s);
+  const double lowerAtC = atC.fromFraction ? GammaDensity(a, c) / atC.inverseRatio : atC.lowerTail;
+  if (!atB.fromFraction) return std::min(1.0, lowerAtC / atB.lowerTail);
+  // g(a, c) / g(a, b) = e^(b - c) (c / b)^(a - 1).
+  const double exponent = -b * std::expm1(-s) - (a - 1) * s;
+  return std::min(1.0, std::exp(exponent) * atB.inverseRatio / atC.inverseRatio);
+}
+
+// psi(x + n) - psi(x) = sum_{i < n} 1 / (x + i) for x > 0, without the
+// cancellation of the difference: summed where short, else shifted to x >= 100
+// and taken from the asymptotic series of psi, term by term in differences.
+double HarmonicGap(double x, double n) {
+  double sum = 0;
+  if (n <= 64) {
+    for (double i = 0; i < n; ++i) sum += 1 / (x + i);
+    return sum;
+  }
+  for (; x < 100; x += 1) sum += 1 / x - 1 / (x + n);
+  const double y = x + n;
+  const double inverseX2 = 1 / (x * x);
+  const double inverseY2 = 1 / (y * y);
+  // psi(z) = log z - 1 / (2 z) - 1 / (12 z^2) + 1 / (120 z^4) - 1 / (252 z^6) ...
+  const double gap2 = n * (x + y) * inverseX2 * inverseY2;  // 1 / x^2 - 1 / y^2
+  const double gap4 = gap2 * (inverseX2 + inverseY2);       // 1 / x^4 - 1 / y^4
+  const double gap6 =
+      gap2 * (inverseX2 * inverseX2 + inverseX2 * inverseY2 + inverseY2 * inverseY2);
+  return sum + boost::math::log1p(n / x, BoostPolicy()) + n / (2 * x * y) + gap2 / 12 - gap4 / 120 +
+         gap6 / 252;
+}
+
+// E[V e^-V | wait] in patiences (the waits of the answered callers over all
+// who wait): the waiting places weighted t_j (a / (a + j + 1)) H_j, H_j =
+// sum_{i = 1..j+1} 1 / (a + i), over the sum of the t_j; summed out from the
+// largest term, which lies at j = b - a - 1 and below, so that only the
+// places that carry weight are visited: some 20 sqrt(max(a, b)).
+double AnsweredWaitShare(double a, double b) {
+  const double mode = std::max(0.0, std::floor(b - a));
+  const double width = std::sqrt(std::max(a, b));
+  // Within 3 sqrt(max(a, b)) of the largest term lie most of the weight.
+  if (6 * width > kMostWaitingPlaces) throw std::invalid_argument(kTooLong);
+  const double start = mode <= 10 * width + 50 ? 0 : mode;
+  double states = 0;
+  double waits = 0;
+  // Upwards from the start.
+  double term = 1;
+  double harmonic = HarmonicGap(a + 1, start + 1);
+  for (double j = start;; j += 1) {
+    const double stage = 1 / (a + j + 1);
+    states += term;
+    waits += term * a * stage * harmonic;
+    const double ratio = b * stage;
+    if (ratio < 1 && term <= kRestShare * states) break;
+    term *= ratio;
+    harmonic += 1 / (a + j + 2);
+  }
+  // Downwards from the mode.
+  term = 1;
+  harmonic = HarmonicGap(a + 1, start + 1);
+  for (double j = start - 1; j >= 0; j -= 1) {
+    harmonic -= 1 / (a + j + 2);
+    term *= (a + j + 1) / b;
+    states += term;
+    waits += term * a / (a + j + 1) * harmonic;
+    if (term <= kRestShare * states) break;
+  }
+  return waits / states;
 }
 
 void CheckArguments(const ErlangAQueue& queue, double answerTime) {
@@ -243,50 +213,84 @@ void CheckArguments(const ErlangAQueue& queue, double answerTime) {
   }
 }
 
-}  // namespace
-
-ErlangAResult ErlangA(const ErlangAQueue& queue, double answerTime) {
-  return ErlangA(queue, answerTime, -1);
-}
-
-ErlangAResult ErlangA(const ErlangAQueue& queue, double answerTime, double shortAbandonTime) {
+ErlangAResult Evaluate(const ErlangAQueue& queue, double answerTime, double shortAbandonTime,
+                       bool withAsa) {
   CheckArguments(queue, answerTime);
   if (shortAbandonTime >= 0 && !std::isfinite(shortAbandonTime)) {
     throw std::invalid_argument("the short-abandon time must be finite and at least 0");
   }
   if (queue.load == 0) return {.serviceLevel = 1};
-  // In handling times: abandonment rate r per caller, answer time tau.
   const double r = queue.aht / queue.patience;
-  const double tau = answerTime / queue.aht;
   const double agents = queue.agents;
-  const WaitingSums waiting = SumWaitingPlaces(
-      queue.load, agents, r, tau, shortAbandonTime >= 0 ? shortAbandonTime / queue.aht : -1);
-  const ScaledSum freeStates = SumFreeAgentStates(queue.load, queue.agents, waiting.scale);
-  // Every share is a sum over the waiting places over the sum of all states
-  // (the chain's normalisation), in the same scale.
-  const int shift = kScaleBits * (freeStates.scale - waiting.scale);
-  const double free = std::ldexp(freeStates.sum, shift);
-  const double total = free + waiting.states;
-
+  const double a = agents / r;
+  const double b = queue.load / r;
   ErlangAResult result;
-  result.pWait = waiting.states / total;
-  result.abandon = waiting.abandoned / total;
-  // Little: the mean wait is the mean queue over the arrival rate.
-  result.meanWait = waiting.queue / queue.load / total * queue.aht;
-  // Of two sums that add up to the same total, the one below half of it keeps
-  // its digits.
-  const double notWithin = waiting.notWithinTime / total;
-  result.serviceLevel = notWithin < 0.5 ? 1 - notWithin : (free + waiting.withinTime) / total;
-  result.asa = waiting.answeredWait / (free + waiting.answered) * queue.aht;
-  result.abandonedWithin = waiting.hungUpWithin / total;
-  // The agents' busy share from the idle ones, a sum of positive terms at
-  // most the agents: within [0, 1] and without the cancellation of
-  // A (1 - abandon) / N where nearly every agent is busy.
-  // Held as ratios within each scale: the free states may lie far beyond the
-  // double range of the waiting ones.
-  const double freeShare = 1 / (1 + waiting.states / free);
-  result.occupancy = 1 - freeStates.idle / freeStates.sum * freeShare / agents;
+  // p(N) over the states with a free agent: B / (1 - B).
+  const double blocking = ErlangBValue(agents, queue.load);
+  if (blocking == 0) {
+    result.serviceLevel = 1;
+    result.occupancy = std::min(1.0, queue.load / agents);
+    return result;
+  }
+  const double freeOverFull = ErlangBComplement(agents, queue.load) / blocking;
+  const WaitingTail atB = Waiting(a, b);
+  const double inverseJ = b * atB.inverseRatio / a;
+  const double freeOverWaiting = freeOverFull * inverseJ;
+  result.pWait = 1 / (1 + freeOverWaiting);
+  const double notWaiting = std::isinf(freeOverWaiting) ? 1 : freeOverWaiting * result.pWait;
+  result.abandon = result.pWait * atB.abandonShare;
+  result.meanWait = result.abandon * queue.patience;
+  // Those answered: who do not wait, and who wait and are answered.
+  const double answered = notWaiting + result.pWait * atB.answerShare;
+  result.occupancy = std::min(1.0, queue.load * answered / agents);
+  if (withAsa) result.asa = result.pWait * AnsweredWaitShare(a, b) / answered * queue.patience;
+
+  // Answered later than T: e^-T P(V > T) times the answered share of the
+  // queue of load b e^-T (in patiences), by the memorylessness of patience.
+  const double tau = answerTime / queue.patience;
+  if (tau == 0) {
+    result.serviceLevel = notWaiting;
+  } else {
+    const WaitingTail atT = Waiting(a, b * std::exp(-tau));
+    const double late = std::exp(-tau) * StillWaiting(a, b, tau, atB, atT) * atT.answerShare;
+    const double notWithin = result.pWait * (atB.abandonShare + late);
+    if (notWithin < 0.5) {
+      result.serviceLevel = 1 - notWithin;
+    } else {
+      // Answered within T: (a / b) (P(a + 1, b) - P(a + 1, c)) / P(a, b), as
+      // a difference of upper tails where both lie above the median.
+      const double c = b * std::exp(-tau);
+      const double within =
+          !atB.fromFraction && c > a + 1
+              ? a / b * (UpperTail(a + 1, c) - UpperTail(a + 1, b)) / atB.lowerTail
+              : atB.answerShare - late;
+      result.serviceLevel = notWaiting + result.pWait * std::max(0.0, within);
+    }
+  }
+  if (shortAbandonTime > 0) {
+    // Hung up within S: all who hang up less who would wait beyond S and
+    // hang up after it, e^-S P(V > S) times the abandoning share of the
+    // queue of load b e^-S.
+    const double sigma = shortAbandonTime / queue.patience;
+    const WaitingTail atS = Waiting(a, b * std::exp(-sigma));
+    const double later = std::exp(-sigma) * StillWaiting(a, b, sigma, atB, atS) * atS.abandonShare;
+    result.abandonedWithin = std::max(0.0, result.pWait * (atB.abandonShare - later));
+  }
   return result;
+}
+
+}  // namespace
+
+ErlangAResult ErlangA(const ErlangAQueue& queue, double answerTime) {
+  return Evaluate(queue, answerTime, -1, true);
+}
+
+ErlangAResult ErlangA(const ErlangAQueue& queue, double answerTime, double shortAbandonTime) {
+  return Evaluate(queue, answerTime, shortAbandonTime, true);
+}
+
+ErlangAResult ErlangAShares(const ErlangAQueue& queue, double answerTime, double shortAbandonTime) {
+  return Evaluate(queue, answerTime, shortAbandonTime, false);
 }
 
 }  // namespace zx::engine

@@ -13,16 +13,23 @@
 // handling time, unless their own patience runs out first; the wait of an
 // answered caller is the sum of those stages.
 //
-// Computed from truncated sums over the waiting places, each stopped where a
-// geometric bound on its rest is below 2^-56 of what it has summed (the terms
-// fall by at least the ratio of the last one from there on); so the truncation
-// costs less than the rounding. Every sum adds positive terms only, so shares
-// and waits come out to a relative error of a few 1e-15, growing to about
-// 1e-13 in queues of hundreds of waiting callers, whose terms come from as
-// many steps of a recurrence (0 where a share lies below the double range). Scaled by powers of
-// two, so no load or agent count overflows. The cost grows with the number of waiting places that
-// carry weight: a few dozen for a sized queue, about (A - N) patience / aht with fewer agents than
-// Erlangs.
+// In units of the patience, with a = N aht^-1 patience and b = A aht^-1
+// patience, the waiting places carry the weights of the lower incomplete gamma
+// function: p(N + j) / p(N) = b^j / ((a + 1) ... (a + j)), whose sum is
+// J = a e^b b^-a gamma(a, b), and the offered wait V of a caller who waits has
+// P(V > v) = P(a, b e^-v) / P(a, b). Every share comes from these in closed
+// form, held as ratios that cancel nothing: the continued fraction of the
+// lower incomplete gamma function where a - b is at least 3 sqrt(a) (or a at
+// most 400), Boost's regularised functions (Temme's expansion above 2e4)
+// closer to a = b, and Erlang B for the states with a free agent. The cost
+// does not grow with the load: about a microsecond. The shares agree with
+// the chain to about 1e-14; near a = b with more agents than Erlangs the
+// abandoning share is a difference that loses up to a factor of 10.
+//
+// The ASA has no such form (it weights each waiting place by the harmonic sum
+// of its stages): it is summed over the waiting places that carry weight,
+// some 18 sqrt(max(a, b)) of them from the largest term out; ErlangAShares
+// leaves it out.
 
 namespace zx::engine {
 
@@ -52,14 +59,20 @@ struct ErlangAResult {
 
 // Waits are in the unit of aht and patience. Requires a finite load >= 0, a
 // finite aht > 0, a finite patience > 0, agents >= 1 and a finite answer time
-// >= 0 (std::invalid_argument otherwise, and where more than 10 million
-// waiting places carry weight: callers far more patient than the handling time
-// on far fewer agents than Erlangs). At load 0 nobody waits: the service level
-// is 1 and everything else 0.
+// >= 0 (std::invalid_argument otherwise, and for the ASA where more than 10
+// million waiting places carry weight: a and b beyond some 3e12, callers
+// thousands of times more patient than the handling time on a billion
+// Erlangs). At load 0 nobody waits: the service level is 1 and everything
+// else 0.
 ErlangAResult ErlangA(const ErlangAQueue& queue, double answerTime);
 
 // The same with abandonedWithin: those who hang up within shortAbandonTime
 // (finite, >= 0; in the unit of aht) of their arrival.
 ErlangAResult ErlangA(const ErlangAQueue& queue, double answerTime, double shortAbandonTime);
+
+// The same without the ASA (left at 0), at a cost that does not grow with the
+// queue; shortAbandonTime below 0 leaves abandonedWithin at 0.
+ErlangAResult ErlangAShares(const ErlangAQueue& queue, double answerTime,
+                            double shortAbandonTime = -1);
 
 }  // namespace zx::engine

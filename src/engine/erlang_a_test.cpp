@@ -6,9 +6,12 @@
 #include <boost/math/special_functions/gamma.hpp>
 #include <boost/multiprecision/mpfr.hpp>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace zx::engine {
@@ -25,7 +28,10 @@ struct Measures {
 // caller followed one by one, by first-step analysis for the chance to be
 // answered and the wait of the answered, and by uniformisation for the chance
 // to be answered within the answer time.
-Measures ErlangAReference(double load, double aht, double patience, int agents, double answerTime) {
+// Without uniformise the service level is left out (0): its uniformisation
+// costs the answer time's jumps times the waiting places, too many at 1e6 E.
+Measures ErlangAReference(double load, double aht, double patience, int agents, double answerTime,
+                          bool uniformise = true) {
   const Real mu = 1 / Real(aht);
   const Real theta = 1 / Real(patience);
   const Real lambda = Real(load) * mu;
@@ -73,7 +79,7 @@ Measures ErlangAReference(double load, double aht, double patience, int agents, 
   h[0] = 1;
   Real poisson = exp(-mean);
   Real poissonSum = 0;
-  for (int k = 0; poissonSum < 1 - tiny; ++k) {
+  for (int k = 0; uniformise && poissonSum < 1 - tiny; ++k) {
     for (int n = 1; n <= std::min(places, k); ++n) within[n] += poisson * h[n];
     poissonSum += poisson;
     for (int n = std::min(places, k + 1); n >= 1; --n) {
@@ -188,6 +194,89 @@ TEST(ErlangA, AgreesWithTheReferenceOnRandomQueues) {
   }
 }
 
+// The service level from the chain's P(wait) and the offered wait in 50
+// digits, Boost's incomplete gamma functions on MPFR (others than the double
+// algorithms): the waiting callers answered within T are
+// a (P(a + 1, b) - P(a + 1, b e^-T / patience)) / (b P(a, b)).
+Real ServiceLevelReference(double load, double aht, double patience, int agents, double answerTime,
+                           const Real& pWait) {
+  const Real a = Real(agents) * Real(patience) / Real(aht);
+  const Real b = Real(load) * Real(patience) / Real(aht);
+  const Real c = b * exp(-Real(answerTime) / Real(patience));
+  const Real within = a * (boost::math::gamma_p(a + 1, b) - boost::math::gamma_p(a + 1, c)) /
+                      (b * boost::math::gamma_p(a, b));
+  return 1 - pWait + pWait * within;
+}
+
+TEST(ErlangA, AgreesWithTheReferenceInLargeCentres) {
+  // 1e4 to 1e6 Erlangs, near the counts a sizing probes; the queue's places
+  // in 50 digits bound the patience and the shortfall of agents.
+  std::mt19937_64 random(20270102);
+  std::uniform_real_distribution<double> unit(0, 1);
+  double worst = 0;
+  for (int i = 0; i < 24; ++i) {
+    const double load = std::exp(std::log(1e4) + unit(random) * std::log(100.0));
+    const double aht = 30 + unit(random) * 600;
+    const double patience = aht * std::exp(std::log(0.1) + unit(random) * std::log(50.0));
+    const int agents = static_cast<int>(std::lround(load * (0.98 + unit(random) * 0.06)));
+    const double answerTime = unit(random) * aht;
+    const std::string where = Describe(load, aht, patience, agents, answerTime);
+    Measures expected = ErlangAReference(load, aht, patience, agents, answerTime, false);
+    expected.serviceLevel = static_cast<double>(
+        ServiceLevelReference(load, aht, patience, agents, answerTime, Real(expected.pWait)));
+    const ErlangAResult got = ErlangA({load, aht, patience, agents}, answerTime);
+    ExpectMatches(expected, got, 1e-12, where);
+    for (const auto& [value, reference] :
+         {std::pair{got.pWait, expected.pWait}, std::pair{got.abandon, expected.abandon},
+          std::pair{got.meanWait, expected.meanWait},
+          std::pair{got.serviceLevel, expected.serviceLevel}, std::pair{got.asa, expected.asa}}) {
+      if (reference > 1e-300) worst = std::max(worst, std::abs(value - reference) / reference);
+    }
+  }
+  RecordProperty("worst_relative_error", std::to_string(worst));
+  std::printf("worst relative error at 1e4-1e6 E: %.3g\n", worst);
+}
+
+TEST(ErlangA, SharesAreTheMeasuresWithoutTheAsa) {
+  const ErlangAResult full = ErlangA({40, 240, 120, 46}, 20, 20);
+  const ErlangAResult shares = ErlangAShares({40, 240, 120, 46}, 20, 20);
+  EXPECT_EQ(shares.pWait, full.pWait);
+  EXPECT_EQ(shares.abandon, full.abandon);
+  EXPECT_EQ(shares.meanWait, full.meanWait);
+  EXPECT_EQ(shares.serviceLevel, full.serviceLevel);
+  EXPECT_EQ(shares.occupancy, full.occupancy);
+  EXPECT_EQ(shares.abandonedWithin, full.abandonedWithin);
+  EXPECT_EQ(shares.asa, 0);
+}
+
+TEST(ErlangA, SharesStayWithinTheirRangeUpToTheBound) {
+  // Up to the engine's bound of 1e9 E, callers from nearly impatient to very
+  // patient: every share in [0, 1], and more agents never make callers wait
+  // or hang up more.
+  struct Case {
+    double load, patience;
+  } cases[] = {{1e7, 1}, {1e7, 3600}, {1e8, 120}, {1e8, 1e5}, {1e9, 1}, {1e9, 3600}, {1e9, 1e6}};
+  for (const Case& c : cases) {
+    double previousWait = 2, previousAbandon = 2;
+    for (const double share : {0.9, 0.999, 1.0, 1.0001, 1.001, 1.1}) {
+      const int agents = static_cast<int>(c.load * share);
+      const ErlangAResult r = ErlangAShares({c.load, 240, c.patience, agents}, 20, 10);
+      const std::string where = "load " + std::to_string(c.load) + " patience " +
+                                std::to_string(c.patience) + " agents " + std::to_string(agents);
+      for (const double value :
+           {r.pWait, r.abandon, r.serviceLevel, r.occupancy, r.abandonedWithin}) {
+        EXPECT_GE(value, 0) << where;
+        EXPECT_LE(value, 1) << where;
+      }
+      EXPECT_LE(r.abandonedWithin, r.abandon) << where;
+      EXPECT_LE(r.pWait, previousWait) << where;
+      EXPECT_LE(r.abandon, previousAbandon) << where;
+      previousWait = r.pWait;
+      previousAbandon = r.abandon;
+    }
+  }
+}
+
 TEST(ErlangA, VeryPatientCallersApproachErlangC) {
   // Erlang C for 40 E on 46 agents, 240 s handling: C, the share answered
   // within 20 s, and the mean wait.
@@ -247,9 +336,8 @@ TEST(ErlangA, RefusesArgumentsOutsideTheModel) {
       {{40, 240, 120, 0}, 20, "callers who hang up need at least one agent"},
       {{40, 240, 120, 46}, -1, "the answer time must be finite and at least 0"},
       {{40, 240, 120, 46}, inf, "the answer time must be finite and at least 0"},
-      // About 1e6 patience / aht x (A - N) = 1e9 waiting places before the
-      // terms start to fall.
-      {{2000, 1, 1e6, 1000},
+      // The ASA's waiting places spread over some sqrt(1e12 x 2000) = 4.5e7.
+      {{2000, 1, 1e12, 1000},
        20,
        "more than 10 million waiting callers carry weight in this queue; give more agents or a "
        "shorter patience"},

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/arguments.h"
 #include "engine/erlang_a.h"
 
 namespace zx::staffing {
@@ -35,15 +36,15 @@ std::vector<double> Misses(const QueueMeasures& measures, const Targets& targets
   return misses;
 }
 
-}  // namespace
-
-QueueMeasures ErlangAMeasures(double load, int agents, double ahtSeconds, double patienceSeconds,
-                              const Targets& targets) {
+// The measures, with the ASA (whose cost grows with the queue) only where
+// withAsa; without it asa is left at 0.
+QueueMeasures Measures(double load, int agents, double ahtSeconds, double patienceSeconds,
+                       const Targets& targets, bool withAsa) {
   const engine::ErlangAQueue queue{load, ahtSeconds, patienceSeconds, agents};
+  const double shortAbandon = targets.shortAbandonSeconds ? *targets.shortAbandonSeconds : -1;
   const engine::ErlangAResult result =
-      targets.shortAbandonSeconds
-          ? engine::ErlangA(queue, targets.answerSeconds, *targets.shortAbandonSeconds)
-          : engine::ErlangA(queue, targets.answerSeconds);
+      withAsa ? engine::ErlangA(queue, targets.answerSeconds, shortAbandon)
+              : engine::ErlangAShares(queue, targets.answerSeconds, shortAbandon);
   // The service level on its basis, from the share of all offered callers
   // answered within the time.
   auto onBasis = [&](double offered) {
@@ -68,9 +69,17 @@ QueueMeasures ErlangAMeasures(double load, int agents, double ahtSeconds, double
   measures.abandonment = Abandonment{result.abandon, 0, result.meanWait, {}};
   if (targets.shortAbandonSeconds) measures.abandonment->abandonedWithin = result.abandonedWithin;
   for (const auto& [share, seconds] : targets.moreServiceLevels) {
-    measures.moreServiceLevels.push_back(onBasis(engine::ErlangA(queue, seconds).serviceLevel));
+    measures.moreServiceLevels.push_back(
+        onBasis(engine::ErlangAShares(queue, seconds).serviceLevel));
   }
   return measures;
+}
+
+}  // namespace
+
+QueueMeasures ErlangAMeasures(double load, int agents, double ahtSeconds, double patienceSeconds,
+                              const Targets& targets) {
+  return Measures(load, agents, ahtSeconds, patienceSeconds, targets, true);
 }
 
 int ErlangAAgentsNeeded(double load, double ahtSeconds, double patienceSeconds,
@@ -89,8 +98,8 @@ int ErlangAAgentsNeeded(double load, double ahtSeconds, double patienceSeconds,
     RequireAgentsWithinBound(static_cast<double>(agents));
     QueueMeasures measures;
     try {
-      measures =
-          ErlangAMeasures(load, static_cast<int>(agents), ahtSeconds, patienceSeconds, probing);
+      measures = Measures(load, static_cast<int>(agents), ahtSeconds, patienceSeconds, probing,
+                          probing.asaSeconds.has_value());
     } catch (const std::invalid_argument&) {
       // Millions of callers waiting on fewer agents than Erlangs: no service
       // level, ASA, abandonment or wait target holds there, so the count
@@ -118,13 +127,17 @@ int ErlangAAgentsNeeded(double load, double ahtSeconds, double patienceSeconds,
   };
   // Secant steps on the misses from two probes around the load: each target's
   // count where the line through the last two probes crosses 0, the largest
-  // of them rounded up.
-  long before = std::clamp(std::lround(load), 1L, static_cast<long>(INT_MAX));
-  long after = before + std::max(1L, std::lround(std::sqrt(load) / 2));
+  // of them rounded up. No probe goes beyond the bound until the bound itself
+  // fails (and the probe beyond it refuses the sizing).
+  const long bound = static_cast<long>(engine::kMaxLoad);
+  auto within = [&](long agents) { return std::min(agents, fails >= bound ? bound + 1 : bound); };
+  const long spread = std::max(1L, std::lround(std::sqrt(load) / 2));
+  long before = std::clamp(std::lround(load), 1L, bound);
+  long after = before + spread <= bound ? before + spread : std::max(1L, before - spread);
   std::vector<double> missesBefore = probe(before).second;
-  std::vector<double> missesAfter = probe(after).second;
-  long start = after;
-  for (int i = 0; i < kMostSecantSteps && passes - fails > 1; ++i) {
+  std::vector<double> missesAfter = after == before ? missesBefore : probe(after).second;
+  long start = std::max(before, after);
+  for (int i = 0; i < kMostSecantSteps && passes - fails > 1 && after != before; ++i) {
     double guess = -1;
     for (std::size_t k = 0; k < missesBefore.size(); ++k) {
       const double x0 = missesBefore[k], x1 = missesAfter[k];
@@ -134,7 +147,7 @@ int ErlangAAgentsNeeded(double load, double ahtSeconds, double patienceSeconds,
     }
     if (!(guess >= 0)) break;
     const long next =
-        std::clamp(static_cast<long>(std::ceil(std::min(guess, 1e18))), fails + 1, passes);
+        within(std::clamp(static_cast<long>(std::ceil(std::min(guess, 1e18))), fails + 1, passes));
     start = next;
     if (next == passes || next == after) break;
     before = after;
@@ -148,7 +161,7 @@ int ErlangAAgentsNeeded(double load, double ahtSeconds, double patienceSeconds,
     if (startMeets) {
       if (!probe(std::max(fails + 1, passes - step)).first) break;
     } else {
-      if (fails + step >= passes || probe(fails + step).first) break;
+      if (fails + step >= passes || probe(within(fails + step)).first) break;
     }
   }
   while (passes - fails > 1) probe(fails + (passes - fails) / 2);

@@ -18,8 +18,11 @@ QueueMeasures ErlangAMeasures(double load, int agents, double ahtSeconds, double
 // each agent, so the answer is found by secant steps on how far the targets
 // are missed (a log scale on which that is nearly linear in the count), from
 // two counts around the load, then steps of 1, 2, 4... and halving the
-// bracket: about 4 to 9 evaluations from tens to thousands of agents.
-// Requires load > 0 and at least one target.
+// bracket: about 4 to 9 evaluations from tens to thousands of agents, a few
+// more at a million. The probes leave out the ASA unless it is a target (its
+// sum is the one cost that grows with the queue), and none goes beyond the
+// engine's bound of agents unless the bound itself fails. Requires load > 0
+// and at least one target.
 int ErlangAAgentsNeeded(double load, double ahtSeconds, double patienceSeconds,
                         const Targets& targets);
 
