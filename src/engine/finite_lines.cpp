@@ -9,6 +9,7 @@
 
 #include "engine/arguments.h"
 #include "engine/erlang_b_evaluation.h"
+#include "engine/load_solver.h"
 
 namespace zx::engine {
 namespace {
@@ -321,22 +322,9 @@ Chain ChainOf(const FiniteLinesCentre& centre, double load, double answerTime,
 // formed as (1 - R) + R (1 - L).
 double AttemptsLoad(const FiniteLinesCentre& centre) {
   if (centre.redial == 0 || centre.load == 0) return centre.load;
-  const double retry = centre.redial;
-  auto surplus = [&](double load) {
-    return load * ((1 - retry) + retry * Measure(ChainOf(centre, load, 0), false).answered) -
-           centre.load;
-  };
-  const double lower = centre.load;
-  const double upper = centre.load / (1 - retry);
-  const double atLower = surplus(lower);
-  const double atUpper = surplus(upper);
-  if (atLower >= 0) return lower;
-  if (atUpper <= 0) return upper;
-  std::uintmax_t iterations = 100;
-  const auto bracket =
-      boost::math::tools::toms748_solve(surplus, lower, upper, atLower, atUpper,
-                                        boost::math::tools::eps_tolerance<double>(), iterations);
-  return 0.5 * (bracket.first + bracket.second);
+  return TotalOfferedWithRetries(centre.load, centre.redial, [&](double load) {
+    return Measure(ChainOf(centre, load, 0), false).answered;
+  });
 }
 
 // The fewest lines at a fixed attempts' load (no redials): 1 / B_{m+1} =

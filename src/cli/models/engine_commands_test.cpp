@@ -24,25 +24,12 @@ namespace {
 using testing::CliRun;
 using testing::RunCli;
 
-using Record = std::map<std::string, std::string>;
+using Record = testing::CsvRecord;
+using testing::CsvRecords;
+using testing::ExpectRelative;
+using testing::NumberIn;
 
 // The csv output as records by column name.
-std::vector<Record> CsvRecords(const std::string& text) {
-  std::stringbuf buffer(text);
-  CsvReader reader(buffer);
-  CsvRow header;
-  std::vector<Record> records;
-  if (!reader.Next(header)) return records;
-  for (CsvRow row; reader.Next(row);) {
-    Record record;
-    for (std::size_t i = 0; i < header.cells.size() && i < row.cells.size(); ++i) {
-      record[header.cells[i]] = row.cells[i];
-    }
-    records.push_back(record);
-  }
-  return records;
-}
-
 // The one answer of a csv command.
 Record Answer(std::vector<std::string> args) {
   args.insert(args.end(), {"--format", "csv"});
@@ -51,22 +38,6 @@ Record Answer(std::vector<std::string> args) {
   const std::vector<Record> records = CsvRecords(run.out);
   EXPECT_EQ(records.size(), 1u) << run.out;
   return records.empty() ? Record{} : records.front();
-}
-
-double Number(const Record& record, const std::string& column) {
-  const auto at = record.find(column);
-  if (at == record.end()) {
-    ADD_FAILURE() << "no column " << column;
-    return NAN;
-  }
-  const std::optional<double> x = ParseNumber(at->second);
-  EXPECT_TRUE(x.has_value()) << column << " = '" << at->second << "'";
-  return x.value_or(NAN);
-}
-
-void ExpectClose(double got, double want, double tolerance, const std::string& what) {
-  EXPECT_LE(std::fabs(got - want), tolerance * std::fabs(want))
-      << what << ": " << RoundTripText(got) << ", expected " << RoundTripText(want);
 }
 
 // The worked examples of the models, computed in 60 digits.
@@ -111,7 +82,7 @@ TEST(EngineCommands, CheckValuesOfTheModels) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1] + " " + c.args[3]);
     const Record answer = Answer(c.args);
     for (const auto& [column, value] : c.values) {
-      ExpectClose(Number(answer, column), value, 1e-12, column);
+      ExpectRelative(NumberIn(answer, column), value, 1e-12, column);
     }
   }
 }
@@ -170,25 +141,25 @@ TEST(EngineCommands, BlockingAgreesWithExactSumsOnRandomCases) {
     SCOPED_TRACE(::testing::Message() << "load " << a << ", circuits " << n);
     const Record erlangB = Answer({"blocking", "erlang-b", "--erlangs", a, "--circuits", n});
     const long double b = ReferenceErlangB(circuits, load);
-    ExpectClose(Number(erlangB, "blocking"), static_cast<double>(b), 1e-12, "erlang-b");
-    ExpectClose(Number(erlangB, "carried_load"), static_cast<double>(load * (1 - b)), 1e-12,
-                "erlang-b carried");
+    ExpectRelative(NumberIn(erlangB, "blocking"), static_cast<double>(b), 1e-12, "erlang-b");
+    ExpectRelative(NumberIn(erlangB, "carried_load"), static_cast<double>(load * (1 - b)), 1e-12,
+                   "erlang-b carried");
     const long double p = ReferencePoisson(circuits, load);
     if (p >= 1e-300L) {
       const Record poisson = Answer({"blocking", "poisson", "--erlangs", a, "--circuits", n});
-      ExpectClose(Number(poisson, "blocking"), static_cast<double>(p), 1e-12, "poisson");
+      ExpectRelative(NumberIn(poisson, "blocking"), static_cast<double>(p), 1e-12, "poisson");
     }
     // Engset with sources a few times the load: beta from A = S beta / (1 + beta).
     const int sources = circuits + 1 + static_cast<int>(2 * load);
     const long double beta = load / (sources - static_cast<long double>(load));
     const Record engset = Answer({"blocking", "engset", "--erlangs", a, "--sources",
                                   std::to_string(sources), "--circuits", n});
-    ExpectClose(Number(engset, "time_congestion"),
-                static_cast<double>(ReferenceEngsetTime(sources, circuits, beta)), 1e-12,
-                "engset time");
-    ExpectClose(Number(engset, "call_congestion"),
-                static_cast<double>(ReferenceEngsetTime(sources - 1, circuits, beta)), 1e-12,
-                "engset call");
+    ExpectRelative(NumberIn(engset, "time_congestion"),
+                   static_cast<double>(ReferenceEngsetTime(sources, circuits, beta)), 1e-12,
+                   "engset time");
+    ExpectRelative(NumberIn(engset, "call_congestion"),
+                   static_cast<double>(ReferenceEngsetTime(sources - 1, circuits, beta)), 1e-12,
+                   "engset call");
     ++checked;
   }
   EXPECT_EQ(checked, 60);
@@ -219,22 +190,22 @@ TEST(EngineCommands, SizingReverseAndFractionalCountsInvertEachOther) {
     };
     const double gos = *ParseNumber(c.gos);
     const Record sized = Answer(with({"size", c.model, "--erlangs", c.load, "--gos", c.gos}));
-    const double circuits = Number(sized, "circuits");
-    EXPECT_LE(Number(sized, c.probability), gos);
+    const double circuits = NumberIn(sized, "circuits");
+    EXPECT_LE(NumberIn(sized, c.probability), gos);
     const Record fewer = Answer(with(
         {"blocking", c.model, "--erlangs", c.load, "--circuits", RoundTripText(circuits - 1)}));
-    EXPECT_GT(Number(fewer, c.probability), gos);
+    EXPECT_GT(NumberIn(fewer, c.probability), gos);
     const Record reverse =
         Answer(with({"reverse", c.model, "--gos", c.gos, "--circuits", RoundTripText(circuits)}));
-    EXPECT_GE(Number(reverse, "load"), *ParseNumber(c.load));
-    ExpectClose(Number(reverse, c.probability), gos, 1e-9, "probability at the reverse load");
+    EXPECT_GE(NumberIn(reverse, "load"), *ParseNumber(c.load));
+    ExpectRelative(NumberIn(reverse, c.probability), gos, 1e-9, "probability at the reverse load");
     if (c.model == "engset") continue;  // whole counts only
     const Record real =
         Answer(with({"size", c.model, "--erlangs", c.load, "--gos", c.gos, "--fractional"}));
-    const double x = Number(real, "circuits");
+    const double x = NumberIn(real, "circuits");
     EXPECT_GT(x, circuits - 1);
     EXPECT_LE(x, circuits);
-    ExpectClose(Number(real, c.probability), gos, 1e-9, "probability at the real count");
+    ExpectRelative(NumberIn(real, c.probability), gos, 1e-9, "probability at the real count");
   }
 }
 
@@ -256,7 +227,7 @@ TEST(EngineCommands, SizingsAgreeWithTheScreens) {
       ASSERT_EQ(a.size(), b.size());
       for (std::size_t i = 0; i < a.size(); ++i) {
         EXPECT_EQ(a[i].at("circuits"), b[i].at("circuits")) << model << " " << a[i].at("load");
-        ExpectClose(Number(a[i], "blocking"), Number(b[i], "blocking"), 1e-9, "blocking");
+        ExpectRelative(NumberIn(a[i], "blocking"), NumberIn(b[i], "blocking"), 1e-9, "blocking");
       }
     }
   }
@@ -285,7 +256,7 @@ TEST(EngineCommands, LoadsBeyondTheScreens) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[3] + " " + c.column);
-    ExpectClose(Number(Answer(c.args), c.column), c.value, 1e-12, c.column);
+    ExpectRelative(NumberIn(Answer(c.args), c.column), c.value, 1e-12, c.column);
   }
 }
 
@@ -335,37 +306,37 @@ TEST(EngineCommands, EdgesOfTheEngine) {
   };
   for (const Case& c : cases) {
     const Record answer = Answer(c.args);
-    const double got = Number(answer, c.column);
+    const double got = NumberIn(answer, c.column);
     if (c.exact == 0) {
       EXPECT_EQ(got, 0) << c.args[0] << " " << c.args[1];
     } else {
-      ExpectClose(got, c.exact, 1e-12, c.args[0] + " " + c.args[1] + " " + c.column);
+      ExpectRelative(got, c.exact, 1e-12, c.args[0] + " " + c.args[1] + " " + c.column);
     }
   }
   // The printed probability of a reverse load meets the grade of service.
-  EXPECT_LE(Number(Answer({"reverse", "erlang-c", "--t", "5", "--target", "0.2", "--circuits",
-                           "1000000000"}),
-                   "p_delay_beyond"),
+  EXPECT_LE(NumberIn(Answer({"reverse", "erlang-c", "--t", "5", "--target", "0.2", "--circuits",
+                             "1000000000"}),
+                     "p_delay_beyond"),
             0.2);
-  EXPECT_LE(Number(Answer({"reverse", "erlang-b", "--gos", "1e-300", "--circuits", "500000000"}),
-                   "blocking"),
+  EXPECT_LE(NumberIn(Answer({"reverse", "erlang-b", "--gos", "1e-300", "--circuits", "500000000"}),
+                     "blocking"),
             1e-300);
   // A circuit carries at most 1 Erlang, the circuits at most the load.
   const Record one = Answer(
       {"blocking", "engset", "--sources", "1000000", "--erlangs", "999999.999", "--circuits", "1"});
-  EXPECT_LE(Number(one, "carried_load"), 1);
+  EXPECT_LE(NumberIn(one, "carried_load"), 1);
   const Record tiny = Answer({"blocking", "erlang-b", "--erlangs", "0.001", "--circuits", "1e-16"});
-  EXPECT_LE(Number(tiny, "blocking"), 1);
-  EXPECT_GT(Number(tiny, "carried_load"), 0);
+  EXPECT_LE(NumberIn(tiny, "blocking"), 1);
+  EXPECT_GT(NumberIn(tiny, "carried_load"), 0);
   const CliRun table = RunCli({"table", "erlang-b", "--erlangs", "1e9", "--gos", "0.01",
                                "--circuits", "5879460:5879463", "--format", "csv"});
   const std::vector<Record> rows = CsvRecords(table.out);
   ASSERT_EQ(rows.size(), 4u) << table.out;
   for (const Record& row : rows) {
     // A (B(x - 1) - B(x)) = 0.99999999898813663 in 50 digits at x = 5879460.
-    ExpectClose(Number(row, "carried_by_circuit"), 0.99999999898813663, 1e-12,
-                "carried_by_circuit");
-    EXPECT_LE(Number(row, "carried_by_circuit"), 1);
+    ExpectRelative(NumberIn(row, "carried_by_circuit"), 0.99999999898813663, 1e-12,
+                   "carried_by_circuit");
+    EXPECT_LE(NumberIn(row, "carried_by_circuit"), 1);
   }
 }
 

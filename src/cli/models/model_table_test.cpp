@@ -213,29 +213,10 @@ TEST(ModelTable, TheManPagesModelsAreTheTablesRows) {
   }
 }
 
-using Record = std::map<std::string, std::string>;
-
-std::vector<Record> CsvRecords(const std::string& text) {
-  std::stringbuf buffer(text);
-  CsvReader reader(buffer);
-  CsvRow header;
-  std::vector<Record> records;
-  if (!reader.Next(header)) return records;
-  for (CsvRow row; reader.Next(row);) {
-    Record record;
-    for (std::size_t i = 0; i < header.cells.size() && i < row.cells.size(); ++i) {
-      record[header.cells[i]] = row.cells[i];
-    }
-    records.push_back(record);
-  }
-  return records;
-}
-
-double Number(const Record& record, const std::string& column) {
-  const auto at = record.find(column);
-  EXPECT_NE(at, record.end()) << column;
-  return at == record.end() ? NAN : *ParseNumber(at->second);
-}
+using Record = testing::CsvRecord;
+using testing::CsvRecords;
+using testing::ExpectRelative;
+using testing::NumberIn;
 
 // P(wait), the mean delays and, with --t, P(delay > t) of given agents.
 TEST(ModelTable, BlockingErlangCAgreesWith50Digits) {
@@ -275,15 +256,15 @@ TEST(ModelTable, BlockingErlangCAgreesWith50Digits) {
     for (std::size_t k = 0; k < records.size(); ++k) {
       const Record& r = records[k];
       const ref::Real wait = ref::ErlangC(c.circuits, c.load);
-      EXPECT_TRUE(ref::Close(Number(r, "p_wait"), wait, "p_wait"));
-      EXPECT_EQ(Number(r, "carried_load"), std::min(c.load, c.circuits));
+      EXPECT_TRUE(ref::Close(NumberIn(r, "p_wait"), wait, "p_wait"));
+      EXPECT_EQ(NumberIn(r, "carried_load"), std::min(c.load, c.circuits));
       if (c.circuits > c.load) {
         const ref::Real spareServers = ref::Real(c.circuits) - ref::Real(c.load);
-        EXPECT_TRUE(ref::Close(Number(r, "all_calls_delay"), wait / spareServers, "all"));
-        EXPECT_TRUE(ref::Close(Number(r, "delayed_calls_delay"), 1 / spareServers, "delayed"));
+        EXPECT_TRUE(ref::Close(NumberIn(r, "all_calls_delay"), wait / spareServers, "all"));
+        EXPECT_TRUE(ref::Close(NumberIn(r, "delayed_calls_delay"), 1 / spareServers, "delayed"));
       }
       if (!c.t.empty()) {
-        EXPECT_TRUE(ref::Close(Number(r, "p_delay_beyond"),
+        EXPECT_TRUE(ref::Close(NumberIn(r, "p_delay_beyond"),
                                ref::ErlangCDelayBeyond(c.circuits, c.load, c.t[k]), "beyond"));
       }
     }

@@ -22,45 +22,16 @@ namespace {
 using testing::CliRun;
 using testing::RunCli;
 
-using Record = std::map<std::string, std::string>;
-
-std::vector<Record> CsvRecords(const std::string& text) {
-  std::stringbuf buffer(text);
-  CsvReader reader(buffer);
-  CsvRow header;
-  std::vector<Record> records;
-  if (!reader.Next(header)) return records;
-  for (CsvRow row; reader.Next(row);) {
-    Record record;
-    for (std::size_t i = 0; i < header.cells.size() && i < row.cells.size(); ++i) {
-      record[header.cells[i]] = row.cells[i];
-    }
-    records.push_back(record);
-  }
-  return records;
-}
+using Record = testing::CsvRecord;
+using testing::CsvRecords;
+using testing::ExpectRelative;
+using testing::NumberIn;
 
 std::vector<Record> Answers(std::vector<std::string> args, const std::string& input = "") {
   args.insert(args.end(), {"--format", "csv"});
   const CliRun run = RunCli(args, input);
   EXPECT_EQ(run.status, 0) << run.err;
   return CsvRecords(run.out);
-}
-
-double Number(const Record& record, const std::string& column) {
-  const auto at = record.find(column);
-  if (at == record.end()) {
-    ADD_FAILURE() << "no column " << column;
-    return NAN;
-  }
-  const std::optional<double> x = ParseNumber(at->second);
-  EXPECT_TRUE(x.has_value()) << column << " = '" << at->second << "'";
-  return x.value_or(NAN);
-}
-
-void ExpectClose(double got, double want, double tolerance, const std::string& what) {
-  EXPECT_LE(std::fabs(got - want), tolerance * std::fabs(want))
-      << what << ": " << RoundTripText(got) << ", expected " << RoundTripText(want);
 }
 
 // kbit/s of calls sending packetBytes on the link every ptime ms.
@@ -153,14 +124,14 @@ TEST(TrunkBandwidth, ColumnsAgainstBytesCountedByHand) {
     const std::vector<Record> answers = Answers(c.args);
     ASSERT_EQ(answers.size(), 1u);
     const Record& answer = answers.front();
-    const double circuits = answer.contains("circuits") ? Number(answer, "circuits") : NAN;
-    const double carried = std::isnan(c.carried) ? Number(answer, "carried_load") : c.carried;
-    ExpectClose(Number(answer, "kbps_per_call"), Kbps(1, c.packetBytes, c.ptime), 1e-15,
-                "kbps_per_call");
-    ExpectClose(Number(answer, "peak_kbps"), Kbps(circuits, c.packetBytes, c.ptime), 1e-15,
-                "peak_kbps");
-    ExpectClose(Number(answer, "mean_kbps"), Kbps(carried, c.packetBytes, c.ptime), 1e-12,
-                "mean_kbps");
+    const double circuits = answer.contains("circuits") ? NumberIn(answer, "circuits") : NAN;
+    const double carried = std::isnan(c.carried) ? NumberIn(answer, "carried_load") : c.carried;
+    ExpectRelative(NumberIn(answer, "kbps_per_call"), Kbps(1, c.packetBytes, c.ptime), 1e-15,
+                   "kbps_per_call");
+    ExpectRelative(NumberIn(answer, "peak_kbps"), Kbps(circuits, c.packetBytes, c.ptime), 1e-15,
+                   "peak_kbps");
+    ExpectRelative(NumberIn(answer, "mean_kbps"), Kbps(carried, c.packetBytes, c.ptime), 1e-12,
+                   "mean_kbps");
   }
 }
 
@@ -173,7 +144,7 @@ TEST(TrunkBandwidth, TwoThousandErlangsOnG711) {
   EXPECT_EQ(answers[0].at("kbps_per_call"), "87.2");
   EXPECT_EQ(answers[0].at("peak_kbps"), "176841.6");
   EXPECT_EQ(answers[0].at("carried_load"), "1980.2683146936852");
-  ExpectClose(Number(answers[0], "mean_kbps"), 172679.4, 1e-6, "mean_kbps");
+  ExpectRelative(NumberIn(answers[0], "mean_kbps"), 172679.4, 1e-6, "mean_kbps");
 
   const CliRun text =
       RunCli({"size", "erlang-b", "--erlangs", "2000", "--gos", "0.01", "--codec", "g711"});
@@ -210,9 +181,10 @@ TEST(TrunkBandwidth, EveryRowOfACircuitTable) {
     for (const Record& row : rows) {
       // 20 + 2 + 6 bytes every 20 ms.
       EXPECT_EQ(row.at("kbps_per_call"), "11.2");
-      ExpectClose(Number(row, "peak_kbps"), Kbps(Number(row, "circuits"), 28, 20), 1e-15, "peak");
-      ExpectClose(Number(row, "mean_kbps"), Kbps(Number(row, "carried_load"), 28, 20), 1e-15,
-                  "mean");
+      ExpectRelative(NumberIn(row, "peak_kbps"), Kbps(NumberIn(row, "circuits"), 28, 20), 1e-15,
+                     "peak");
+      ExpectRelative(NumberIn(row, "mean_kbps"), Kbps(NumberIn(row, "carried_load"), 28, 20), 1e-15,
+                     "mean");
     }
   }
 }
@@ -275,8 +247,8 @@ TEST(TrunkBandwidth, PtimeAndCodecRateAsListsAndColumns) {
   const int bytes[] = {68, 78, 88};
   for (std::size_t i = 0; i < swept.size(); ++i) {
     const double ptime = 10.0 * static_cast<double>(i + 1);
-    EXPECT_EQ(Number(swept[i], "ptime"), ptime);
-    ExpectClose(Number(swept[i], "kbps_per_call"), Kbps(1, bytes[i], ptime), 1e-15, "kbps");
+    EXPECT_EQ(NumberIn(swept[i], "ptime"), ptime);
+    ExpectRelative(NumberIn(swept[i], "kbps_per_call"), Kbps(1, bytes[i], ptime), 1e-15, "kbps");
   }
 
   // opus takes its rate from the file's column.
@@ -285,8 +257,8 @@ TEST(TrunkBandwidth, PtimeAndCodecRateAsListsAndColumns) {
               "erlangs,gos,codec_kbps,ptime\n10,0.01,24,20\n10,0.01,48,40\n");
   ASSERT_EQ(rows.size(), 2u);
   // 60 + 40 + 18 every 20 ms; 240 + 40 + 18 every 40 ms.
-  ExpectClose(Number(rows[0], "kbps_per_call"), Kbps(1, 118, 20), 1e-15, "first row");
-  ExpectClose(Number(rows[1], "kbps_per_call"), Kbps(1, 298, 40), 1e-15, "second row");
+  ExpectRelative(NumberIn(rows[0], "kbps_per_call"), Kbps(1, 118, 20), 1e-15, "first row");
+  ExpectRelative(NumberIn(rows[1], "kbps_per_call"), Kbps(1, 298, 40), 1e-15, "second row");
 
   const std::vector<std::string> args = {"size",    "erlang-b", "--erlangs", "20,40",
                                          "--gos",   "0.01",     "--codec",   "g711",

@@ -26,7 +26,9 @@ namespace {
 
 using testing::CliRun;
 using testing::RunCli;
-using Row = std::map<std::string, std::string>;
+using Row = testing::CsvRecord;
+using testing::ExpectRelative;
+using testing::NumberIn;
 using Real = engine::reference::Real;
 
 std::vector<std::string> Staff(std::vector<std::string> args) {
@@ -55,22 +57,6 @@ CsvTable ParseCsv(const std::string& text) {
     table.rows.push_back(named);
   }
   return table;
-}
-
-double NumberOf(const Row& row, const std::string& name) {
-  const auto at = row.find(name);
-  if (at == row.end()) {
-    ADD_FAILURE() << "no column " << name;
-    return NAN;
-  }
-  const std::optional<double> x = ParseNumber(at->second);
-  if (!x) ADD_FAILURE() << name << " is not a number: '" << at->second << "'";
-  return x.value_or(NAN);
-}
-
-void ExpectRelative(double got, double expected, double tolerance, const std::string& what) {
-  EXPECT_LE(std::fabs(got - expected), tolerance * std::fabs(expected))
-      << what << ": " << got << " expected " << expected;
 }
 
 TEST(StaffCommand, WorkedExampleOfAPlanner) {
@@ -128,7 +114,7 @@ TEST(StaffCommand, CheckValuesOfTheModels) {
         EXPECT_EQ(table.rows.back().at(name), "true");
         continue;
       }
-      ExpectRelative(NumberOf(row, name), value, 1e-12, name);
+      ExpectRelative(NumberIn(row, name), value, 1e-12, name);
     }
     EXPECT_EQ(row.at("error"), "");
   }
@@ -170,11 +156,11 @@ TEST(StaffCommand, RandomErlangCRowsAgreeWithTheReference) {
     ASSERT_EQ(run.status, 0) << run.err;
     const Row row = ParseCsv(run.out).rows.at(0);
     const ErlangCReference expected = ReferenceErlangC(load, agents, aht, seconds);
-    ExpectRelative(NumberOf(row, "p_wait"), static_cast<double>(expected.pWait), 1e-12, "p_wait");
-    ExpectRelative(NumberOf(row, "service_level"), static_cast<double>(expected.serviceLevel),
+    ExpectRelative(NumberIn(row, "p_wait"), static_cast<double>(expected.pWait), 1e-12, "p_wait");
+    ExpectRelative(NumberIn(row, "service_level"), static_cast<double>(expected.serviceLevel),
                    1e-12, "service_level");
-    ExpectRelative(NumberOf(row, "asa"), static_cast<double>(expected.asa), 1e-12, "asa");
-    EXPECT_EQ(NumberOf(row, "occupancy"), load / agents);
+    ExpectRelative(NumberIn(row, "asa"), static_cast<double>(expected.asa), 1e-12, "asa");
+    EXPECT_EQ(NumberIn(row, "occupancy"), load / agents);
   }
 }
 
@@ -191,7 +177,7 @@ TEST(StaffCommand, SizingIsTheSmallestCountTheReferenceAccepts) {
     const CliRun run = RunCli(Staff({"--erlangs", RoundTripText(load), "--aht", std::to_string(aht),
                                      "--sl", sl, "--format", "csv"}));
     ASSERT_EQ(run.status, 0) << run.err;
-    const double agents = NumberOf(ParseCsv(run.out).rows.at(0), "agents");
+    const double agents = NumberIn(ParseCsv(run.out).rows.at(0), "agents");
     const Real target = Real(percent) / 100;
     const Real at = ReferenceErlangC(load, agents, aht, seconds).serviceLevel;
     EXPECT_GE(at, target * (1 - Real(1e-12)));
@@ -208,11 +194,11 @@ TEST(StaffCommand, FractionalAgentsMeetTheTargetExactly) {
                     "--fractional", "--format", "csv"}));
   ASSERT_EQ(run.status, 0) << run.err;
   const Row row = ParseCsv(run.out).rows.at(0);
-  const double agents = NumberOf(row, "agents");
+  const double agents = NumberIn(row, "agents");
   EXPECT_GT(agents, 45);
   EXPECT_LT(agents, 46);
-  ExpectRelative(NumberOf(row, "service_level"), 0.8, 1e-12, "service_level");
-  ExpectRelative(NumberOf(row, "scheduled"), agents / 0.7, 1e-15, "scheduled");
+  ExpectRelative(NumberIn(row, "service_level"), 0.8, 1e-12, "service_level");
+  ExpectRelative(NumberIn(row, "scheduled"), agents / 0.7, 1e-15, "scheduled");
   // A real count evaluated.
   const CliRun evaluated =
       RunCli(Staff({"--calls", "300", "--aht", "240", "--sl", "80/20", "--agents",
@@ -220,7 +206,7 @@ TEST(StaffCommand, FractionalAgentsMeetTheTargetExactly) {
   ASSERT_EQ(evaluated.status, 0) << evaluated.err;
   const Row again = ParseCsv(evaluated.out).rows.at(0);
   EXPECT_EQ(again.at("meets_targets"), "true");
-  ExpectRelative(NumberOf(again, "service_level"), 0.8, 1e-12, "service_level");
+  ExpectRelative(NumberIn(again, "service_level"), 0.8, 1e-12, "service_level");
 }
 
 TEST(StaffCommand, ErlangAApproachesErlangCAsCallersGrowPatient) {
@@ -228,9 +214,9 @@ TEST(StaffCommand, ErlangAApproachesErlangCAsCallersGrowPatient) {
                                    "46", "--patience", "1e9", "--format", "csv"}));
   ASSERT_EQ(run.status, 0) << run.err;
   const Row row = ParseCsv(run.out).rows.at(0);
-  ExpectRelative(NumberOf(row, "service_level"), 0.838789806060434, 1e-6, "service_level");
-  ExpectRelative(NumberOf(row, "asa"), 10.6316270320742, 1e-6, "asa");
-  ExpectRelative(NumberOf(row, "p_wait"), 0.265790675801855, 1e-6, "p_wait");
+  ExpectRelative(NumberIn(row, "service_level"), 0.838789806060434, 1e-6, "service_level");
+  ExpectRelative(NumberIn(row, "asa"), 10.6316270320742, 1e-6, "asa");
+  ExpectRelative(NumberIn(row, "p_wait"), 0.265790675801855, 1e-6, "p_wait");
 }
 
 TEST(StaffCommand, CsvHeaderAndRowsOfASweep) {
@@ -253,9 +239,9 @@ TEST(StaffCommand, CsvHeaderAndRowsOfASweep) {
     EXPECT_EQ(row.at("calls"), expected[i].calls);
     EXPECT_EQ(row.at("sl"), expected[i].sl);
     EXPECT_EQ(row.at("shrinkage_percent"), expected[i].shrinkage);
-    const double agents = NumberOf(row, "agents");
-    EXPECT_EQ(NumberOf(row, "scheduled"),
-              std::ceil(agents * 100 / (100 - NumberOf(row, "shrinkage_percent"))));
+    const double agents = NumberIn(row, "agents");
+    EXPECT_EQ(NumberIn(row, "scheduled"),
+              std::ceil(agents * 100 / (100 - NumberIn(row, "shrinkage_percent"))));
   }
 }
 
@@ -358,21 +344,21 @@ TEST(StaffCommand, DayForecastEndsWithItsTotal) {
   double peakAgents = 0, peakScheduled = 0, handled = 0, agentTime = 0;
   for (std::size_t i = 0; i < table.rows.size(); ++i) {
     const Row& row = table.rows[i];
-    peakAgents = std::max(peakAgents, NumberOf(row, "agents"));
-    peakScheduled = std::max(peakScheduled, NumberOf(row, "scheduled"));
-    handled += NumberOf(row, "load") * (1 - NumberOf(row, "abandon"));
-    agentTime += NumberOf(row, "agents");
+    peakAgents = std::max(peakAgents, NumberIn(row, "agents"));
+    peakScheduled = std::max(peakScheduled, NumberIn(row, "scheduled"));
+    handled += NumberIn(row, "load") * (1 - NumberIn(row, "abandon"));
+    agentTime += NumberIn(row, "agents");
     const std::string hour = std::to_string(100 + i / 2).substr(1);
     EXPECT_EQ(row.at("start"), hour + (i % 2 == 0 ? ":00" : ":30"));
-    const double c = NumberOf(row, "calls");
+    const double c = NumberIn(row, "calls");
     calls += c;
-    agentHours += NumberOf(row, "scheduled") * 30 / 60;
-    withinTarget += c * NumberOf(row, "service_level");
-    const double lost = NumberOf(row, "abandoned_calls");
+    agentHours += NumberIn(row, "scheduled") * 30 / 60;
+    withinTarget += c * NumberIn(row, "service_level");
+    const double lost = NumberIn(row, "abandoned_calls");
     abandoned += lost;
     answered += c - lost;
-    answeredWait += (c - lost) * NumberOf(row, "asa");
-    EXPECT_GE(NumberOf(row, "service_level"), 0.8);
+    answeredWait += (c - lost) * NumberIn(row, "asa");
+    EXPECT_GE(NumberIn(row, "service_level"), 0.8);
   }
   const CliRun text = RunCli(Staff(common));
   ASSERT_EQ(text.status, 0) << text.err;
@@ -401,19 +387,19 @@ TEST(StaffCommand, ForecastRowsCarryTheirOwnTargetsAndLabels) {
   const CsvTable table = ParseCsv(run.out);
   ASSERT_EQ(table.rows.size(), 4U);
   EXPECT_EQ(table.rows[0].at("start"), "Mon, 09:00");
-  EXPECT_EQ(NumberOf(table.rows[0], "agents"), 46);
+  EXPECT_EQ(NumberIn(table.rows[0], "agents"), 46);
   // 600 calls an hour are the same 40 Erlangs; the occupancy target binds.
-  EXPECT_EQ(NumberOf(table.rows[1], "load"), 40);
-  EXPECT_EQ(NumberOf(table.rows[1], "agents"), 48);
+  EXPECT_EQ(NumberIn(table.rows[1], "load"), 40);
+  EXPECT_EQ(NumberIn(table.rows[1], "agents"), 48);
   // No calls, no agents; an empty label stays empty.
   EXPECT_EQ(table.rows[2].at("start"), "");
-  EXPECT_EQ(NumberOf(table.rows[2], "agents"), 0);
-  EXPECT_EQ(NumberOf(table.rows[2], "service_level"), 1);
+  EXPECT_EQ(NumberIn(table.rows[2], "agents"), 0);
+  EXPECT_EQ(NumberIn(table.rows[2], "service_level"), 1);
   // csv carries a label's bytes as they were; the text form shows its
   // control characters escaped.
   EXPECT_EQ(table.rows[3].at("start"), "bell\x07");
   EXPECT_EQ(table.rows[3].at("service_level"), "");
-  EXPECT_LE(NumberOf(table.rows[3], "occupancy"), 0.8);
+  EXPECT_LE(NumberIn(table.rows[3], "occupancy"), 0.8);
 
   const CliRun text = RunCli(Staff({"--input", "-"}), forecast);
   ASSERT_EQ(text.status, 0) << text.err;
@@ -708,10 +694,10 @@ TEST(StaffCommand, QuarterHourLabelsSizeQuarterHours) {
   ASSERT_EQ(table.rows.size(), 96U);
   const Row& ten = table.rows[40];
   EXPECT_EQ(ten.at("start"), "10:00");
-  ExpectRelative(NumberOf(ten, "load"), 178 * 240 / 900.0, 1e-15, "10:00 load");
-  EXPECT_EQ(NumberOf(ten, "agents"), 54);
+  ExpectRelative(NumberIn(ten, "load"), 178 * 240 / 900.0, 1e-15, "10:00 load");
+  EXPECT_EQ(NumberIn(ten, "agents"), 54);
   double agentHours = 0;
-  for (const Row& row : table.rows) agentHours += NumberOf(row, "scheduled") * 15 / 60;
+  for (const Row& row : table.rows) agentHours += NumberIn(row, "scheduled") * 15 / 60;
   const CliRun text = RunCli(Staff({"--input", "-", "--sl", "80/20"}), forecast);
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(text.Lines().back().find("total of 96 intervals: "), 0U) << text.Lines().back();
@@ -763,7 +749,7 @@ TEST(StaffCommand, NotesOnStandardError) {
       {"--calls", "1000", "--aht", "300", "--sl", "80/20", "--patience", "30", "--format", "csv"}));
   const CsvTable table = ParseCsv(run.out);
   ASSERT_EQ(table.rows.size(), 1U);
-  EXPECT_EQ(NumberOf(table.rows[0], "agents"), 139);
+  EXPECT_EQ(NumberIn(table.rows[0], "agents"), 139);
 }
 
 TEST(StaffCommand, TotalRowsPerServiceLevelTarget) {
@@ -778,12 +764,12 @@ TEST(StaffCommand, TotalRowsPerServiceLevelTarget) {
   std::map<std::string, std::pair<double, double>> bySl;  // calls, calls within
   for (std::size_t i = 0; i < 4; ++i) {
     const Row& row = table.rows[i];
-    agentHours += NumberOf(row, "scheduled") / 2;
-    peak = std::max(peak, NumberOf(row, "agents"));
-    handled += NumberOf(row, "load");
-    agentTime += NumberOf(row, "agents");
-    bySl[row.at("sl")].first += NumberOf(row, "calls");
-    bySl[row.at("sl")].second += NumberOf(row, "calls") * NumberOf(row, "service_level");
+    agentHours += NumberIn(row, "scheduled") / 2;
+    peak = std::max(peak, NumberIn(row, "agents"));
+    handled += NumberIn(row, "load");
+    agentTime += NumberIn(row, "agents");
+    bySl[row.at("sl")].first += NumberIn(row, "calls");
+    bySl[row.at("sl")].second += NumberIn(row, "calls") * NumberIn(row, "service_level");
     EXPECT_EQ(row.at("agent_hours"), "");
   }
   const char* order[] = {"80/20", "80/60", "50/300"};
@@ -791,12 +777,12 @@ TEST(StaffCommand, TotalRowsPerServiceLevelTarget) {
     const Row& total = table.rows[4 + k];
     EXPECT_EQ(total.at("start"), "total");
     EXPECT_EQ(total.at("sl"), order[k]);
-    EXPECT_EQ(NumberOf(total, "calls"), bySl[order[k]].first);
-    ExpectRelative(NumberOf(total, "service_level"), bySl[order[k]].second / bySl[order[k]].first,
+    EXPECT_EQ(NumberIn(total, "calls"), bySl[order[k]].first);
+    ExpectRelative(NumberIn(total, "service_level"), bySl[order[k]].second / bySl[order[k]].first,
                    1e-15, order[k]);
-    EXPECT_EQ(NumberOf(total, "agent_hours"), agentHours);
-    EXPECT_EQ(NumberOf(total, "peak_agents"), peak);
-    ExpectRelative(NumberOf(total, "occupancy"), handled / agentTime, 1e-15, "occupancy");
+    EXPECT_EQ(NumberIn(total, "agent_hours"), agentHours);
+    EXPECT_EQ(NumberIn(total, "peak_agents"), peak);
+    ExpectRelative(NumberIn(total, "occupancy"), handled / agentTime, 1e-15, "occupancy");
     for (const char* empty : {"aht", "load", "agents", "scheduled", "p_wait", "error"}) {
       EXPECT_EQ(total.at(empty), "") << empty;
     }
@@ -833,24 +819,24 @@ TEST(StaffCommand, SharesStayWithinOneAndNoAgentLetsEveryoneHangUp) {
   ASSERT_EQ(high.status, 0) << high.err;
   const Row row = ParseCsv(high.out).rows.at(0);
   for (const char* share : {"service_level", "occupancy", "p_wait"}) {
-    EXPECT_LE(NumberOf(row, share), 1) << share;
+    EXPECT_LE(NumberIn(row, share), 1) << share;
   }
   const CliRun none = RunCli(Staff({"--calls", "300", "--aht", "240", "--sl", "80/20", "--patience",
                                     "60", "--agents", "0,46", "--format", "csv"}));
   ASSERT_EQ(none.status, 0) << none.out;
   const CsvTable table = ParseCsv(none.out);
   ASSERT_EQ(table.rows.size(), 2U);
-  EXPECT_EQ(NumberOf(table.rows[0], "service_level"), 0);
-  EXPECT_EQ(NumberOf(table.rows[0], "abandon"), 1);
-  EXPECT_EQ(NumberOf(table.rows[0], "abandoned_calls"), 300);
+  EXPECT_EQ(NumberIn(table.rows[0], "service_level"), 0);
+  EXPECT_EQ(NumberIn(table.rows[0], "abandon"), 1);
+  EXPECT_EQ(NumberIn(table.rows[0], "abandoned_calls"), 300);
   EXPECT_EQ(table.rows[0].at("meets_targets"), "false");
   // Exact ties: a cap met in decimals is met.
   const CliRun tie = RunCli(Staff(
       {"--erlangs", "2.1", "--aht", "60", "--max-occupancy-percent", "70", "--format", "csv"}));
-  EXPECT_EQ(NumberOf(ParseCsv(tie.out).rows.at(0), "agents"), 3);
+  EXPECT_EQ(NumberIn(ParseCsv(tie.out).rows.at(0), "agents"), 3);
   const CliRun shrink = RunCli(Staff({"--erlangs", "100", "--aht", "300", "--agents", "112",
                                       "--shrinkage-percent", "10.4", "--format", "csv"}));
-  EXPECT_EQ(NumberOf(ParseCsv(shrink.out).rows.at(0), "scheduled"), 125);
+  EXPECT_EQ(NumberIn(ParseCsv(shrink.out).rows.at(0), "scheduled"), 125);
 }
 
 TEST(StaffCommand, SolveCallsGivesTheLargestCallsTheAgentsTake) {
@@ -858,9 +844,9 @@ TEST(StaffCommand, SolveCallsGivesTheLargestCallsTheAgentsTake) {
       {"--agents", "46", "--aht", "240", "--sl", "80/20", "--solve", "calls", "--format", "csv"}));
   ASSERT_EQ(run.status, 0) << run.err;
   const Row row = ParseCsv(run.out).rows.at(0);
-  EXPECT_EQ(NumberOf(row, "max_calls"), 304);
-  ExpectRelative(NumberOf(row, "max_load"), 40.6168735871062, 1e-13, "max_load");
-  ExpectRelative(NumberOf(row, "service_level"), 0.805669930314799, 1e-13, "at 304 calls");
+  EXPECT_EQ(NumberIn(row, "max_calls"), 304);
+  ExpectRelative(NumberIn(row, "max_load"), 40.6168735871062, 1e-13, "max_load");
+  ExpectRelative(NumberIn(row, "service_level"), 0.805669930314799, 1e-13, "at 304 calls");
   struct Case {
     std::vector<std::string> args;
     std::string message;
@@ -887,8 +873,8 @@ TEST(StaffCommand, ServiceLevelsJoinedWithPlus) {
   EXPECT_EQ(table.header[6], "service_level");
   EXPECT_EQ(table.header[7], "service_level_2");
   EXPECT_EQ(table.rows[0].at("sl"), "80/20+95/60");
-  EXPECT_EQ(NumberOf(table.rows[0], "agents"), 47);  // 95 % within 60 s binds
-  EXPECT_GE(NumberOf(table.rows[0], "service_level_2"), 0.95);
+  EXPECT_EQ(NumberIn(table.rows[0], "agents"), 47);  // 95 % within 60 s binds
+  EXPECT_GE(NumberIn(table.rows[0], "service_level_2"), 0.95);
   EXPECT_EQ(table.rows[1].at("sl"), "90/30");
   // The output reads back: the results' columns are passed over.
   const CliRun back = RunCli(Staff({"--input", "-"}), run.out);
@@ -941,9 +927,9 @@ TEST(StaffCommand, ServiceLevelBasisAndShortAbandons) {
                       "--agents", "46", "--sl-basis", c.basis, "--format", "csv"}));
     ASSERT_EQ(run.status, 0) << run.err;
     const Row row = ParseCsv(run.out).rows.at(0);
-    ExpectRelative(NumberOf(row, "service_level"), c.serviceLevel, 1e-13, c.basis);
-    ExpectRelative(NumberOf(row, "abandoned_within"), 0.0160067712280363, 1e-13, c.basis);
-    ExpectRelative(NumberOf(row, "abandon"), 0.0206422824351459, 1e-13, c.basis);
+    ExpectRelative(NumberIn(row, "service_level"), c.serviceLevel, 1e-13, c.basis);
+    ExpectRelative(NumberIn(row, "abandoned_within"), 0.0160067712280363, 1e-13, c.basis);
+    ExpectRelative(NumberIn(row, "abandon"), 0.0206422824351459, 1e-13, c.basis);
   }
   const CliRun bad =
       RunCli(Staff({"--calls", "300", "--aht", "240", "--sl", "80/20", "--sl-basis", "served"}));

@@ -24,27 +24,13 @@ namespace {
 
 using testing::CliRun;
 using testing::RunCli;
-using Row = std::map<std::string, std::string>;
+using Row = testing::CsvRecord;
+using testing::ExpectRelative;
+using testing::NumberIn;
 
 std::vector<std::string> Staff(std::vector<std::string> args) {
   args.insert(args.begin(), "staff");
   return args;
-}
-
-std::vector<Row> CsvRows(const std::string& text) {
-  std::stringbuf buffer(text);
-  CsvReader reader(buffer);
-  std::vector<Row> rows;
-  CsvRow header;
-  if (!reader.Next(header)) return rows;
-  for (CsvRow row; reader.Next(row);) {
-    Row named;
-    for (std::size_t i = 0; i < row.cells.size() && i < header.cells.size(); ++i) {
-      named[header.cells[i]] = row.cells[i];
-    }
-    rows.push_back(named);
-  }
-  return rows;
 }
 
 std::vector<Row> CsvOf(std::vector<std::string> args, int status = 0) {
@@ -52,23 +38,7 @@ std::vector<Row> CsvOf(std::vector<std::string> args, int status = 0) {
   args.insert(args.end(), {"--format", "csv"});
   const CliRun run = RunCli(args);
   EXPECT_EQ(run.status, status) << run.err << run.out;
-  return CsvRows(run.out);
-}
-
-double NumberOf(const Row& row, const std::string& name) {
-  const auto at = row.find(name);
-  if (at == row.end()) {
-    ADD_FAILURE() << "no column " << name;
-    return NAN;
-  }
-  const std::optional<double> x = ParseNumber(at->second);
-  if (!x) ADD_FAILURE() << name << " is not a number: '" << at->second << "'";
-  return x.value_or(NAN);
-}
-
-void ExpectRelative(double got, double expected, double tolerance, const std::string& what) {
-  EXPECT_LE(std::fabs(got - expected), tolerance * std::fabs(expected))
-      << what << ": " << got << " expected " << expected;
+  return testing::CsvRecords(run.out);
 }
 
 std::string ArgsText(const std::vector<std::string>& args) {
@@ -145,9 +115,9 @@ TEST(StaffOnLines, CheckValues) {
     ASSERT_EQ(rows.size(), 1U);
     for (const auto& [name, value] : c.values) {
       if (value == 0) {
-        EXPECT_EQ(NumberOf(rows[0], name), 0) << name;
+        EXPECT_EQ(NumberIn(rows[0], name), 0) << name;
       } else {
-        ExpectRelative(NumberOf(rows[0], name), value, 2e-14, name);
+        ExpectRelative(NumberIn(rows[0], name), value, 2e-14, name);
       }
     }
   }
@@ -159,9 +129,9 @@ TEST(StaffOnLines, EndlessLinesAreErlangA) {
       CsvOf(CentreWith({"--patience", "120", "--agents", "46", "--lines", "10046"}))[0];
   const Row erlangA = CsvOf(CentreWith({"--patience", "120", "--agents", "46"}))[0];
   for (const char* name : {"service_level", "asa", "occupancy", "p_wait", "abandon", "mean_wait"}) {
-    ExpectRelative(NumberOf(endless, name), NumberOf(erlangA, name), 1e-12, name);
+    ExpectRelative(NumberIn(endless, name), NumberIn(erlangA, name), 1e-12, name);
   }
-  EXPECT_EQ(NumberOf(endless, "blocking"), 0);
+  EXPECT_EQ(NumberIn(endless, "blocking"), 0);
 }
 
 // Lines equal to agents without patience: the redials are Extended Erlang
@@ -172,9 +142,9 @@ TEST(StaffOnLines, NoWaitingPlaceIsExtendedErlangB) {
   const CliRun run = RunCli({"blocking", "extended-erlang-b", "--retry-percent", "50", "--erlangs",
                              "40", "--circuits", "46", "--format", "csv"});
   ASSERT_EQ(run.status, 0) << run.err;
-  const Row extended = CsvRows(run.out).at(0);
+  const Row extended = testing::CsvRecords(run.out).at(0);
   for (const char* name : {"blocking", "total_offered", "lost_share"}) {
-    ExpectRelative(NumberOf(staff, name), NumberOf(extended, name), 1e-14, name);
+    ExpectRelative(NumberIn(staff, name), NumberIn(extended, name), 1e-14, name);
   }
 }
 
@@ -212,15 +182,15 @@ TEST(StaffOnLines, RandomRowsAgainstTheChainIn50Digits) {
     const engine::reference::FiniteLinesValues exact = engine::reference::RedialReference(
         erlangs, patient ? aht / patience : 0, redialPercent / 100, agents, lines, seconds / aht);
     using engine::reference::Close;
-    EXPECT_TRUE(Close(NumberOf(row, "blocking"), exact.blocking, "blocking"));
-    EXPECT_TRUE(Close(NumberOf(row, "p_wait"), exact.pWait, "p_wait"));
-    EXPECT_TRUE(Close(NumberOf(row, "service_level"), exact.serviceLevel, "service_level"));
-    EXPECT_TRUE(Close(NumberOf(row, "asa") / aht, exact.asa, "asa"));
-    EXPECT_TRUE(Close(NumberOf(row, "occupancy"), exact.occupancy, "occupancy"));
-    EXPECT_TRUE(Close(NumberOf(row, "total_offered"), exact.totalOffered, "total_offered"));
-    EXPECT_TRUE(Close(NumberOf(row, "lost_share"), exact.lostShare, "lost_share"));
+    EXPECT_TRUE(Close(NumberIn(row, "blocking"), exact.blocking, "blocking"));
+    EXPECT_TRUE(Close(NumberIn(row, "p_wait"), exact.pWait, "p_wait"));
+    EXPECT_TRUE(Close(NumberIn(row, "service_level"), exact.serviceLevel, "service_level"));
+    EXPECT_TRUE(Close(NumberIn(row, "asa") / aht, exact.asa, "asa"));
+    EXPECT_TRUE(Close(NumberIn(row, "occupancy"), exact.occupancy, "occupancy"));
+    EXPECT_TRUE(Close(NumberIn(row, "total_offered"), exact.totalOffered, "total_offered"));
+    EXPECT_TRUE(Close(NumberIn(row, "lost_share"), exact.lostShare, "lost_share"));
     if (patient) {
-      EXPECT_TRUE(Close(NumberOf(row, "abandon"), exact.abandon, "abandon"));
+      EXPECT_TRUE(Close(NumberIn(row, "abandon"), exact.abandon, "abandon"));
     }
   }
 }
@@ -254,9 +224,9 @@ TEST(StaffOnLines, AgentsLinesAndBandwidthInOneRow) {
   EXPECT_EQ(done.at("peak_kbps"), "4360");
   // Callers on hold take bandwidth too: the mean lines in use are the calls
   // answered in service and those waiting.
-  const double inService = NumberOf(done, "occupancy") * 41;
-  const double waiting = NumberOf(done, "mean_wait") * 300 / 1800;  // Little, on the attempts
-  ExpectRelative(NumberOf(done, "mean_kbps"), 87.2 * (inService + waiting), 1e-12, "mean_kbps");
+  const double inService = NumberIn(done, "occupancy") * 41;
+  const double waiting = NumberIn(done, "mean_wait") * 300 / 1800;  // Little, on the attempts
+  ExpectRelative(NumberIn(done, "mean_kbps"), 87.2 * (inService + waiting), 1e-12, "mean_kbps");
 }
 
 // The fewest agents: every count below, each on its fewest lines, misses a
@@ -275,11 +245,11 @@ TEST(StaffOnLines, TheSizingIsTheFewestAgents) {
   for (const Case& c : cases) {
     SCOPED_TRACE(ArgsText(c.args));
     const Row sized = CsvOf(CentreWith(c.args))[0];
-    const double agents = NumberOf(sized, "agents");
+    const double agents = NumberIn(sized, "agents");
     std::vector<std::string> below = CentreWith(c.args);
     below.insert(below.end(), {"--agents", "1:" + RoundTripText(agents), "--format", "csv"});
     const CliRun run = RunCli(Staff(below));
-    const std::vector<Row> rows = CsvRows(run.out);
+    const std::vector<Row> rows = testing::CsvRecords(run.out);
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(agents));
     for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
       EXPECT_NE(rows[i].at("meets_targets"), "true") << rows[i].at("agents");
@@ -298,7 +268,7 @@ TEST(StaffOnLines, InputFileColumnsAndErrorRows) {
                             "300,240,80/20,120,45,0,1\n"
                             "300,240,80/20,120,,0,1\n");
   EXPECT_EQ(run.status, 1);
-  const std::vector<Row> rows = CsvRows(run.out);
+  const std::vector<Row> rows = testing::CsvRecords(run.out);
   ASSERT_EQ(rows.size(), 3U);
   EXPECT_EQ(rows[0].at("error"), "");
   EXPECT_NE(rows[0].at("total_offered"), "");
@@ -310,10 +280,10 @@ TEST(StaffOnLines, InputFileColumnsAndErrorRows) {
 TEST(StaffOnLines, TheLargestCallsOnFixedLines) {
   const Row limit = CsvOf({"--aht", "240", "--sl", "80/20", "--patience", "120", "--agents", "46",
                            "--lines", "50", "--max-blocking-percent", "2", "--solve", "calls"})[0];
-  const double calls = NumberOf(limit, "max_calls");
+  const double calls = NumberIn(limit, "max_calls");
   EXPECT_GT(calls, 300);
   auto blockingAt = [](double n) {
-    return NumberOf(CsvOf({"--calls", RoundTripText(n), "--aht", "240", "--sl", "80/20",
+    return NumberIn(CsvOf({"--calls", RoundTripText(n), "--aht", "240", "--sl", "80/20",
                            "--patience", "120", "--agents", "46", "--lines", "50"})[0],
                     "blocking");
   };
