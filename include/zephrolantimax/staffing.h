@@ -4,7 +4,9 @@
 // a time: the smallest number of agents on the phones that meets every
 // target of a request, or what a given number achieves, with the agents to
 // schedule for the shrinkage; and the total of a day of intervals. Erlang C
-// when nobody hangs up, Erlang A when the callers' mean patience is given.
+// when nobody hangs up, Erlang A when the callers' mean patience is given;
+// on finite lines (trunk channels) M/M/N/K, with a patience M/M/N/K+M, with
+// callers who call again after a busy signal or hanging up.
 //
 // Percentages are in percent (80, not 0.8), times in seconds, the interval
 // in minutes; the results' shares are shares (0.838789806060434) and their
@@ -62,6 +64,9 @@ struct StaffingRequest {
   std::optional<double> maxAbandonPercent =
       std::nullopt;  // the callers who hang up, at most (with a patience)
   std::optional<double> maxWaitPercent = std::nullopt;  // the callers who wait at all, at most
+  // On finite lines: the attempts blocked (every line busy), percent at
+  // most; without lines each agent count takes the fewest lines meeting it.
+  std::optional<double> maxBlockingPercent = std::nullopt;
 
   double shrinkagePercent = 0;                           // the share of paid time off the phones
   std::optional<double> patienceSeconds = std::nullopt;  // the callers' mean patience: Erlang A
@@ -69,7 +74,25 @@ struct StaffingRequest {
   // Callers who hang up within this time are short abandons; the first
   // service level's time unless given.
   std::optional<double> shortAbandonSeconds = std::nullopt;
-  bool fractional = false;  // real agent counts: continuous Erlang C (no patience)
+  bool fractional = false;  // real agent counts: continuous Erlang C (no patience, no lines)
+
+  // The trunk lines, each holding a call in service or waiting (whole, at
+  // least the agents): an attempt that finds every line busy is blocked.
+  // With lines or a blocking cap every share counts all attempts, blocked
+  // ones included.
+  std::optional<double> lines = std::nullopt;
+  // On finite lines: the share of blocked and abandoned callers who call
+  // again, percent (>= 0, < 100); the calls (or Erlangs) then count fresh
+  // callers, not attempts.
+  std::optional<double> redialPercent = std::nullopt;
+};
+
+// On finite lines only.
+struct LineMeasures {
+  double blocking = 0;      // the share of attempts that find every line busy
+  double totalOffered = 0;  // the attempts' Erlangs, redials included (the load without them)
+  double lostShare = 0;     // the share of fresh callers who finally give up
+  double linesInUse = 0;    // the mean number of lines busy, in service or waiting
 };
 
 // With callers who hang up (a patience given) only.
@@ -90,6 +113,8 @@ struct Staffing {
   double calls = 0;      // the calls offered in the interval
   double agents = 0;     // on the phones: whole, or real with fractional
   double scheduled = 0;  // agents / (1 - shrinkage), whole unless fractional
+  // On finite lines: the lines given, or the fewest meeting the blocking cap.
+  std::optional<double> lines = std::nullopt;
   bool meetsTargets = false;
   struct Measures {
     // Answered within each service level's time, in the request's order.
@@ -98,6 +123,7 @@ struct Staffing {
     double occupancy = 0;  // the carried load over the agents
     double pWait = 0;      // the share of callers who wait at all
     std::optional<Abandonment> abandonment = std::nullopt;
+    std::optional<LineMeasures> lines = std::nullopt;  // on finite lines only
   };
   std::optional<Measures> measures = std::nullopt;
 
@@ -108,7 +134,9 @@ struct Staffing {
 // InvalidArgument naming the member as the command line's column does
 // ("aht: 0 is refused: must be greater than 0"), or with a sentence on
 // several members together (no traffic, no target, an abandonment cap
-// without a patience, a centre beyond the bound of 1e9 agents).
+// without a patience, redials without lines, fractional agents on lines, a
+// centre beyond the bound of 1e9 agents), or where no agent count meets
+// every target on the lines given.
 ZEPHROLANTIMAX_API Staffing AgentsNeeded(const StaffingRequest& request);
 
 // What `agents` (whole unless fractional, at least 0, at most 1e9) achieve

@@ -49,6 +49,16 @@ std::string ServiceLevelPercentRefusal(double value) {
   return value > 0 && value < 100 ? "" : "must be greater than 0 and less than 100";
 }
 
+std::string BlockingPercentRefusal(double value) {
+  return value > 0 && value < 100 ? "" : "must be greater than 0 and less than 100";
+}
+
+std::string WholeLinesRefusal(double value) {
+  return value >= 1 && value <= zx::engine::kMaxLoad && std::floor(value) == value
+             ? ""
+             : "must be a whole number of lines, at least 1 and at most " + internal::BoundText();
+}
+
 std::string BoundedAgentsRefusal(double value) {
   return value >= 0 && value <= zx::engine::kMaxLoad
              ? ""
@@ -109,9 +119,12 @@ void CheckMembers(const StaffingRequest& request) {
   CheckOptional("max_occupancy_percent", request.maxOccupancyPercent, PercentageRefusal);
   CheckOptional("max_abandon_percent", request.maxAbandonPercent, PercentageRefusal);
   CheckOptional("max_wait_percent", request.maxWaitPercent, PercentageRefusal);
+  CheckOptional("max_blocking_percent", request.maxBlockingPercent, BlockingPercentRefusal);
   Check("shrinkage_percent", request.shrinkagePercent, ShrinkageRefusal);
   CheckOptional("patience", request.patienceSeconds, PositiveRefusal);
   CheckOptional("short_abandon", request.shortAbandonSeconds, NotNegativeRefusal);
+  CheckOptional("lines", request.lines, WholeLinesRefusal);
+  CheckOptional("redial_percent", request.redialPercent, ShrinkageRefusal);
 }
 
 internal::ServiceLevelBasis InternalBasis(ServiceLevelBasis basis) {
@@ -154,6 +167,9 @@ internal::StaffingRequest InternalRequest(const StaffingRequest& request) {
   r.basis = InternalBasis(request.basis);
   r.shortAbandonSeconds = request.shortAbandonSeconds;
   r.fractional = request.fractional;
+  r.lines = request.lines;
+  r.maxBlockingPercent = request.maxBlockingPercent;
+  r.redialPercent = request.redialPercent.value_or(0);
   return r;
 }
 
@@ -178,6 +194,13 @@ Staffing PublicRow(const internal::StaffingRow& row) {
                                          .abandonedCalls = m.abandonment->abandonedCalls,
                                          .meanWait = m.abandonment->meanWait,
                                          .abandonedWithin = m.abandonment->abandonedWithin};
+    }
+    if (m.lines) {
+      answer.lines = m.lines->lines;
+      measures.lines = LineMeasures{.blocking = m.lines->blocking,
+                                    .totalOffered = m.lines->totalOffered,
+                                    .lostShare = m.lines->lostShare,
+                                    .linesInUse = m.lines->linesInUse};
     }
     answer.measures = std::move(measures);
   }
@@ -206,6 +229,13 @@ internal::StaffingRow InternalRow(const Staffing& row, double intervalMinutes) {
       measures.abandonment =
           internal::Abandonment{m.abandonment->abandon, m.abandonment->abandonedCalls,
                                 m.abandonment->meanWait, m.abandonment->abandonedWithin};
+    }
+    if (m.lines && row.lines) {
+      measures.lines = internal::LineMeasures{.lines = *row.lines,
+                                              .blocking = m.lines->blocking,
+                                              .totalOffered = m.lines->totalOffered,
+                                              .lostShare = m.lines->lostShare,
+                                              .linesInUse = m.lines->linesInUse};
     }
     r.measures = std::move(measures);
   }

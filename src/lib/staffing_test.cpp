@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,38 @@ TEST(LibraryStaffing, ErlangAWithPatience) {
   }
 }
 
+TEST(LibraryStaffing, FiniteLinesWithPatienceAndRedials) {
+  struct Case {
+    double lines;
+    std::optional<double> redialPercent;
+    double blocking;
+    double totalOffered;
+    double lostShare;
+  } cases[] = {
+      {50, std::nullopt, 0.0154601166526791, 40, 0.0154601166526791 + 0.0106317289705893},
+      {50, 50, 0.0181694140646333, 40.6140572025242, 0.0153514300631061},
+  };
+  for (const Case& c : cases) {
+    StaffingRequest request = FortyErlangs();
+    request.patienceSeconds = 120;
+    request.lines = c.lines;
+    request.redialPercent = c.redialPercent;
+    const Staffing row = EvaluateAgents(request, 46);
+    EXPECT_EQ(row.lines, c.lines);
+    ASSERT_TRUE(row.measures && row.measures->lines);
+    EXPECT_NEAR(row.measures->lines->blocking, c.blocking, 1e-14);
+    EXPECT_NEAR(row.measures->lines->totalOffered, c.totalOffered, 1e-12);
+    EXPECT_NEAR(row.measures->lines->lostShare, c.lostShare, 1e-13);
+  }
+  StaffingRequest sized = FortyErlangs();
+  sized.patienceSeconds = 120;
+  sized.maxBlockingPercent = 1;
+  const Staffing row = AgentsNeeded(sized);
+  ASSERT_TRUE(row.lines && row.measures && row.measures->lines);
+  EXPECT_LE(row.measures->lines->blocking, 0.01);
+  EXPECT_FALSE(AgentsNeeded(FortyErlangs()).lines);
+}
+
 TEST(LibraryStaffing, AQueueThatGrowsWithoutEndHasNoMeasures) {
   const Staffing row = EvaluateAgents(FortyErlangs(), 40);
   EXPECT_FALSE(row.Stable());
@@ -75,6 +108,8 @@ TEST(LibraryStaffing, RefusalsNameTheArgument) {
        "shrinkage_percent: 100 is refused: must be at least 0 and less than 100"},
       {[](StaffingRequest& r) { r.maxOccupancyPercent = 0.8; }, "max_occupancy_percent",
        "max_occupancy_percent: 0.8 looks like a share: give 80 for 80 %"},
+      {[](StaffingRequest& r) { r.lines = 45.5; }, "lines",
+       "lines: 45.5 is refused: must be a whole number of lines, at least 1 and at most 1e9"},
       {[](StaffingRequest& r) { r.calls.reset(); }, "",
        "give the traffic: the calls of an interval or the offered Erlangs"},
   };

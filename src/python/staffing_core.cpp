@@ -37,9 +37,12 @@ constexpr const char* kNumbers[] = {"calls",
                                     "max_occupancy_percent",
                                     "max_abandon_percent",
                                     "max_wait_percent",
+                                    "max_blocking_percent",
                                     "shrinkage_percent",
                                     "patience",
                                     "short_abandon",
+                                    "lines",
+                                    "redial_percent",
                                     "agents"};
 
 struct Column {
@@ -96,9 +99,12 @@ class StaffInputs {
     request.maxOccupancyPercent = at("max_occupancy_percent");
     request.maxAbandonPercent = at("max_abandon_percent");
     request.maxWaitPercent = at("max_wait_percent");
+    request.maxBlockingPercent = at("max_blocking_percent");
     request.shrinkagePercent = at("shrinkage_percent").value_or(0);
     request.patienceSeconds = at("patience");
     request.shortAbandonSeconds = at("short_abandon");
+    request.lines = at("lines");
+    request.redialPercent = at("redial_percent");
     request.basis = basis;
     request.fractional = fractional;
     at("agents");
@@ -125,29 +131,45 @@ ServiceLevelBasis BasisNamed(const std::string& name) {
                         "excluding-short-abandons, short-abandons-met");
 }
 
+// What the answers' columns are: the staff command's for the inputs given.
+struct StaffLayout {
+  std::size_t levels = 0;
+  bool evaluate = false;   // agents given
+  bool patience = false;   // Erlang A, M/M/N/K+M on lines
+  bool within = false;     // a short-abandon time: a service level or short_abandon
+  bool onLines = false;    // lines or a blocking cap given
+  bool sizeLines = false;  // on lines without lines given: the fewest lines are an answer
+  bool redials = false;    // redial_percent given
+};
+
 // The answers' columns, as the staff command names them.
 class StaffOutputs {
  public:
-  StaffOutputs(std::size_t n, std::size_t levels, bool evaluate, bool patience, bool within)
-      : size(n) {
+  StaffOutputs(std::size_t n, const StaffLayout& layout) : size(n) {
     Add("load");
-    if (!evaluate) Add("agents");
+    if (!layout.evaluate) Add("agents");
+    if (layout.sizeLines) Add("lines");
     Add("scheduled");
-    for (std::size_t k = 0; k < levels; ++k) {
+    for (std::size_t k = 0; k < layout.levels; ++k) {
       Add(k == 0 ? "service_level" : "service_level_" + std::to_string(k + 1));
     }
     Add("asa");
     Add("occupancy");
     Add("p_wait");
-    if (patience) {
+    if (layout.onLines) Add("blocking");
+    if (layout.redials) {
+      Add("total_offered");
+      Add("lost_share");
+    }
+    if (layout.patience) {
       Add("abandon");
-      if (within) Add("abandoned_within");
+      if (layout.within) Add("abandoned_within");
       Add("abandoned_calls");
       Add("mean_wait");
     }
-    if (evaluate) {
+    if (layout.evaluate) {
       meets = py::array_t<bool>(static_cast<py::ssize_t>(n));
-      if (!patience) stable = py::array_t<bool>(static_cast<py::ssize_t>(n));
+      if (!layout.patience) stable = py::array_t<bool>(static_cast<py::ssize_t>(n));
     }
   }
 
@@ -155,6 +177,7 @@ class StaffOutputs {
   void Put(std::size_t i, const Staffing& row) {
     Set("load", i, row.load);
     Set("agents", i, row.agents);
+    Set("lines", i, row.lines.value_or(kNaN));
     Set("scheduled", i, row.scheduled);
     const auto& m = row.measures;
     for (std::size_t k = 0; k < levelNames.size(); ++k) {
@@ -163,6 +186,10 @@ class StaffOutputs {
     Set("asa", i, m ? m->asa : kNaN);
     Set("occupancy", i, m ? m->occupancy : kNaN);
     Set("p_wait", i, m ? m->pWait : kNaN);
+    const std::optional<LineMeasures> l = m ? m->lines : std::nullopt;
+    Set("blocking", i, l ? l->blocking : kNaN);
+    Set("total_offered", i, l ? l->totalOffered : kNaN);
+    Set("lost_share", i, l ? l->lostShare : kNaN);
     const std::optional<Abandonment> a = m ? m->abandonment : std::nullopt;
     Set("abandon", i, a ? a->abandon : kNaN);
     Set("abandoned_within", i, a ? a->abandonedWithin.value_or(kNaN) : kNaN);
@@ -220,9 +247,15 @@ py::dict Staff(const py::dict& given, std::size_t levels, bool fractional,
   const ServiceLevelBasis basis = BasisNamed(basisName);
   const StaffInputs inputs(given, levels);
   const bool evaluate = inputs.Has("agents");
-  const bool patience = inputs.Has("patience");
-  StaffOutputs outputs(inputs.Size(), levels, evaluate, patience,
-                       levels > 0 || inputs.Has("short_abandon"));
+  const bool onLines = inputs.Has("lines") || inputs.Has("max_blocking_percent");
+  const StaffLayout layout{.levels = levels,
+                           .evaluate = evaluate,
+                           .patience = inputs.Has("patience"),
+                           .within = levels > 0 || inputs.Has("short_abandon"),
+                           .onLines = onLines,
+                           .sizeLines = onLines && !inputs.Has("lines"),
+                           .redials = inputs.Has("redial_percent")};
+  StaffOutputs outputs(inputs.Size(), layout);
   outputs.Open();
   {
     const py::gil_scoped_release released;

@@ -53,6 +53,54 @@ def test_reference_values(arguments, result, expected, tolerance):
         assert isinstance(answer[result], float)
         assert answer[result] == pytest.approx(expected, rel=tolerance, abs=0)
 
+# On finite lines: 46 agents, patience 120 s.
+LINES = [
+    (dict(lines=50), "blocking", 0.0154601166526791),
+    (dict(lines=50), "p_wait", 0.122618050201561),
+    (dict(lines=50), "abandon", 0.0106317289705893),
+    (dict(lines=50), "service_level", 0.958458095585656),
+    (dict(lines=50), "asa", 1.21377489078075),
+    (dict(lines=50, redial_percent=50), "total_offered", 40.6140572025242),
+    (dict(lines=50, redial_percent=50), "blocking", 0.0181694140646333),
+    (dict(lines=50, redial_percent=50), "lost_share", 0.0153514300631061),
+    (dict(lines=46), "blocking", 0.0450895509459069),
+]
+
+
+@pytest.mark.parametrize("arguments, result, expected", LINES)
+def test_finite_lines_reference_values(arguments, result, expected):
+    answer = zx.staff(**FORTY_ERLANGS, sl="80/20", patience=120, agents=46, **arguments)
+    assert "lines" not in answer  # given, not an answer
+    assert answer[result] == pytest.approx(expected, rel=1e-13, abs=0)
+
+
+@pytest.mark.parametrize("redial_percent, blocking, total_offered, lost_share", [
+    (None, 0.0450895509459069, None, None),
+    (50, 0.0556773482698055, 41.1454343386939, 0.0286358584673485),
+])
+def test_lines_without_patience_are_extended_erlang_b(redial_percent, blocking, total_offered,
+                                                      lost_share):
+    answer = zx.staff(**FORTY_ERLANGS, sl="80/20", agents=46, lines=46,
+                      redial_percent=redial_percent)
+    assert answer["blocking"] == pytest.approx(blocking, rel=1e-13, abs=0)
+    assert ("total_offered" in answer) == (redial_percent is not None)
+    if redial_percent is not None:
+        assert answer["total_offered"] == pytest.approx(total_offered, rel=1e-13, abs=0)
+        assert answer["lost_share"] == pytest.approx(lost_share, rel=1e-13, abs=0)
+
+
+def test_a_blocking_cap_sizes_agents_and_lines():
+    answer = zx.staff(**FORTY_ERLANGS, sl="80/20", patience=120, max_blocking_percent=1)
+    assert answer["blocking"] <= 0.01 and answer["service_level"] >= 0.8
+    fewer = zx.staff(**FORTY_ERLANGS, sl="80/20", patience=120, agents=answer["agents"],
+                     lines=answer["lines"] - 1)
+    assert fewer["blocking"] > 0.01
+
+
+def test_no_agent_count_on_the_lines_given_is_refused():
+    with pytest.raises(ValueError, match="no agent count meets every target on 45 lines"):
+        zx.staff(**FORTY_ERLANGS, sl="80/20", lines=45, max_blocking_percent=1)
+
 
 def _level(rng):
     return f"{rng.choice([50, 70, 80, 80.5, 90, 95])}/{rng.choice([5, 10, 20, 30.5, 60])}"
@@ -101,6 +149,39 @@ def test_staff_agrees_with_the_command_line(program, patience, evaluate):
     if patience:
         for row in rows:
             row["max_abandon_percent"] = 10.0
+    _staff_agrees(program, rows)
+
+
+def _lines_cases(seed, patience, redials, evaluate, given_lines, count=30):
+    rng = random.Random(seed)
+    rows = []
+    for _ in range(count):
+        row = dict(calls=float(round(math.exp(rng.uniform(0, math.log(3000))))),
+                   interval=rng.choice([15.0, 30.0, 60.0]), aht=rng.uniform(30, 600),
+                   sl=_level(rng), shrinkage_percent=rng.choice([0.0, 12.5]))
+        load = row["calls"] * row["aht"] / (row["interval"] * 60)
+        if patience:
+            row["patience"] = rng.uniform(20, 600)
+        if redials:
+            row["redial_percent"] = rng.choice([0.0, 25.0, 50.0, 80.0])
+        if evaluate:
+            row["agents"] = float(max(1, round(load * rng.uniform(0.9, 1.3))))
+            row["lines"] = row["agents"] + rng.randint(0, 30)
+        elif given_lines:
+            row["lines"] = float(round(load * 2 + 40))
+        else:
+            row["max_blocking_percent"] = rng.uniform(0.2, 5)
+        rows.append(row)
+    return rows
+
+
+@pytest.mark.parametrize("patience", [False, True])
+@pytest.mark.parametrize("redials", [False, True])
+@pytest.mark.parametrize("evaluate, given_lines", [(False, False), (False, True), (True, True)])
+def test_finite_lines_agree_with_the_command_line(program, patience, redials, evaluate,
+                                                  given_lines):
+    rows = _lines_cases(f"25{patience}{redials}{evaluate}{given_lines}", patience, redials,
+                        evaluate, given_lines)
     _staff_agrees(program, rows)
 
 
@@ -196,7 +277,19 @@ REFUSED = [
     (dict(calls=300, sl="80/20"), "aht is needed: the average handling time in seconds"),
     (dict(calls=300, aht=240),
      "give a target to size for: sl PERCENT/SECONDS, asa, max_occupancy_percent, "
-     "max_abandon_percent or max_wait_percent; or agents to evaluate"),
+     "max_abandon_percent, max_wait_percent or max_blocking_percent; or agents to evaluate"),
+    (dict(calls=300, aht=240, sl="80/20", lines=45.5),
+     "lines: 45.5 is refused: must be a whole number of lines, at least 1 and at most 1e9"),
+    (dict(calls=300, aht=240, max_blocking_percent=100),
+     "max_blocking_percent: 100 is refused: must be greater than 0 and less than 100"),
+    (dict(calls=300, aht=240, sl="80/20", lines=50, redial_percent=100),
+     "redial_percent: 100 is refused: must be at least 0 and less than 100"),
+    (dict(calls=300, aht=240, sl="80/20", redial_percent=50),
+     "redial_percent needs lines or max_blocking_percent: the callers who call again are those "
+     "blocked on finite lines and those who hang up"),
+    (dict(calls=300, aht=240, sl="80/20", lines=50, fractional=True),
+     "fractional: finite lines (lines, max_blocking_percent) take whole agents; give one of "
+     "them"),
     (dict(calls=300, aht=240, max_abandon_percent=5),
      "max_abandon_percent needs patience: without it nobody hangs up (Erlang C)"),
     (dict(calls=300, aht=240, sl="80/20", patience=120, fractional=True),

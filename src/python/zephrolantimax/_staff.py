@@ -5,9 +5,10 @@ import math as _math
 from . import _arrays, _core
 
 _NUMBERS = ("calls", "erlangs", "interval", "aht", "asa", "max_occupancy_percent",
-            "max_abandon_percent", "max_wait_percent", "shrinkage_percent", "patience",
-            "short_abandon", "agents")
-_TARGETS = ("sl", "asa", "max_occupancy_percent", "max_abandon_percent", "max_wait_percent")
+            "max_abandon_percent", "max_wait_percent", "max_blocking_percent",
+            "shrinkage_percent", "patience", "short_abandon", "lines", "redial_percent", "agents")
+_TARGETS = ("sl", "asa", "max_occupancy_percent", "max_abandon_percent", "max_wait_percent",
+            "max_blocking_percent")
 _BASES = ("offered", "answered", "excluding-short-abandons", "short-abandons-met")
 _MAX = 1e9
 
@@ -100,8 +101,15 @@ def _check_given(given, fractional):
         raise ValueError("aht is needed: the average handling time in seconds")
     if "agents" not in has and not has.intersection(_TARGETS):
         raise ValueError("give a target to size for: sl PERCENT/SECONDS, asa, "
-                         "max_occupancy_percent, max_abandon_percent or max_wait_percent; or "
-                         "agents to evaluate")
+                         "max_occupancy_percent, max_abandon_percent, max_wait_percent or "
+                         "max_blocking_percent; or agents to evaluate")
+    on_lines = "lines" in has or "max_blocking_percent" in has
+    if "redial_percent" in has and not on_lines:
+        raise ValueError("redial_percent needs lines or max_blocking_percent: the callers who "
+                         "call again are those blocked on finite lines and those who hang up")
+    if fractional and on_lines:
+        raise ValueError("fractional: finite lines (lines, max_blocking_percent) take whole "
+                         "agents; give one of them")
     if "max_abandon_percent" in has and "patience" not in has:
         raise ValueError("max_abandon_percent needs patience: without it nobody hangs up "
                          "(Erlang C)")
@@ -112,13 +120,15 @@ def _check_given(given, fractional):
 
 def staff(*, calls=None, erlangs=None, interval=None, aht=None, sl=None, asa=None,
           max_occupancy_percent=None, max_abandon_percent=None, max_wait_percent=None,
-          shrinkage_percent=None, patience=None, short_abandon=None, agents=None,
-          fractional=False, sl_basis="offered"):
+          max_blocking_percent=None, shrinkage_percent=None, patience=None, short_abandon=None,
+          lines=None, redial_percent=None, agents=None, fractional=False, sl_basis="offered"):
     given = dict(calls=calls, erlangs=erlangs, interval=interval, aht=aht, sl=sl, asa=asa,
                  max_occupancy_percent=max_occupancy_percent,
                  max_abandon_percent=max_abandon_percent, max_wait_percent=max_wait_percent,
+                 max_blocking_percent=max_blocking_percent,
                  shrinkage_percent=shrinkage_percent, patience=patience,
-                 short_abandon=short_abandon, agents=agents)
+                 short_abandon=short_abandon, lines=lines, redial_percent=redial_percent,
+                 agents=agents)
     _check_given(given, fractional)
     basis = str(sl_basis).replace("_", "-")
     if basis not in _BASES:
@@ -143,7 +153,8 @@ def staff(*, calls=None, erlangs=None, interval=None, aht=None, sl=None, asa=Non
 
 staff.__doc__ = """The agents a contact centre needs in an interval for its targets, or what
 given agents achieve there (agents=...): the staff command of the command
-line, Erlang C when nobody hangs up, Erlang A with the callers' patience.
+line, Erlang C when nobody hangs up, Erlang A with the callers' patience;
+on finite lines M/M/N/K, with patience M/M/N/K+M.
 
 Arguments (keywords, the command line's options):
     calls: the calls offered in one interval (>= 0), or
@@ -158,14 +169,24 @@ Arguments (keywords, the command line's options):
     max_abandon_percent: target with patience: callers who hang up, percent
         at most (> 0, <= 100)
     max_wait_percent: target: the callers who wait at all, percent at most
+    max_blocking_percent: target on finite lines: attempts blocked (every
+        line busy), percent at most (> 0, < 100); without lines each agent
+        count takes the fewest lines meeting it
     shrinkage_percent: the share of paid time off the phones, 0 unless given
         (>= 0, < 100)
     patience: the callers' mean patience in seconds: Erlang A (> 0)
     short_abandon: with patience, callers who hang up within this many
         seconds are short abandons (abandoned_within; the service level's
         time unless given)
+    lines: the trunk lines, each holding a call in service or waiting
+        (whole, >= 1, at least the agents): an attempt that finds every line
+        busy is blocked
+    redial_percent: with lines or max_blocking_percent, the share of blocked
+        and abandoned callers who call again, percent (>= 0, < 100); calls
+        then count fresh callers, not attempts
     agents: evaluate these agent counts instead of sizing (whole, >= 0)
-    fractional: real agent counts, continuous Erlang C (not with patience)
+    fractional: real agent counts, continuous Erlang C (not with patience
+        or lines)
     sl_basis: what a service level counts with patience: "offered" (the
         default), "answered", "excluding-short-abandons", "short-abandons-met"
 
@@ -173,9 +194,13 @@ Every number may be an array; they broadcast as NumPy broadcasts.
 
 Returns a dict of the command line's result columns, each a number or an
 array of the broadcast shape (pandas.DataFrame takes it as it is): load
-(Erlangs), agents (when sizing), scheduled (agents / (1 - shrinkage)),
-service_level (service_level_2, ... for targets joined with +), asa (s),
-occupancy, p_wait; with patience abandon, abandoned_within, abandoned_calls,
+(Erlangs), agents (when sizing), lines (the fewest meeting
+max_blocking_percent, when lines are not given), scheduled (agents /
+(1 - shrinkage)), service_level (service_level_2, ... for targets joined
+with +), asa (s), occupancy, p_wait; on finite lines blocking (the share of
+attempts blocked; every share then counts blocked attempts as offered and
+not answered); with redial_percent total_offered (Erlangs of attempts) and
+lost_share (callers who finally give up); with patience abandon, abandoned_within, abandoned_calls,
 mean_wait (s); when evaluating meets_targets and, without patience, stable
 (both bool). Shares are shares (0.838789806060434), not percent. A queue that
 grows without end (Erlang C on no more agents than Erlangs) has NaN measures,
