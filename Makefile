@@ -75,7 +75,7 @@ install: program
 	@cmake --build --preset release -j $(JOBS) --target $(INSTALLED)
 	@DESTDIR="$(DESTDIR)" cmake --install build/release
 
-# The Debian package, build/package/zephrolantimax_VERSION_ARCH.deb: the
+# The Debian packages, one .deb each in build/package/: the
 # package preset (prefix /usr, no tests, no -Werror), then CPack.
 package:
 	@scripts/prerequisites.sh package
