@@ -115,6 +115,27 @@ TEST(FiniteLines, EndlessLinesAreErlangA) {
   EXPECT_EQ(none.shortAbandonsMet, none.serviceLevel);
 }
 
+// Every measure but the occupancy against the 50-digit chain, the times in
+// holding times there.
+void ExpectAgrees(const FiniteLinesResult& got, const Measures& exact, double aht,
+                  const std::string& what) {
+  EXPECT_TRUE(Close(got.totalOffered, exact.totalOffered, what + " total offered"));
+  EXPECT_TRUE(Close(got.blocking, exact.blocking, what + " blocking"));
+  EXPECT_TRUE(Close(got.pWait, exact.pWait, what + " p(wait)"));
+  EXPECT_TRUE(Close(got.abandon, exact.abandon, what + " abandonment"));
+  EXPECT_TRUE(Close(got.meanWait / aht, exact.meanWait, what + " mean wait"));
+  EXPECT_TRUE(Close(got.serviceLevel, exact.serviceLevel, what + " service level"));
+  EXPECT_TRUE(Close(got.asa / aht, exact.asa, what + " asa"));
+  EXPECT_TRUE(Close(got.lostShare, exact.lostShare, what + " lost share"));
+  // Hung up within the time: a difference of shares, to an absolute 1e-14;
+  // the bases that use it to a relative 1e-12.
+  EXPECT_NEAR(got.shortAbandon, static_cast<double>(exact.shortAbandon), 1e-14) << what;
+  EXPECT_TRUE(Close(got.excludingShortAbandons, exact.serviceLevel / (1 - exact.shortAbandon),
+                    what + " excluding short abandons"));
+  EXPECT_TRUE(Close(got.shortAbandonsMet, exact.serviceLevel + exact.shortAbandon,
+                    what + " short abandons met"));
+}
+
 TEST(FiniteLines, RandomCasesAgainstTheChainIn50Digits) {
   reference::RandomCases random(25);
   for (int i = 0; i < 300; ++i) {
@@ -131,22 +152,8 @@ TEST(FiniteLines, RandomCasesAgainstTheChainIn50Digits) {
     const std::string what = reference::Describe("FiniteLines", load, agents, lines) + " r " +
                              std::to_string(r) + " R " + std::to_string(redial) + " tau " +
                              std::to_string(tau);
-    EXPECT_TRUE(Close(got.totalOffered, exact.totalOffered, what + " total offered"));
-    EXPECT_TRUE(Close(got.blocking, exact.blocking, what + " blocking"));
-    EXPECT_TRUE(Close(got.pWait, exact.pWait, what + " p(wait)"));
-    EXPECT_TRUE(Close(got.abandon, exact.abandon, what + " abandonment"));
-    EXPECT_TRUE(Close(got.meanWait / aht, exact.meanWait, what + " mean wait"));
-    EXPECT_TRUE(Close(got.serviceLevel, exact.serviceLevel, what + " service level"));
-    EXPECT_TRUE(Close(got.asa / aht, exact.asa, what + " asa"));
+    ExpectAgrees(got, exact, aht, what);
     EXPECT_TRUE(Close(got.occupancy, exact.occupancy, what + " occupancy"));
-    EXPECT_TRUE(Close(got.lostShare, exact.lostShare, what + " lost share"));
-    // Hung up within the time: a difference of shares, to an absolute 1e-14;
-    // the bases that use it to a relative 1e-12.
-    EXPECT_NEAR(got.shortAbandon, static_cast<double>(exact.shortAbandon), 1e-14) << what;
-    EXPECT_TRUE(Close(got.excludingShortAbandons, exact.serviceLevel / (1 - exact.shortAbandon),
-                      what + " excluding short abandons"));
-    EXPECT_TRUE(Close(got.shortAbandonsMet, exact.serviceLevel + exact.shortAbandon,
-                      what + " short abandons met"));
   }
 }
 
@@ -168,21 +175,7 @@ TEST(FiniteLines, LongQueuesAgainstTheChainIn50Digits) {
         {c.load, aht, c.r == 0 ? 0 : aht / c.r, c.redial, c.agents, c.lines}, c.tau * aht);
     const Measures exact = RedialReference(c.load, c.r, c.redial, c.agents, c.lines, c.tau);
     const std::string what = reference::Describe("FiniteLines", c.load, c.agents, c.lines);
-    EXPECT_TRUE(Close(got.totalOffered, exact.totalOffered, what + " total offered"));
-    EXPECT_TRUE(Close(got.blocking, exact.blocking, what + " blocking"));
-    EXPECT_TRUE(Close(got.pWait, exact.pWait, what + " p(wait)"));
-    EXPECT_TRUE(Close(got.abandon, exact.abandon, what + " abandonment"));
-    EXPECT_TRUE(Close(got.meanWait / aht, exact.meanWait, what + " mean wait"));
-    EXPECT_TRUE(Close(got.serviceLevel, exact.serviceLevel, what + " service level"));
-    EXPECT_TRUE(Close(got.asa / aht, exact.asa, what + " asa"));
-    EXPECT_TRUE(Close(got.lostShare, exact.lostShare, what + " lost share"));
-    // Hung up within the time: a difference of shares, to an absolute 1e-14;
-    // the bases that use it to a relative 1e-12.
-    EXPECT_NEAR(got.shortAbandon, static_cast<double>(exact.shortAbandon), 1e-14) << what;
-    EXPECT_TRUE(Close(got.excludingShortAbandons, exact.serviceLevel / (1 - exact.shortAbandon),
-                      what + " excluding short abandons"));
-    EXPECT_TRUE(Close(got.shortAbandonsMet, exact.serviceLevel + exact.shortAbandon,
-                      what + " short abandons met"));
+    ExpectAgrees(got, exact, aht, what);
   }
 }
 
