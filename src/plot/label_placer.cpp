@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "plot/text_extent.h"
 
@@ -129,7 +130,7 @@ void LabelPlacer::AvoidLine(const Segment& segment) { lines.Add(segment); }
 
 void LabelPlacer::AvoidBox(const Box& box) { taken.push_back(box); }
 
-bool LabelPlacer::Free(const Box& box, bool avoidCurves) const {
+bool LabelPlacer::Free(const Box& box, bool avoidCurves, bool avoidLines) const {
   if (!box.Inside(area)) {
     return false;
   }
@@ -138,7 +139,7 @@ bool LabelPlacer::Free(const Box& box, bool avoidCurves) const {
                   [&](PixelPoint m) { return MarkBox(m).Overlaps(box); })) {
     return false;
   }
-  return !lines.Crosses(box) && !(avoidCurves && curves.Crosses(box));
+  return !(avoidLines && lines.Crosses(box)) && !(avoidCurves && curves.Crosses(box));
 }
 
 bool LabelPlacer::NearestIsOwn(std::size_t mark, const Box& box) const {
@@ -187,9 +188,13 @@ PlacedText LabelPlacer::PlaceLineLabel(double left, double right, double y,
   for (PlacedText& candidate : candidates) {
     candidate.box = TextBox(candidate.at, text, kNoteSize, candidate.anchor);
   }
-  for (const bool avoidCurves : {true, false}) {
+  // Clear of everything; then over a curve; then, where lines lie closer
+  // than a label is high, across another line, but never over other text.
+  constexpr std::array<std::pair<bool, bool>, 3> kStrictness = {
+      {{true, true}, {false, true}, {false, false}}};
+  for (const auto& [avoidCurves, avoidLines] : kStrictness) {
     for (const PlacedText& candidate : candidates) {
-      if (Free(candidate.box, avoidCurves)) {
+      if (Free(candidate.box, avoidCurves, avoidLines)) {
         taken.push_back(candidate.box);
         return candidate;
       }

@@ -73,7 +73,7 @@ class LabelPlacer {
     std::vector<std::vector<std::size_t>> cells;
   };
 
-  bool Free(const Box& box, bool avoidCurves) const;
+  bool Free(const Box& box, bool avoidCurves, bool avoidLines = true) const;
   bool NearestIsOwn(std::size_t mark, const Box& box) const;
   bool LeaderFree(std::size_t mark, const Segment& leader) const;
 
