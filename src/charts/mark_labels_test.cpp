@@ -163,6 +163,10 @@ void ExpectEveryMarkLabelled(const plot::Figure& figure, const std::string& name
 
   for (const DrawnText& line : chart.otherNotes) {
     EXPECT_TRUE(line.box.Inside(frame)) << line.text << " leaves the plot";
+    for (const DrawnText& other : chart.otherNotes) {
+      EXPECT_TRUE(&other == &line || !other.box.Overlaps(line.box))
+          << line.text << " overlaps the label " << other.text;
+    }
     EXPECT_TRUE(!linesOffCurves || !CrossesACurve(chart, line.box))
         << line.text << " lies over a curve";
   }
@@ -310,6 +314,10 @@ TEST(MarkLabels, ServiceLevelLabelsEveryFirstCountMeetingTheTargets) {
   for (const Case& c : cases) {
     ExpectEveryMarkLabelled(ServiceLevelFigureOf(c.request), c.name);
   }
+  // Caps of 3 % and 1 % lie closer than a label is high.
+  ServiceLevelRequest close{{300}, {}, {30}, {240}, {{80, 20}}, {}, {}, {3}, {120}, 30, 60};
+  close.maxBlockingPercent = {1};
+  ExpectEveryMarkLabelled(ServiceLevelFigureOf(close), "close caps");
 }
 
 }  // namespace
